@@ -1,0 +1,19 @@
+# Every library comes from the system; scripts/packages.txt names the Debian packages.
+
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(CLI11 REQUIRED)
+
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2)
+pkg_check_modules(SYSTEM_LIBS REQUIRED IMPORTED_TARGET sqlite3 libcurl libcrypto)
+pkg_check_modules(TOML REQUIRED IMPORTED_TARGET tomlplusplus)
+pkg_check_modules(ENCODERS REQUIRED IMPORTED_TARGET libpng vorbisenc vorbis ogg)
+
+if(VANTORRA_TESTS)
+  find_package(GTest REQUIRED)
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()
+
+# SDL's sound back ends ask for feature macros that we do not need and that would keep the
+# precompiled header from being used.
+set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")

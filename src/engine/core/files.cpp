@@ -1,0 +1,129 @@
+#include "engine/core/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/scope_exit.h"
+
+namespace engine::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view UNFINISHED_SUFFIX = ".unfinished";
+
+[[noreturn]] void Fail(const std::string& path, int code) {
+  std::string message = path + ": " + std::strerror(code);
+  if (code == EACCES || code == EPERM || code == EROFS) throw UnauthorizedAccessException(message);
+  throw IOException(message);
+}
+
+void WriteAndFlush(const std::string& path, ByteView data) {
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (file < 0) Fail(path, errno);
+  ScopeExit closeFile([&] { close(file); });
+
+  while (!data.empty()) {
+    const ssize_t written = write(file, data.data(), data.size());
+    if (written < 0 && errno != EINTR) Fail(path, errno);
+    if (written > 0) data = data.subspan(written);
+  }
+  if (fsync(file) != 0) Fail(path, errno);
+}
+
+// Makes a rename in the folder survive a power cut. Not every file system can.
+void FlushFolder(const fs::path& folder) {
+  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return;
+  fsync(handle);
+  close(handle);
+}
+
+}  // namespace
+
+bool Exists(const std::string& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+bool FolderExists(const std::string& path) {
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
+
+std::optional<Bytes> Read(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+  if (file < 0) Fail(path, errno);
+  ScopeExit closeFile([&] { close(file); });
+
+  Bytes data;
+  uint8_t buffer[64 * 1024];
+  while (const ssize_t count = read(file, buffer, sizeof buffer)) {
+    if (count < 0 && errno == EISDIR) return std::nullopt;
+    if (count < 0 && errno != EINTR) Fail(path, errno);
+    if (count > 0) data.insert(data.end(), buffer, buffer + count);
+  }
+  return data;
+}
+
+int64_t Length(const std::string& path) {
+  std::error_code error;
+  const auto length = fs::file_size(path, error);
+  return error ? -1 : static_cast<int64_t>(length);
+}
+
+Array<std::string> List(const std::string& folder) {
+  Array<std::string> names;
+  if (!FolderExists(folder)) return names;
+
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::string name = entry->path().lexically_relative(folder);
+    if (Exists(entry->path()) && !name.ends_with(UNFINISHED_SUFFIX)) names.push_back(name);
+  }
+  if (error) Fail(folder, error.value());
+
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void Write(const std::string& path, ByteView data) {
+  const fs::path folder = fs::absolute(path).parent_path();
+  CreateFolder(folder);
+
+  const std::string unfinished = path + std::string(UNFINISHED_SUFFIX);
+  ScopeExit discard([&] { unlink(unfinished.c_str()); });
+  WriteAndFlush(unfinished, data);
+  if (rename(unfinished.c_str(), path.c_str()) != 0) Fail(path, errno);
+  discard.Dismiss();
+
+  FlushFolder(folder);
+}
+
+void Copy(const std::string& from, const std::string& to) {
+  const std::optional<Bytes> data = Read(from);
+  if (!data) Fail(from, ENOENT);
+  Write(to, *data);
+}
+
+void Delete(const std::string& path) {
+  if (Exists(path) && unlink(path.c_str()) != 0) Fail(path, errno);
+}
+
+void CreateFolder(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  if (error) Fail(path, error.value());
+}
+
+std::string ExecutableFolder() {
+  return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+}  // namespace engine::files

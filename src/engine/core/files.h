@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/array.h"
+
+// Whole-file access. A denied access or a read-only disk throws UnauthorizedAccessException, any
+// other failure IOException. A missing file is no failure.
+namespace engine::files {
+
+bool Exists(const std::string& path);
+bool FolderExists(const std::string& path);
+std::optional<Bytes> Read(const std::string& path);
+// -1 when there is no such file.
+int64_t Length(const std::string& path);
+// Every file below the folder, relative to it, sorted.
+Array<std::string> List(const std::string& folder);
+
+// Atomic: after a crash the file is the old one or the new one. Makes the missing folders.
+void Write(const std::string& path, ByteView data);
+void Copy(const std::string& from, const std::string& to);
+void Delete(const std::string& path);
+void CreateFolder(const std::string& path);
+
+// The folder that holds the running executable, without a final slash.
+std::string ExecutableFolder();
+
+}  // namespace engine::files

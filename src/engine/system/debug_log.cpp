@@ -1,0 +1,28 @@
+#include "engine/system/debug_log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+std::mutex logMutex;
+std::function<void(std::string_view)> logSink;
+
+}  // namespace
+
+void WriteDebugLog(std::string_view entry) {
+  std::lock_guard lock(logMutex);
+  if (logSink) {
+    logSink(entry);
+  } else {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(entry.size()), entry.data());
+  }
+}
+
+void RedirectDebugLog(std::function<void(std::string_view)> sink) {
+  std::lock_guard lock(logMutex);
+  logSink = std::move(sink);
+}
+
+}  // namespace engine
