@@ -1,6 +1,6 @@
 #pragma once
 
-// The "clerk" archive: staff. Even sets face down and right, odd sets down and left; the origin is
+// The "clerk" archive: staff. Even sets face down and left, odd sets down and right; the origin is
 // the floor between the feet.
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The "wear" archive: people in ski wear. The origin of a pose is the ground between the feet; on a
-// lift it is the seat under the hips. Sets in four facings are in the order of `dir_`.
+// lift it is 4 pixels below the seat. Sets in four facings are in the order of `dir_`.
 
 namespace game {
 
@@ -56,15 +56,15 @@ enum WearSeb {
   RESWEAR_SEB_SKI_FALL_LEFT = 130,      // falling, heading left
   RESWEAR_SEB_SKI_CRASH = 131,          // tumbling after a big jump
   RESWEAR_SEB_SKI_GET_OFF_RIGHT = 133,  // sliding off the lift, heading right
-  RESWEAR_SEB_SKI_PLOUGH = 140,         // snowplough: straight, one frame per 30 degrees
-  RESWEAR_SEB_SKI_PLOUGH_CURVE_0 = 141,    // turning from left to right
-  RESWEAR_SEB_SKI_PLOUGH_CURVE_1 = 142,    // turning from right to left
-  RESWEAR_SEB_SKI_CARVE = 143,             // carving: straight, one frame per 30 degrees
-  RESWEAR_SEB_SKI_CARVE_CURVE_0 = 144,     // turning from left to right
-  RESWEAR_SEB_SKI_CARVE_CURVE_1 = 145,     // turning from right to left
-  RESWEAR_SEB_SKI_PARALLEL = 146,          // parallel turns: straight, one frame per 30 degrees
-  RESWEAR_SEB_SKI_PARALLEL_CURVE_0 = 147,  // turning from left to right
-  RESWEAR_SEB_SKI_PARALLEL_CURVE_1 = 148,  // turning from right to left
+  RESWEAR_SEB_SNOWPLOUGH_SCHUSS = 140,  // snowplough: straight, one frame per 30 degrees
+  RESWEAR_SEB_SNOWPLOUGH_CURVE_0 = 141,    // turning from left to right
+  RESWEAR_SEB_SNOWPLOUGH_CURVE_1 = 142,    // turning from right to left
+  RESWEAR_SEB_CARVING_SCHUSS = 143,        // carving: straight, one frame per 30 degrees
+  RESWEAR_SEB_CARVING_CURVE_0 = 144,       // turning from left to right
+  RESWEAR_SEB_CARVING_CURVE_1 = 145,       // turning from right to left
+  RESWEAR_SEB_PARALLEL_SCHUSS = 146,       // parallel turns: straight, one frame per 30 degrees
+  RESWEAR_SEB_PARALLEL_CURVE_0 = 147,      // turning from left to right
+  RESWEAR_SEB_PARALLEL_CURVE_1 = 148,      // turning from right to left
   RESWEAR_SEB_SKI_AIR_EAGLE = 150,         // race trick: spread eagle
   RESWEAR_SEB_SKI_AIR_CROSS = 151,         // race trick: crossed skis
   RESWEAR_SEB_SKI_AIR_TUCK = 152,          // race trick: tucked, for flips
@@ -100,21 +100,22 @@ enum WearSeb {
   RESWEAR_SEB_BOARD_PUSH_NW = 226,         // the same facing up and left
   RESWEAR_SEB_BOARD_PUSH_DOWN = 227,       // pushing off straight down
   RESWEAR_SEB_BOARD_PUSH_UP = 228,         // pushing off straight up
-  RESWEAR_SEB_BOARD_SLIDE = 230,           // skidded turns: straight, one frame per 30 degrees
+  RESWEAR_SEB_BOARD_SLIDE_SCHUSS = 230,    // skidded turns: straight, one frame per 30 degrees
   RESWEAR_SEB_BOARD_SLIDE_CURVE_0 = 231,   // turning from left to right
   RESWEAR_SEB_BOARD_SLIDE_CURVE_1 = 232,   // turning from right to left
-  RESWEAR_SEB_BOARD_CARVE = 233,           // deep carving: straight, one frame per 30 degrees
+  RESWEAR_SEB_BOARD_CARVE_SCHUSS = 233,    // deep carving: straight, one frame per 30 degrees
   RESWEAR_SEB_BOARD_CARVE_CURVE_0 = 234,   // turning from left to right
   RESWEAR_SEB_BOARD_CARVE_CURVE_1 = 235,   // turning from right to left
-  RESWEAR_SEB_BOARD_PRESS = 236,           // tail press: straight, one frame per 30 degrees
-  RESWEAR_SEB_BOARD_PRESS_CURVE_0 = 237,   // turning from left to right
-  RESWEAR_SEB_BOARD_PRESS_CURVE_1 = 238,   // turning from right to left
-  RESWEAR_SEB_BOARD_SPIN = 239,            // ground spins: straight, one frame per 30 degrees
+  RESWEAR_SEB_BOARD_BUTTER_SCHUSS = 236,   // tail press: straight, one frame per 30 degrees
+  RESWEAR_SEB_BOARD_BUTTER_CURVE_0 = 237,  // turning from left to right
+  RESWEAR_SEB_BOARD_BUTTER_CURVE_1 = 238,  // turning from right to left
+  RESWEAR_SEB_BOARD_SPIN_SCHUSS = 239,     // ground spins: straight, one frame per 30 degrees
   RESWEAR_SEB_BOARD_SPIN_CURVE_0 = 240,    // turning from left to right
   RESWEAR_SEB_BOARD_SPIN_CURVE_1 = 241,    // turning from right to left
-  RESWEAR_SEB_BOARD_HOP = 242,             // hopped turns: straight, one frame per 30 degrees
-  RESWEAR_SEB_BOARD_HOP_CURVE_0 = 243,     // turning from left to right
-  RESWEAR_SEB_BOARD_HOP_CURVE_1 = 244,     // turning from right to left
+  RESWEAR_SEB_BOARD_SWITCH_SCHUSS =
+      242,  // hopping to ride switch: straight, one frame per 30 degrees
+  RESWEAR_SEB_BOARD_SWITCH_CURVE_0 = 243,  // turning from left to right
+  RESWEAR_SEB_BOARD_SWITCH_CURVE_1 = 244,  // turning from right to left
   RESWEAR_SEB_BOARD_BIG_AIR_DOWN = 249,    // flying off the big ramp, heading down
   RESWEAR_SEB_BOARD_BIG_AIR_RIGHT = 250,   // flying off the big ramp, heading right
   RESWEAR_SEB_BOARD_BIG_AIR_LEFT = 251,    // flying off the big ramp, heading left
@@ -150,9 +151,9 @@ enum WearSeb {
   RESWEAR_SEB_SLED_PUSH_UP = 324,          // pushing off straight up
   RESWEAR_SEB_SLED_GET_OFF_LEFT = 325,     // sliding off the lift, heading left
   RESWEAR_SEB_SLED_GET_OFF_RIGHT = 326,    // sliding off the lift, heading right
-  RESWEAR_SEB_SLED_RUN = 327,              // sledding: straight, one frame per 30 degrees
-  RESWEAR_SEB_SLED_RUN_CURVE_0 = 328,      // turning from left to right
-  RESWEAR_SEB_SLED_RUN_CURVE_1 = 329,      // turning from right to left
+  RESWEAR_SEB_SLED_SCHUSS = 327,           // sledding: straight, one frame per 30 degrees
+  RESWEAR_SEB_SLED_CURVE_0 = 328,          // turning from left to right
+  RESWEAR_SEB_SLED_CURVE_1 = 329,          // turning from right to left
   RESWEAR_SEB_SLED_FLY_DOWN = 334,         // flying, heading down
   RESWEAR_SEB_SLED_FLY_RIGHT = 335,        // flying, heading right
   RESWEAR_SEB_SLED_FLY_LEFT = 336,         // flying, heading left
@@ -171,46 +172,34 @@ enum WearSeb {
 
 // Pictures. Every outfit serves in both seasons.
 enum WearImage {
-  RESWEAR_IMG_RENTAL_MAN = 0,         // plain orange rental suit
-  RESWEAR_IMG_RENTAL_WOMAN = 1,       // the same for women
-  RESWEAR_IMG_RENTAL_CHILD = 2,       // the same for children
-  RESWEAR_IMG_FLEECE_MAN = 3,         // green fleece
-  RESWEAR_IMG_FLEECE_WOMAN = 4,       // the same for women
-  RESWEAR_IMG_FLEECE_CHILD = 5,       // the same for children
-  RESWEAR_IMG_PUFFER_MAN = 6,         // quilted blue down jacket
-  RESWEAR_IMG_PUFFER_WOMAN = 7,       // the same for women
-  RESWEAR_IMG_PUFFER_CHILD = 8,       // the same for children
-  RESWEAR_IMG_NORDIC_MAN = 9,         // red knitted jumper
-  RESWEAR_IMG_NORDIC_WOMAN = 10,      // the same for women
-  RESWEAR_IMG_NORDIC_CHILD = 11,      // the same for children
-  RESWEAR_IMG_STREET_MAN = 12,        // baggy purple hoodie
-  RESWEAR_IMG_STREET_WOMAN = 13,      // the same for women
-  RESWEAR_IMG_STREET_CHILD = 14,      // the same for children
-  RESWEAR_IMG_NEON_MAN = 15,          // pink and mint retro suit
-  RESWEAR_IMG_NEON_WOMAN = 16,        // the same for women
-  RESWEAR_IMG_NEON_CHILD = 17,        // the same for children
-  RESWEAR_IMG_RACING_MAN = 18,        // skin-tight striped race suit
-  RESWEAR_IMG_RACING_WOMAN = 19,      // the same for women
-  RESWEAR_IMG_RACING_CHILD = 20,      // the same for children
-  RESWEAR_IMG_POLAR_MAN = 21,         // white parka with fur
-  RESWEAR_IMG_POLAR_WOMAN = 22,       // the same for women
-  RESWEAR_IMG_POLAR_CHILD = 23,       // the same for children
-  RESWEAR_IMG_GOLDEN_MAN = 24,        // champion's gold suit
-  RESWEAR_IMG_GOLDEN_WOMAN = 25,      // the same for women
-  RESWEAR_IMG_GOLDEN_CHILD = 26,      // the same for children
-  RESWEAR_IMG_JERSEY_MAN = 27,        // short-sleeved summer jersey
-  RESWEAR_IMG_JERSEY_WOMAN = 28,      // the same for women
-  RESWEAR_IMG_JERSEY_CHILD = 29,      // the same for children
-  RESWEAR_IMG_ALOHA_MAN = 30,         // flowered summer shirt
-  RESWEAR_IMG_ALOHA_WOMAN = 31,       // the same for women
-  RESWEAR_IMG_ALOHA_CHILD = 32,       // the same for children
-  RESWEAR_IMG_INSTRUCTOR_MAN = 33,    // red and white school uniform
-  RESWEAR_IMG_INSTRUCTOR_WOMAN = 34,  // the same for women
-  RESWEAR_IMG_INSTRUCTOR_CHILD = 35,  // the same for children
-  RESWEAR_IMG_SHADOW = 200,           // ground shadow
-  RESWEAR_IMG_BIB_MAN = 201,          // lesson bib
-  RESWEAR_IMG_BIB_WOMAN = 202,        // the same for women
-  RESWEAR_IMG_BIB_CHILD = 203,        // the same for children
+  RESWEAR_IMG_RENTAL_WEAR_MAN = 0,         // plain rental suit
+  RESWEAR_IMG_RENTAL_WEAR_WOMAN = 1,       // the same for women
+  RESWEAR_IMG_RENTAL_WEAR_CHILD = 2,       // the same for children
+  RESWEAR_IMG_KNIT_SWEATER_MAN = 3,        // cream knitted jumper
+  RESWEAR_IMG_KNIT_SWEATER_WOMAN = 4,      // the same for women
+  RESWEAR_IMG_KNIT_SWEATER_CHILD = 5,      // the same for children
+  RESWEAR_IMG_DOWN_JACKET_MAN = 6,         // quilted orange jacket
+  RESWEAR_IMG_DOWN_JACKET_WOMAN = 7,       // the same for women
+  RESWEAR_IMG_DOWN_JACKET_CHILD = 8,       // the same for children
+  RESWEAR_IMG_NEON_WEAR_MAN = 9,           // pink and mint suit
+  RESWEAR_IMG_NEON_WEAR_WOMAN = 10,        // the same for women
+  RESWEAR_IMG_NEON_WEAR_CHILD = 11,        // the same for children
+  RESWEAR_IMG_FUR_COAT_MAN = 12,           // white fur coat
+  RESWEAR_IMG_FUR_COAT_WOMAN = 13,         // the same for women
+  RESWEAR_IMG_FUR_COAT_CHILD = 14,         // the same for children
+  RESWEAR_IMG_RACING_SUIT_MAN = 15,        // red and white race suit
+  RESWEAR_IMG_RACING_SUIT_WOMAN = 16,      // the same for women
+  RESWEAR_IMG_RACING_SUIT_CHILD = 17,      // the same for children
+  RESWEAR_IMG_INSTRUCTOR_WEAR_MAN = 18,    // green school uniform
+  RESWEAR_IMG_INSTRUCTOR_WEAR_WOMAN = 19,  // the same for women
+  RESWEAR_IMG_INSTRUCTOR_WEAR_CHILD = 20,  // the same for children
+  RESWEAR_IMG_AURORA_SUIT_MAN = 21,        // violet and green suit
+  RESWEAR_IMG_AURORA_SUIT_WOMAN = 22,      // the same for women
+  RESWEAR_IMG_AURORA_SUIT_CHILD = 23,      // the same for children
+  RESWEAR_IMG_SHADOW = 200,                // ground shadow
+  RESWEAR_IMG_BIB_MAN = 201,               // lesson bib
+  RESWEAR_IMG_BIB_WOMAN = 202,             // the same for women
+  RESWEAR_IMG_BIB_CHILD = 203,             // the same for children
 };
 
 }  // namespace game
