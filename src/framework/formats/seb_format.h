@@ -25,19 +25,23 @@ constexpr int BLEND_ADD = 2;
 constexpr int BLEND_SUBTRACT = 3;
 
 // A version-0 shape keeps blend and red in its flipU word, green and blue in its flipV word.
-constexpr std::array V0_BLEND_BYTES{0x00, 0x20, 0x40, 0x80};  // by blend code
+inline constexpr std::array V0_BLEND_BYTES{0x00, 0x20, 0x40, 0x80};  // by blend code
 constexpr int V0_BLEND_ALPHA = 0x80;
 
 constexpr int V1_MARK = -1;
 constexpr int V1_FLIP_U = 1;
 constexpr int V1_FLIP_V = 2;
 
-constexpr bool IsShape(int tex) { return tex <= TEXID_FRECT && tex >= TEXID_LINE; }
+constexpr bool IsShape(int tex) {
+  return tex <= TEXID_FRECT && tex >= TEXID_LINE;
+}
 
 constexpr bool V1HasColor(int tex, int blend) {
   return tex >= 0 ? blend != BLEND_NONE : tex <= TEXID_FRECT && tex >= TEXID_LAST_COLORED;
 }
 
-constexpr bool V1HasSource(int tex) { return tex >= 0 || tex == TEXID_HIDELINE; }
+constexpr bool V1HasSource(int tex) {
+  return tex >= 0 || tex == TEXID_HIDELINE;
+}
 
 }  // namespace orvo::seb_format
