@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+union SDL_Event;
+
+namespace engine {
+
+enum class GuiEvent { Pointer, Repaint };
+
+// What the main loop drives. Every step is called on the UI thread.
+class Behaviour {
+ public:
+  virtual ~Behaviour() = default;
+
+  virtual void CreationStep() = 0;
+  virtual void FirstFrameStep() = 0;
+  virtual void FrameStep() = 0;
+  virtual void LateFrameStep() = 0;
+  virtual void PreRender() = 0;
+  virtual void GuiPass(GuiEvent event) = 0;
+  // While the loop waits for the next frame it runs IdleStep whenever there is idle work. The
+  // question may be asked on any thread.
+  virtual bool HasIdleWork() const = 0;
+  virtual void IdleStep() = 0;
+
+  virtual void ScreenResized() = 0;
+  virtual void PauseChanged(bool paused) = 0;
+  virtual void FocusChanged(bool focused) = 0;
+  virtual void QuitNotice() = 0;
+};
+
+// Something that lies over the game's picture and sees the window's events first: dialogs, toasts
+// and the text panel.
+class Overlay {
+ public:
+  virtual ~Overlay() = default;
+
+  // True keeps the event from the game.
+  virtual bool HandleEvent(const SDL_Event& event) = 0;
+  // Draws into the window's own framebuffer, of the given size in pixels.
+  virtual void Draw(int width, int height) = 0;
+};
+
+// The frame loop of the current window. UI thread only.
+class MainLoop {
+ public:
+  // Start, then RunFrame until a quit is requested, then Stop.
+  static void Run(Behaviour& behaviour);
+
+  static void Start(Behaviour& behaviour);
+  // One frame, including the wait for the next.
+  static void RunFrame();
+  static void Stop();
+
+  static void RequestQuit();
+  // Also true once the player has closed the window; a dialog that blocks must then give up.
+  static bool IsQuitRequested();
+
+  // Not owned; null removes it.
+  static void SetOverlay(Overlay* overlay);
+  // Keeps the window alive while a dialog blocks the game: hands the waiting events to the overlay,
+  // shows the last frame under it and sleeps briefly.
+  static void RunModalFrame();
+
+  // Without it frames still run their GUI passes, but nothing is shown. For long simulations.
+  static void SetPresenting(bool presenting);
+
+  // Writes the last drawn frame as a PNG file; false when that fails.
+  static bool SaveScreenshot(const std::string& path);
+};
+
+}  // namespace engine

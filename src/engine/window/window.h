@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+  std::string title = "Vantorra";
+  int width = 1280;
+  int height = 720;
+};
+
+// The one window of the process with its OpenGL ES 3 context (24-bit depth, 8-bit stencil), which
+// is current on the thread that made the window.
+class Window {
+ public:
+  // Throws std::runtime_error with a message for the player when there is no display or no GL.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Null while no window exists.
+  static Window* Current();
+
+  // The drawable size in pixels.
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  void Resize(int width, int height);
+  // Picks up a size that the window system chose; true when it differs from the last one.
+  bool RefreshSize();
+  void Swap();
+
+  SDL_Window* Handle() const { return window_; }
+
+ private:
+  void Close();
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+}  // namespace engine

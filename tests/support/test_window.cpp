@@ -1,0 +1,17 @@
+#include "support/test_window.h"
+
+#include <cstdlib>
+
+namespace support {
+
+engine::Window& TestWindow(const engine::WindowOptions& options) {
+  // Never closed: the game's singletons still hold textures when the process ends.
+  static engine::Window& window = [&]() -> engine::Window& {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return *new engine::Window(options);
+  }();
+  return window;
+}
+
+}  // namespace support
