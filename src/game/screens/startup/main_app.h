@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/app/application.h"
+#include "game/prelude.h"
+
+namespace orvo {
+class SoundBase;
+}
+
+namespace game {
+
+// The game's application object: starts the boot screen, drives the screens and is the last to
+// catch whatever error escapes them.
+class Main : public IApplication {
+ public:
+  Main();
+
+  static Main& GetInstance();
+
+  // Silences the music until a moment after the jingle has ended; null brings it back now.
+  static void SetJingle(const Shared<SoundBase>& sound);
+  static Shared<SoundBase> GetJingle();
+
+  Ptr<FormManagerBase> GetFormManager() override;
+
+ protected:
+  void OnConfigure() override;
+  void OnCreate() override;
+  void OnSuspend() override;
+  void OnUpdate() override;
+  void OnDraw() override;
+  void OnDestroy() override;
+
+ private:
+  void ReportErrorInGame(const std::exception& error);
+  void ReportErrorOutsideGame(const std::exception& error);
+  void TerminateWhenNoScreenIsLeft();
+};
+
+}  // namespace game
