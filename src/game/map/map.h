@@ -74,7 +74,7 @@ class Map : public MapExBase {
   // Cells and queries (map.cpp).
   // Both are null outside the grid.
   Ptr<MapChip> GetMapChip(int ax, int ay) const {
-    return static_cast<MapChip*>(static_cast<ChipBase*>(GetAryBaseChip(ax, ay)));
+    return static_cast<MapChip*>(GetAryBaseChip(ax, ay).get());
   }
   Ptr<MapChip> GetUnderChip(float x, float y) const;
   // Throws IndexOutOfRangeException outside the grid.
@@ -184,7 +184,7 @@ class Map : public MapExBase {
   void DrawBackScoreEffect(Graphics& g, int ofsX, int ofsY) const;
 
   // What is saved.
-  Array<Array<MapChip>> mapchips_;  // [row][column]
+  std::vector<MapChip> mapchips_;  // row by row; see ChipAt
   Array<Shared<LiftSet>> liftSet_;
   Array<DevelopData> developData_;
   int developMaxNum_ = 0;  // sites that the map began with

@@ -58,6 +58,8 @@ class MapChip : public ChipExBase {
   Ptr<Building> GetBuilding() const;
   Ptr<LiftNode> GetLiftNode() const;
   Shared<Building> ShareBuilding() const;
+  // The building whose anchor this cell is.
+  Ptr<Building> GetAnchoredBuilding() const;
   // This is the anchor cell of what stands here.
   bool IsBuildParent() const;
   // The cell's column and row inside the footprint of what stands here.
