@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/base/streams.h"
+
+namespace orvo {
+
+// The read-only files under Data/. Any thread may read them.
+struct AssetReader {
+  // With `encrypt`, top-level ".dat" and ".bytes" files are unscrambled as they are read.
+  static void SetSecurity(bool encrypt);
+  // Forgets the file list and the density, and switches security off.
+  static void Reset();
+
+  static bool Exist(std::string_view file);
+  static std::optional<Bytes> GetData(std::string_view file);
+  static std::optional<ByteArrayInputStream> GetInputStream(std::string_view file);
+  // The density and language variants of a name, best first, ending with the name itself.
+  static Array<std::string> GetAccessFilesList(std::string_view file);
+};
+
+}  // namespace orvo

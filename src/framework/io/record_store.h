@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/base/prelude.h"
+
+namespace orvo {
+
+// Numbered records, each stored scrambled behind a checksum: in the device's preference store, or
+// as a file. Once it has resource files, store 1 serves those packaged archives and is read-only.
+class RecordStore {
+ public:
+  static constexpr int SAVE_STORE = 0;
+  static constexpr int RESOURCE_STORE = 1;
+
+  // Takes effect only on the device.
+  static void SetPreferenceMode(bool use);
+  static bool Setup();
+  static bool CreateRecordStore() { return Setup(); }
+  static void SetResourceFiles(std::optional<Array<std::string>> files);
+
+  explicit RecordStore(int rsId) : rsId_(rsId) {}
+  static RecordStore OpenRecordStore(int rsId) { return RecordStore(rsId); }
+  static Bytes ReadRecord(int rsId, int rcId) { return RecordStore(rsId).ReadRecord(rcId); }
+  static void WriteRecord(int rsId, int rcId, ByteView data) {
+    RecordStore(rsId).WriteRecord(rcId, data);
+  }
+  static std::string GetFileName(int rsId, int rcId);
+  static int GetRecordInfoSize() { return 33; }
+
+  // Empty when never written; IllegalFileException when damaged.
+  Bytes ReadRecord(int rcId) const;
+  void WriteRecord(int rcId, ByteView data) const;
+  // Stores an empty record and returns its number.
+  int AddRecord() const;
+  // One more than the highest record number.
+  int GetNumRecords() const;
+  // Checksum included; -1 when absent.
+  int GetRecordSize(int rcId) const;
+  void RemoveAllRecord() const;
+  int GetSizeAvailable() const { return 0x100000; }
+
+ private:
+  bool ServesResources() const;
+  Array<std::string> RecordNames() const;
+
+  int rsId_;
+};
+
+}  // namespace orvo
