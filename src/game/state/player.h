@@ -282,7 +282,7 @@ class Player {
   Array<Notice> menuOpenInfo_;
   Array<SponsorSupport> sponsorSupport_;
   std::optional<MonthlyReport> monthlyReport_;
-  Array<MapEffect> effect_;
+  Array<OneShotEffect> effect_;
   Array<FallDownParticle> fallDownEffect_;
 
   int weatherFrame_ = WEATHER_FRAME;       // logic steps since the hour began

@@ -57,7 +57,7 @@ struct MonthlyReport {
 };
 
 // An effect sprite that plays once on the map.
-struct MapEffect {
+struct OneShotEffect {
   int kind;
   int seb;
   int x;

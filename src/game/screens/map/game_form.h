@@ -16,8 +16,6 @@ class SubForm;
 // menus open above it. Game time passes only in its main states.
 class GameForm : public MapFormBase {
  public:
-  static constexpr int FORM_ID = 2;
-
   enum State {
     STATE_MAIN,
     STATE_BUILD,
@@ -140,7 +138,7 @@ class GameForm : public MapFormBase {
   void DropFocus();
 
   // Touch (input/).
-  bool OnTouchEvent(TouchEvent& e) override;
+  bool OnTouchEvent(const TouchEvent& e) override;
   int GetTouchValue(int type, int index) override;
   void SetTouchValue(int type, int value) override;
   void InitTouchInfo(int x, int y);
