@@ -42,13 +42,6 @@ class Vector3D : public ISerializable {
   float z_ = 0;
 };
 
-struct PointF {
-  float x = 0;
-  float y = 0;
-
-  bool operator==(const PointF&) const = default;
-};
-
 struct Segment {
   PointF from;
   PointF to;

@@ -11,6 +11,13 @@ struct Point {
   constexpr Point operator-(Point other) const { return {x - other.x, y - other.y}; }
 };
 
+struct PointF {
+  float x = 0;
+  float y = 0;
+
+  bool operator==(const PointF&) const = default;
+};
+
 struct Size {
   int width = 0;
   int height = 0;

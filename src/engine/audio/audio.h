@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+// Ogg Vorbis playback, on the UI thread. Without an audio device everything works in silence.
+namespace engine::audio {
+
+class AudioClip {
+ public:
+  // The packaged file `path` + ".ogg", or null when there is none.
+  static std::shared_ptr<AudioClip> Load(const std::string& path);
+
+  explicit AudioClip(std::vector<uint8_t> ogg);
+  ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
+  int64_t DurationMillis() const { return durationMillis_; }
+
+ private:
+  friend class AudioSource;
+  Mix_Chunk* Samples();
+
+  std::vector<uint8_t> ogg_;
+  int64_t durationMillis_ = 0;
+  Mix_Chunk* samples_ = nullptr;  // decoded at the first play
+};
+
+// Plays one clip at a time.
+class AudioSource {
+ public:
+  AudioSource() = default;
+  ~AudioSource();
+  AudioSource(const AudioSource&) = delete;
+  AudioSource& operator=(const AudioSource&) = delete;
+
+  // Stops what was playing. The clip may be null.
+  void SetClip(std::shared_ptr<AudioClip> clip);
+
+  float Volume() const { return volume_; }
+  void SetVolume(float volume);  // 0 to 1
+  bool IsLooping() const { return loop_; }
+  void SetLoop(bool loop);
+
+  // Starts the clip from its beginning.
+  void Play();
+  void Stop();
+  bool IsPlaying() const;
+
+ private:
+  enum class Output { Stopped, Silent, Channel, Stream };
+
+  bool StartStream();
+  bool StartChannel();
+
+  std::shared_ptr<AudioClip> clip_;
+  float volume_ = 1;
+  bool loop_ = false;
+  Output output_ = Output::Stopped;
+  int channel_ = -1;         // this source's own mixer channel, once it has needed one
+  int64_t startMillis_ = 0;  // times a clip that plays in silence
+};
+
+}  // namespace engine::audio
