@@ -1,0 +1,166 @@
+// Where things stand in the record stores, the system save and a game save. Every number here is
+// stored on the player's device, so none may change.
+#pragma once
+
+namespace game {
+
+inline constexpr int APPLI_VERSION = 101;
+
+enum RecordStoreId { RS_SYSTEM, RS_RESOURCE, RS_DL_RESOURCE };
+
+// Records of RS_SYSTEM. Each of the two games has one manual and one automatic slot.
+enum SystemRecord { RSSYS_SYSSAVE, RSSYS_SAVE1, RSSYS_SAVE2, RSSYS_AUTO1, RSSYS_AUTO2 };
+
+// Records of RS_RESOURCE, one for each resource archive.
+enum ResourceRecord {
+  RSRES_XLS,
+  RSRES_COM,
+  RSRES_SOUND,
+  RSRES_EVENT,
+  RSRES_GAME,
+  RSRES_TITLE,
+  RSRES_WINDOW,
+  RSRES_EFFECT,
+  RSRES_LINEUP,
+  RSRES_CHIP,
+  RSRES_SEASON,
+  RSRES_BALLOON,
+  RSRES_MAP,
+  RSRES_LIFT,
+  RSRES_WALL,
+  RSRES_WEAR,
+  RSRES_HEAD,
+  RSRES_SKI,
+  RSRES_BODY,
+  RSRES_CLERK,
+  RSRES_VEHICLE,
+  RSRES_HISYO,
+  RSRES_RACE,
+  RSRES_RACE_PARTS,
+  RSRES_CEREMONY,
+  RSRES_THUMBNAIL,
+  RSRES_NUDE,
+  RSRES_ANIMAL,
+  RSRES_ENTRANCE,
+  RSRES_MINI_MAP,
+  RSRES_SWIM,
+  RSRES_SHOP,
+};
+
+enum SystemSaveInt {
+  SYSSAVEI_VER = 0,
+  SYSSAVEI_FLAG = 1,
+  SYSSAVEI_DLCNT = 2,
+  SYSSAVEI_BGM_LEVEL = 3,   // 0..5
+  SYSSAVEI_SE_LEVEL = 4,    // 0..5
+  SYSSAVEI_SAVE1_DATE = 6,  // packed by AppData::GetSaveTime; -1 for an empty slot
+  SYSSAVEI_SAVE2_DATE = 7,
+  SYSSAVEI_AUTO1_DATE = 8,
+  SYSSAVEI_AUTO2_DATE = 9,
+  SYSSAVEI_CURRENT_SAVE = 10,  // the game last loaded
+  SYSSAVEI_PADMODE = 12,
+  SYSSAVEI_SCREEN_ORIENTATION = 13,  // -1 follows the device
+  SYSSAVEI_VIEW_MODE = 14,
+  SYSSAVEI_FIRST_VERSION = 15,
+  SYSSAVEI_OLD_SCREEN_ORIENTATION = 16,
+  SYSSAVEI_NEW_GAME_COUNT = 18,
+  SYSSAVEI_GAME_MODE = 19,
+  SYSSAVEI_INTERSTITIAL = 20,
+  SYSSAVEI_ADD_TAKE_SAVE_DATA = 21,  // 0 once carry-over data is stored
+  SYSSAVEI_HISYO_ID = 22,
+  SYSSAVEI_SNS_SHARE = 23,
+  SYSSAVEI_END,
+};
+
+inline constexpr int SYSSAVE_FLAG_RES_DOWNLOADED = 1;
+
+enum SystemSaveLong {
+  SYSSAVEL_HIGHSCORE,
+  SYSSAVEL_NET_HIGHSCORE,
+  SYSSAVEL_MONEY_HIGHSCORE,
+  SYSSAVEL_MONEY_NET_HIGHSCORE,
+  SYSSAVEL_END,
+};
+
+enum SystemSaveString {
+  SYSSAVES_HIGHSCORE_NAME,
+  SYSSAVES_MONEY_HIGHSCORE_NAME,
+  SYSSAVES_SAVE1_NAME,
+  SYSSAVES_SAVE2_NAME,
+  SYSSAVES_SAVE1_MONEY,
+  SYSSAVES_SAVE2_MONEY,
+  SYSSAVES_AUTO1_NAME,
+  SYSSAVES_AUTO2_NAME,
+  SYSSAVES_AUTO1_MONEY,
+  SYSSAVES_AUTO2_MONEY,
+  SYSSAVES_ERROR,
+  SYSSAVES_TIME_ZONE,
+  SYSSAVES_END,
+};
+
+// All but the first carry data over from a finished game to the next.
+enum SystemSaveBlock {
+  SYSSAVEB_ORVO_SERVICE = 0,
+  SYSSAVEB_PLAYER = 1,
+  SYSSAVEB_CUSTOMER = 2,
+  SYSSAVEB_CHIPMODEL = 3,
+  SYSSAVEB_EQUIP = 4,
+  SYSSAVEB_ITEM = 5,
+  SYSSAVEB_HARVEST = 6,
+  SYSSAVEB_FOOD = 7,
+  SYSSAVEB_SPOT = 9,
+  SYSSAVEB_END = 13,
+};
+
+enum GameSaveTree { SAVEP_EVENT_NUM, SAVEP_END };
+
+enum GameSaveInt {
+  SAVEI_INIT,
+  SAVEI_YEAR,   // from 1
+  SAVEI_MONTH,  // 1..12
+  SAVEI_SEC,    // game seconds into the month, which lasts one day and night
+  SAVEI_CURSOR_X,
+  SAVEI_CURSOR_Y,
+  SAVEI_QUALITY,
+  SAVEI_GAME_SPEED,  // 1 is double speed
+  SAVEI_ENDING,
+  SAVEI_HUMAN_COUNT,  // the next actor id
+  SAVEI_SAVEDATA_VERSION,
+  SAVEI_PLAY_TIME,         // real seconds
+  SAVEI_LIFT_BUILD_COUNT,  // the next lift id
+  SAVEI_END,
+};
+
+enum GameSaveLong { SAVEL_MONEY, SAVEL_OFFSETTIME, SAVEL_END };
+
+enum GameSaveString { SAVES_NAME, SAVES_END };
+
+enum GameSaveBlock {
+  SAVEB_PLAYER = 0,
+  SAVEB_HUMAN = 1,
+  SAVEB_EVENT = 2,
+  SAVEB_DATA_SIZE = 3,
+  SAVEB_ORVO_SERVICE = 4,
+  SAVEB_HIDE_AREA = 5,
+  SAVEB_CHIP = 6,
+  SAVEB_SKI = 7,
+  SAVEB_HARVEST = 8,
+  SAVEB_INVENTION = 9,
+  SAVEB_LIFT = 10,
+  SAVEB_ADVERT = 11,
+  SAVEB_SPONSOR = 12,
+  SAVEB_RALLY = 13,
+  SAVEB_ITEM = 14,
+  SAVEB_CUSTOMER = 15,
+  SAVEB_ACHIEVE = 16,
+  SAVEB_FOOD = 17,
+  SAVEB_BUILD_COMBO = 18,
+  SAVEB_RANK = 19,
+  SAVEB_WALL_DOOR = 21,
+  SAVEB_PUMPKIN = 22,
+  SAVEB_SPOT = 23,
+  SAVEB_RANKING = 24,
+  SAVEB_END = 27,
+};
+
+}  // namespace game
