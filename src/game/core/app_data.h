@@ -420,10 +420,6 @@ class AppData : public SaveRecorder {
 
   // ---- Geometry (game_geometry.cpp, map_queries.cpp)
 
-  struct PointF {
-    float x;
-    float y;
-  };
   struct Circle {
     float x;
     float y;
