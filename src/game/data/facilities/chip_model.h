@@ -106,22 +106,27 @@ class ChipModel : public BaseDataExt {
   // Places read from the marker layers of the sprites, in pixels from the sprite's origin.
   struct JumpPoint {
     int x, y, height;
+    bool operator==(const JumpPoint&) const = default;
   };
   struct VisitPoint {
     int x, y, dir;
+    bool operator==(const VisitPoint&) const = default;
   };
   struct BedPoint {
     int x, y;
     bool flipped;
+    bool operator==(const BedPoint&) const = default;
   };
   struct BagPoint {
     int x, y, height;
     bool flipped;
     int endY;
+    bool operator==(const BagPoint&) const = default;
   };
   struct LockerPoint {
     int x, y, width, height;
     bool flipped;
+    bool operator==(const LockerPoint&) const = default;
   };
   struct NodePoint {
     static constexpr int FLAG_TAKE_OFF = 1;
@@ -129,6 +134,7 @@ class ChipModel : public BaseDataExt {
     int x, y;
     int linkU, linkV;  // numbers of the linked nodes
     int flags;
+    bool operator==(const NodePoint&) const = default;
   };
   // Slot 0 belongs to seb_ and slot 1 to turnSeb_.
   template <class Place>
