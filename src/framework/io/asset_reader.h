@@ -8,7 +8,7 @@ namespace orvo {
 struct AssetReader {
   // With `encrypt`, top-level ".dat" and ".bytes" files are unscrambled as they are read.
   static void SetSecurity(bool encrypt);
-  // Forgets the file list and the density, and switches security off.
+  // Forgets the file list and switches security off.
   static void Reset();
 
   static bool Exist(std::string_view file);

@@ -1,0 +1,126 @@
+#include "engine/system/preferences.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+
+namespace engine {
+namespace {
+
+[[noreturn]] void Fail(sqlite3* database, int code) {
+  const std::string message = database ? sqlite3_errmsg(database) : sqlite3_errstr(code);
+  if (code == SQLITE_READONLY || code == SQLITE_PERM) throw UnauthorizedAccessException(message);
+  throw IOException(message);
+}
+
+class Statement {
+ public:
+  Statement(sqlite3* database, const char* sql) : database_(database) {
+    Check(sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr));
+  }
+  Statement(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(statement_); }
+
+  // Values are bound in order, and must outlive the statement.
+  Statement& Bind(const std::string& text) {
+    Check(sqlite3_bind_text(statement_, ++bound_, text.data(), Count(text), SQLITE_STATIC));
+    return *this;
+  }
+  Statement& Bind(ByteView blob) {
+    const void* data = blob.empty() ? static_cast<const void*>("") : blob.data();
+    Check(sqlite3_bind_blob64(statement_, ++bound_, data, blob.size(), SQLITE_STATIC));
+    return *this;
+  }
+
+  // True while there is a row.
+  bool Step() {
+    const int code = sqlite3_step(statement_);
+    if (code != SQLITE_ROW && code != SQLITE_DONE) Fail(database_, code);
+    return code == SQLITE_ROW;
+  }
+  ByteView Value() const {
+    const auto* data = static_cast<const uint8_t*>(sqlite3_column_blob(statement_, 0));
+    return {data, static_cast<std::size_t>(sqlite3_column_bytes(statement_, 0))};
+  }
+
+ private:
+  void Check(int code) const {
+    if (code != SQLITE_OK) Fail(database_, code);
+  }
+
+  sqlite3* database_;
+  sqlite3_stmt* statement_ = nullptr;
+  int bound_ = 0;
+};
+
+std::unique_ptr<PreferenceStore>& EngineStore() {
+  static auto store = std::make_unique<PreferenceStore>(PreferenceStore::IN_MEMORY);
+  return store;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(const std::string& path) : database_(nullptr, sqlite3_close) {
+  sqlite3* database = nullptr;
+  const int code = sqlite3_open(path.c_str(), &database);
+  database_.reset(database);
+  if (code != SQLITE_OK) Fail(database, code);
+
+  Statement(database, "PRAGMA synchronous = EXTRA").Step();
+  Statement(database,
+            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value BLOB NOT NULL)")
+      .Step();
+}
+
+void PreferenceStore::Put(const std::string& key, ByteView value) {
+  std::lock_guard lock(mutex_);
+  Statement(database_.get(), "REPLACE INTO preferences VALUES (?, ?)").Bind(key).Bind(value).Step();
+}
+
+std::optional<Bytes> PreferenceStore::Get(const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  Statement query(database_.get(), "SELECT value FROM preferences WHERE key = ?");
+  if (!query.Bind(key).Step()) return std::nullopt;
+  return ToBytes(query.Value());
+}
+
+void PreferenceStore::Remove(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  Statement(database_.get(), "DELETE FROM preferences WHERE key = ?").Bind(key).Step();
+}
+
+Array<std::string> PreferenceStore::Keys() const {
+  std::lock_guard lock(mutex_);
+  Statement query(database_.get(), "SELECT key FROM preferences ORDER BY key");
+  Array<std::string> keys;
+  while (query.Step()) keys.emplace_back(AsText(query.Value()));
+  return keys;
+}
+
+void Preferences::Open(const std::string& path) {
+  EngineStore() = std::make_unique<PreferenceStore>(path);
+}
+
+std::optional<std::string> Preferences::GetString(const std::string& key) {
+  const std::optional<Bytes> value = EngineStore()->Get(key);
+  if (!value) return std::nullopt;
+  return std::string(AsText(*value));
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) {
+  const std::string text = GetString(key).value_or("");
+  int value = fallback;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+void Preferences::SetString(const std::string& key, std::string_view value) {
+  // Start-up sets the same values every time; that should not cost a disk flush.
+  if (GetString(key) != value) EngineStore()->Put(key, AsBytes(value));
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+  if (HasKey(key)) EngineStore()->Remove(key);
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "framework/io/asset_reader.h"
+
+#include <mutex>
+#include <set>
+
+#include "engine/system/assets.h"
+#include "framework/base/config.h"
+#include "framework/base/display_metrics.h"
+#include "framework/base/string_util.h"
+#include "framework/formats/scramble.h"
+#include "framework/io/file_names.h"
+#include "framework/locale/language.h"
+
+namespace orvo {
+namespace {
+
+constexpr FixedArray DPI_FOLDERS{"drawable-ldpi", "drawable-mdpi", "drawable-hdpi",
+                                 "drawable-xhdpi"};
+
+using NameSet = std::set<std::string, std::less<>>;
+
+std::atomic<bool> unscrambleArchives = false;
+std::mutex fileListMutex;
+std::shared_ptr<const NameSet> fileList;
+
+// The gap from 180 to 189 dots belongs to neither of its neighbours.
+int DensityBucket() {
+  const int dots = ToInt(DisplayMetrics::Density() * 160 + 0.5f);
+  if (dots >= 250) return 3;
+  if (dots >= 190) return 2;
+  return dots >= 140 && dots < 180 ? 1 : 0;
+}
+
+NameSet ReadFileList() {
+  NameSet names;
+  const Bytes text = engine::Assets::Read("Data/filelist").value_or(Bytes());
+  for (const std::string& line : StringUtil::Split(AsText(text), "\n", SPLIT_SKIP_EMPTY)) {
+    names.emplace(WithoutExtension(line));
+  }
+  return names;
+}
+
+// The packaged names without their extensions; empty when the package has no list.
+std::shared_ptr<const NameSet> FileList() {
+  std::lock_guard lock(fileListMutex);
+  if (!fileList) fileList = std::make_shared<NameSet>(ReadFileList());
+  return fileList;
+}
+
+std::string Normalized(std::string_view file) {
+  return StringUtil::Trim(Config::ConvertExtension(file));
+}
+
+// A file is found by its full name first, then without its extension.
+std::optional<std::string> FindAsset(std::string_view file) {
+  const std::string name = Normalized(file);
+  for (const std::string_view form : {std::string_view(name), WithoutExtension(name)}) {
+    const std::string path = fmt::format("Data/{}", form);
+    if (engine::Assets::Exists(path)) return path;
+  }
+  return std::nullopt;
+}
+
+bool IsScrambled(std::string_view file) {
+  if (Contains(file, "/") || (Config::DEBUG && file == "save.bytes")) return false;
+  return file.ends_with(".dat") || file.ends_with(".bytes");
+}
+
+Array<std::string> LanguageFolders() {
+  Array<std::string> folders = Language::GetLanguagePackFolders();
+  folders.push_back(Language::GetFolder());
+  for (std::string& folder : folders) folder += '/';
+  folders.emplace_back();
+  return folders;
+}
+
+// The device's own density, the finer ones, the coarser ones, then none.
+Array<std::string> DensityFolders() {
+  const int own = DensityBucket();
+  Array<std::string> folders;
+  for (int i = own; i < DPI_FOLDERS.Length(); ++i) folders.push_back(DPI_FOLDERS[i]);
+  for (int i = own - 1; i >= 0; --i) folders.push_back(DPI_FOLDERS[i]);
+  for (std::string& folder : folders) folder += '/';
+  folders.emplace_back();
+  return folders;
+}
+
+}  // namespace
+
+void AssetReader::SetSecurity(bool encrypt) {
+  unscrambleArchives = encrypt;
+}
+
+void AssetReader::Reset() {
+  SetSecurity(false);
+  std::lock_guard lock(fileListMutex);
+  fileList.reset();
+}
+
+bool AssetReader::Exist(std::string_view file) {
+  const std::shared_ptr<const NameSet> listed = FileList();
+  if (listed->empty()) return FindAsset(file).has_value();
+
+  const std::string name = Normalized(file);
+  return listed->contains(name) || listed->contains(WithoutExtension(name));
+}
+
+std::optional<Bytes> AssetReader::GetData(std::string_view file) {
+  const std::optional<std::string> path = FindAsset(file);
+  if (!path) return std::nullopt;
+
+  std::optional<Bytes> data = engine::Assets::Read(*path);
+  // The package was scrambled when it was built, so a record key from the settings is no use here.
+  if (data && unscrambleArchives && IsScrambled(file))
+    Scramble(*data, KeyBytes(DEFAULT_RECORD_KEY));
+  return data;
+}
+
+std::optional<ByteArrayInputStream> AssetReader::GetInputStream(std::string_view file) {
+  std::optional<Bytes> data = Exist(file) ? GetData(file) : std::nullopt;
+  if (!data) return std::nullopt;
+  return ByteArrayInputStream(std::move(*data));
+}
+
+Array<std::string> AssetReader::GetAccessFilesList(std::string_view file) {
+  const std::string name = Config::ConvertExtension(file);
+  const Array<std::string> languages = LanguageFolders();
+
+  Array<std::string> candidates;
+  for (const std::string& density : DensityFolders()) {
+    for (const std::string& language : languages) {
+      candidates.push_back(
+          fmt::format("{}{}{}{}", FolderOf(name), density, language, WithoutFolder(name)));
+    }
+  }
+  return candidates;
+}
+
+}  // namespace orvo
