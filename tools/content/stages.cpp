@@ -1,10 +1,13 @@
 #include "content/stages.h"
 
+#include "content/people/people.h"
+
 namespace content {
 
 std::vector<Stage> AllStages() {
   return {
       // Pictures and sounds.
+      {"people", BuildPeople},
 
       // Tables come last, because their rules are checked against the animations.
   };

@@ -1,6 +1,6 @@
 #pragma once
 
-// The "clerk" archive: staff. Even sets face down and left, odd sets down and right; the origin is
+// The "clerk" archive: staff. Even sets face down and right, odd sets down and left; the origin is
 // the floor between the feet.
 
 namespace game {
@@ -45,12 +45,9 @@ enum ClerkImage {
   RESCLERK_IMG_RAMEN = 9,           // noodle cook
   RESCLERK_IMG_MASSAGE = 10,        // therapist
   RESCLERK_IMG_TAKO = 11,           // griddle cook
-  RESCLERK_IMG_CHEF = 12,           // chef
-  RESCLERK_IMG_BARTENDER = 13,      // bartender
   RESCLERK_IMG_COACH = 14,          // instructor
   RESCLERK_IMG_COACH_WOMAN = 15,    // instructor, a woman
   RESCLERK_IMG_COACH_VETERAN = 16,  // veteran instructor
-  RESCLERK_IMG_SHADOW = 100,        // ground shadow
   RESCLERK_IMG_PROPS = 101,         // telephone and pan
   RESCLERK_IMG_BENCH = 102,         // tuning bench
   RESCLERK_IMG_SPARKS = 103,        // sparks off the file

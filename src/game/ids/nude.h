@@ -1,7 +1,7 @@
 #pragma once
 
 // The "nude" archive: bathers, wrapped in towels and robes. Sets in four facings are in the order
-// of `dir_`; in the water the origin is the floor of the bath.
+// of `dir_`; in the water the origin is its surface.
 
 namespace game {
 
