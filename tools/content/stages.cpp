@@ -1,5 +1,6 @@
 #include "content/stages.h"
 
+#include "content/art/art_stage.h"
 #include "content/people/people.h"
 
 namespace content {
@@ -8,6 +9,7 @@ std::vector<Stage> AllStages() {
   return {
       // Pictures and sounds.
       {"people", BuildPeople},
+      {"art", BuildArt},
 
       // Tables come last, because their rules are checked against the animations.
   };

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "content/core/build.h"
+
+namespace content {
+
+// Compiles content/art: the interface, icons, portraits and scenes.
+void BuildArt(Build& build);
+
+}  // namespace content

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "content/core/bitmap.h"
+#include "content/core/palette.h"
+
+namespace content {
+
+// One step of a picture expression, such as "mirror", "outline(ink0)" or "red>blue".
+Bitmap ApplyFilter(const Bitmap& picture, const std::string& filter, const Palette& palette,
+                   const Where& where);
+
+}  // namespace content
