@@ -29,9 +29,7 @@ struct TouchChange {
   TouchPhase phase;
   ScreenPoint position;
 };
-struct ReleaseOfEverything {};
-using Change =
-    std::variant<KeyChange, MouseMove, ButtonChange, WheelTurn, TouchChange, ReleaseOfEverything>;
+using Change = std::variant<KeyChange, MouseMove, ButtonChange, WheelTurn, TouchChange>;
 
 // The keys or buttons that are down, and those that have already changed in this frame.
 template <typename Id>
@@ -107,13 +105,6 @@ struct State {
     touch->phase = change.phase;
     return true;
   }
-
-  bool Apply(const ReleaseOfEverything&) {
-    keys.held.clear();
-    buttons.held.clear();
-    for (Touch& touch : touches) touch.phase = TouchPhase::Canceled;
-    return true;
-  }
 };
 
 State state;
@@ -163,10 +154,6 @@ void Input::QueueWheel(float notches) {
 
 void Input::QueueTouch(int fingerId, TouchPhase phase, ScreenPoint position) {
   queue.push_back(TouchChange{fingerId, phase, position});
-}
-
-void Input::QueueReleaseOfEverything() {
-  queue.push_back(ReleaseOfEverything{});
 }
 
 bool Input::HasQueuedChanges() {

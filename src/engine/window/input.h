@@ -79,8 +79,6 @@ class Input {
   static void QueueMouseButton(MouseButton button, bool down);
   static void QueueWheel(float notches);
   static void QueueTouch(int fingerId, TouchPhase phase, ScreenPoint position);
-  // For when a dialog or another window takes the input and the releases would never arrive.
-  static void QueueReleaseOfEverything();
   static bool HasQueuedChanges();
 
   static void NextFrame(float deltaTime);

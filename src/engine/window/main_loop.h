@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
 #include <string>
 
 union SDL_Event;
 
 namespace engine {
 
-enum class GuiEvent { Pointer, Repaint };
+enum class GuiEvent { Layout, Pointer, Repaint };
 
 // What the main loop drives. Every step is called on the UI thread.
 class Behaviour {
@@ -19,7 +19,8 @@ class Behaviour {
   virtual void FrameStep() = 0;
   virtual void LateFrameStep() = 0;
   virtual void PreRender() = 0;
-  virtual void GuiPass(GuiEvent event) = 0;
+  // True when it painted the frame.
+  virtual bool GuiPass(GuiEvent event) = 0;
   // While the loop waits for the next frame it runs IdleStep whenever there is idle work. The
   // question may be asked on any thread.
   virtual bool HasIdleWork() const = 0;
@@ -64,11 +65,8 @@ class MainLoop {
   // shows the last frame under it and sleeps briefly.
   static void RunModalFrame();
 
-  // Without it frames still run their GUI passes, but nothing is shown. For long simulations.
-  static void SetPresenting(bool presenting);
-
-  // Writes the last drawn frame as a PNG file; false when that fails.
-  static bool SaveScreenshot(const std::string& path);
+  // Writes the next painted frame as a PNG file, then tells `done` whether that worked.
+  static void RequestScreenshot(std::string path, std::function<void(bool written)> done);
 };
 
 }  // namespace engine

@@ -80,7 +80,7 @@ class IApplication : public engine::Behaviour {
     } else {
       std::optional<Result> result;
       RunOnUiThread([&] { result.emplace(work()); }, true);
-      return std::move(*result);
+      return std::move(result).value();
     }
   }
   // Runs `work` at once inside the update part of a frame (true), else before the next (false).
@@ -127,7 +127,7 @@ class IApplication : public engine::Behaviour {
   void FrameStep() final;
   void LateFrameStep() final;
   void PreRender() final;
-  void GuiPass(engine::GuiEvent event) final;
+  bool GuiPass(engine::GuiEvent event) final;
   bool HasIdleWork() const final { return uiMethodTasks_.HasWork(); }
   void IdleStep() final { ExecuteUIMethods(); }
   void ScreenResized() final;
@@ -149,6 +149,9 @@ class IApplication : public engine::Behaviour {
   virtual void OnRender() {}
   virtual void OnDestroy() {}
 
+  // Tells every screen to finish; the application ends when the last has gone.
+  void CloseAllForms();
+
   std::optional<float> resolutionScaleMax_;
 
  private:
@@ -164,7 +167,6 @@ class IApplication : public engine::Behaviour {
   void Repaint();
   void Pause();
   void ResumeFromPause();
-  void CloseAllForms();
 
   static inline std::atomic<bool> readyAd_ = true;
 

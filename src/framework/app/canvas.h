@@ -74,7 +74,7 @@ class Canvas : public Keys {
   void SetLinearFilterEnable(bool /*enable*/) {}
   static void Vibrator(int64_t milliseconds);
   static void BackLight(bool /*on*/) {}
-  std::optional<std::string> ImeOnBlock(const std::string& text, int displayMode, int inputMode);
+  std::string ImeOnBlock(const std::string& text, int displayMode, int inputMode);
   void SetBackground(int color) { background_ = color; }
   void SetBackColor(int color) { background_ = color; }
   void SetSurfaceManager(Ptr<SurfaceManagerBase> manager) { surfaceManager_ = manager; }

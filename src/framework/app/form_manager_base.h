@@ -14,6 +14,7 @@ namespace orvo {
 
 class Graphics;
 class SurfaceBase;
+class SurfaceManagerBase;
 
 // The stack of screens, the last on top, and what drives it once per frame.
 class FormManagerBase {
@@ -35,8 +36,10 @@ class FormManagerBase {
 
   Shared<FormBase> GetForm(int index) const { return formStack_[index]; }
   int GetFormIndex(Ptr<FormBase> form) const;
-  // Finishing screens are counted too.
-  int GetFormsNum() const { return formStack_.Length(); }
+  // Finishing screens are counted too. Any thread may ask.
+  int GetFormsNum() const { return formCount_; }
+  // A copy, safe to walk while the screens change the stack.
+  Array<Shared<FormBase>> FormsFromTop() const;
   // Null when the stack is empty.
   Shared<FormBase> GetTopForm() const;
   // The screen whose step is running, else the top one.
@@ -55,7 +58,7 @@ class FormManagerBase {
   bool IsPause() const { return pause_; }
   void Deactivate() { endUpdateForm_ = nullptr; }
 
-  // The frame (frame_driver.cpp)
+  // The frame (frame_driver.cpp, draw_pass.cpp)
   bool Execute();
   void ExecuteInitAndFinish();
   virtual void OnDraw();
@@ -67,7 +70,7 @@ class FormManagerBase {
   int GetTargetFps() const;
   int GetFps() const { return fps_; }
 
-  // The loading screen (loading_painter.cpp). It lives until the next frame step.
+  // The loading screen (draw_pass.cpp). It lives until the next frame step.
   void SetLoadingForm(const Shared<FormBase>& form);
   // Paints the loading screen every 50 ms until it is cleared. For a thread of its own.
   virtual void Run();
@@ -99,7 +102,7 @@ class FormManagerBase {
   void Insert(Ptr<FormBase> position, const Shared<FormBase>& form, bool before);
   bool Remove(Ptr<FormBase> form);
   void RestoreGameState(const Shared<FormBase>& form);
-  Array<Shared<FormBase>> AliveFormsFromTop() const;
+  void RevealHighestForm();
 
   bool RunPass();
   bool DropFormsIfTerminating();
@@ -109,13 +112,16 @@ class FormManagerBase {
   int CountUpdates(const FormBase& top);
   void CompleteFrame();
   void OnUpdated();
-  void WaitForFramePeriod();
+  void WaitForFramePeriod() const;
+  void RememberFrameEnd();
   void CountFrame();
   bool RunStep(const Shared<FormBase>& form, bool (FormBase::*step)(), const char* stepName);
-  void Paint(Graphics& g);
+  void Paint(Graphics& g, Ptr<SurfaceManagerBase> surfaces);
+  bool PaintLoadingForm();
   void DrawForm(const Shared<FormBase>& form, Graphics& g);
 
   Array<Shared<FormBase>> formStack_;
+  std::atomic<int> formCount_ = 0;
   Shared<FormBase> currentForm_;
   Array<GameState> formIsGame_;  // whether a game was being played when each first became current
   StackHandshake handshake_;

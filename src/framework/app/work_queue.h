@@ -28,6 +28,7 @@ class WorkQueue {
 
   std::shared_ptr<MethodTask> Append(std::function<void()> work);
   std::shared_ptr<MethodTask> TakeFirst();
+  void Withdraw(const std::shared_ptr<MethodTask>& task);
 
   std::mutex mutex_;
   std::deque<std::shared_ptr<MethodTask>> tasks_;

@@ -17,7 +17,8 @@ struct Settings {
   std::string developmentCommonServer;  // app list and language packs
   std::string publicCommonServer;
   std::string analyticsHost;
-  std::string shareHost;  // the app page that shared pictures link to
+  std::string shareHost;       // the app page that shared pictures link to
+  std::string otherStoreHost;  // app pages of the other platform's store
 
   // Whole addresses.
   std::string mascotUrl;

@@ -156,6 +156,18 @@ class SurfaceBase {
   Array<TouchEvent> touchEvents_;  // waiting to be delivered
 };
 
+// Draws in a surface's own units, and inside it, for as long as it lives.
+class [[nodiscard]] SurfaceScope {
+ public:
+  SurfaceScope(Graphics& g, const SurfaceBase& surface);
+  ~SurfaceScope();
+  SurfaceScope(const SurfaceScope&) = delete;
+  SurfaceScope& operator=(const SurfaceScope&) = delete;
+
+ private:
+  Graphics& g_;
+};
+
 // Lowest priority first; equal priorities keep their order.
 void SortByPriority(Array<Shared<TouchComponent>>& components);
 

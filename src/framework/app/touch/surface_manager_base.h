@@ -24,6 +24,7 @@ class SurfaceManagerBase {
   void EndTouchRegist(Graphics& g);
   void DoEvents();
 
+  void OnReceiveTouchEvent(const MotionEvent& event);
   void OnKeyDown(int key);
   void OnKeyDown(engine::KeyCode keyCode, const KeyEvent& event);
   void OnKeyUp(int key);

@@ -1,0 +1,182 @@
+#include "engine/window/main_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/gpu/frame.h"
+#include "engine/system/clock.h"
+#include "engine/window/input.h"
+#include "engine/window/screen.h"
+#include "engine/window/sdl_input.h"
+#include "engine/window/window.h"
+
+namespace engine {
+namespace {
+
+constexpr int64_t MICROS_PER_SECOND = 1'000'000;
+constexpr int MODAL_FRAME_MILLIS = 16;
+
+struct ScreenshotRequest {
+  std::string path;
+  std::function<void(bool)> done;
+};
+
+// What the window system has reported. The behaviour hears of it at the start of a frame, never
+// from inside a dialog.
+struct WindowState {
+  bool focused = true;  // also where no window manager ever says so
+  bool minimised = false;
+};
+
+struct Loop {
+  Behaviour* behaviour = nullptr;
+  Overlay* overlay = nullptr;
+  WindowState reported;
+  WindowState delivered;
+  bool resized = false;
+  bool closed = false;
+  bool quitRequested = false;
+  int64_t frameStart = 0;  // microseconds
+  std::vector<ScreenshotRequest> screenshots;
+} loop;
+
+void NoteWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: loop.reported.focused = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: loop.reported.focused = false; break;
+    case SDL_WINDOWEVENT_MINIMIZED: loop.reported.minimised = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: loop.reported.minimised = false; break;
+    default: break;
+  }
+}
+
+bool IsRelease(const SDL_Event& event) {
+  return event.type == SDL_KEYUP || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP;
+}
+
+void PollEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) loop.closed = true;
+    if (event.type == SDL_WINDOWEVENT) NoteWindowEvent(event.window);
+
+    // The game always hears of a release, or the key that opened a dialog would stay down.
+    const bool taken = loop.overlay && loop.overlay->HandleEvent(event);
+    if (!taken || IsRelease(event)) QueueInputOf(event);
+  }
+  if (Window::Current()->RefreshSize()) loop.resized = true;
+}
+
+void DeliverWindowState() {
+  const WindowState before = std::exchange(loop.delivered, loop.reported);
+  const WindowState now = loop.delivered;
+  if (now.focused != before.focused) loop.behaviour->FocusChanged(now.focused);
+  if (now.minimised != before.minimised) loop.behaviour->PauseChanged(now.minimised);
+  if (std::exchange(loop.resized, false)) loop.behaviour->ScreenResized();
+}
+
+bool FingersChanged() {
+  return std::ranges::any_of(
+      Input::Touches(), [](const Touch& touch) { return touch.phase != TouchPhase::Stationary; });
+}
+
+void Present() {
+  Window& window = *Window::Current();
+  gpu::Present(window.Width(), window.Height());
+  if (loop.overlay) loop.overlay->Draw(window.Width(), window.Height());
+  window.Swap();
+}
+
+void Render() {
+  Behaviour& behaviour = *loop.behaviour;
+  behaviour.GuiPass(GuiEvent::Layout);
+  if (FingersChanged()) behaviour.GuiPass(GuiEvent::Pointer);
+
+  behaviour.PreRender();
+  gpu::BeginFrame(Screen::Width(), Screen::Height());
+  gpu::RenderCameras();
+  // A frame that was not painted is not shown: the window keeps its last picture.
+  if (!behaviour.GuiPass(GuiEvent::Repaint)) return;
+
+  for (const ScreenshotRequest& request : std::exchange(loop.screenshots, {})) {
+    request.done(gpu::SaveScreenshot(request.path));
+  }
+  Present();
+}
+
+// Workers that hop to the UI thread are served during the wait, not a frame later.
+void WaitForNextFrame() {
+  const int64_t period = MICROS_PER_SECOND / std::max(Screen::TargetFrameRate(), 1);
+  const int64_t due = loop.frameStart + period;
+  const auto hasWork = [] { return loop.behaviour->HasIdleWork(); };
+
+  for (int64_t now = Clock::MonotonicMicros(); now < due; now = Clock::MonotonicMicros()) {
+    if (Clock::WaitUntil(hasWork, due - now)) loop.behaviour->IdleStep();
+  }
+}
+
+}  // namespace
+
+void MainLoop::Run(Behaviour& behaviour) {
+  Start(behaviour);
+  while (!IsQuitRequested()) RunFrame();
+  Stop();
+}
+
+void MainLoop::Start(Behaviour& behaviour) {
+  loop = {.behaviour = &behaviour, .overlay = loop.overlay};
+  loop.frameStart = Clock::MonotonicMicros();
+  behaviour.CreationStep();
+  behaviour.FirstFrameStep();
+  behaviour.FocusChanged(true);
+}
+
+void MainLoop::RunFrame() {
+  const int64_t previousStart = std::exchange(loop.frameStart, Clock::MonotonicMicros());
+  PollEvents();
+  DeliverWindowState();
+  Input::NextFrame(static_cast<float>(loop.frameStart - previousStart) / MICROS_PER_SECOND);
+
+  loop.behaviour->FrameStep();
+  loop.behaviour->LateFrameStep();
+  Render();
+  WaitForNextFrame();
+}
+
+void MainLoop::Stop() {
+  Clock::StopWorkers();
+  if (loop.closed && !loop.delivered.minimised) loop.behaviour->PauseChanged(true);
+  loop.behaviour->QuitNotice();
+  Clock::StopWorkers();
+  loop.screenshots.clear();
+  loop.behaviour = nullptr;
+}
+
+void MainLoop::RequestQuit() {
+  loop.quitRequested = true;
+}
+
+bool MainLoop::IsQuitRequested() {
+  return loop.quitRequested || loop.closed;
+}
+
+void MainLoop::SetOverlay(Overlay* overlay) {
+  loop.overlay = overlay;
+}
+
+void MainLoop::RunModalFrame() {
+  PollEvents();
+  Present();
+  Clock::Sleep(MODAL_FRAME_MILLIS);
+}
+
+void MainLoop::RequestScreenshot(std::string path, std::function<void(bool)> done) {
+  loop.screenshots.push_back({std::move(path), std::move(done)});
+}
+
+}  // namespace engine
