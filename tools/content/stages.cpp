@@ -1,5 +1,7 @@
 #include "content/stages.h"
 
+#include "content/models/scenery.h"
+
 #include "content/art/art_stage.h"
 #include "content/people/people.h"
 
@@ -8,6 +10,7 @@ namespace content {
 std::vector<Stage> AllStages() {
   return {
       // Pictures and sounds.
+      {"scenery", BuildScenery},
       {"people", BuildPeople},
       {"art", BuildArt},
 

@@ -19,6 +19,8 @@ enum ChipSeb : int {
   RESCHIP_SEB_SHOOTING_MAN_SHOOT = 310,  // the flash
   RESCHIP_SEB_ESTE_BED = 312,            // the salon's chair: chair, head, cape
   RESCHIP_SEB_ESTE_BED_U = 313,          // the same in a turned salon
+  RESCHIP_SEB_ENTRANCE = 314,    // the door to the road; the entrance archive has the pictures
+  RESCHIP_SEB_ENTRANCE_U = 315,  // the door to the piste
   RESCHIP_SEB_FIRST_MODEL = 320,
 };
 

@@ -78,6 +78,9 @@ class ModelCatalog {
   using ByKey = std::map<std::string, Value, std::less<>>;
 
   void AddFixedModels();
+  void AddFacilities(const ModelLibrary& library, const Ids& ids);
+  void AddLifts(const ModelLibrary& library);
+  void AddWallsAndDoors(const ModelLibrary& library);
 
   ByKey<ModelInfo> models_;
   ByKey<LiftInfo> lifts_;
