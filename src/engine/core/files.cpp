@@ -122,6 +122,12 @@ void CreateFolder(const std::string& path) {
   if (error) Fail(path, error.value());
 }
 
+void DeleteFolder(const std::string& path) {
+  std::error_code error;
+  fs::remove_all(path, error);
+  if (error) Fail(path, error.value());
+}
+
 std::string ExecutableFolder() {
   return fs::read_symlink("/proc/self/exe").parent_path();
 }

@@ -22,6 +22,8 @@ void Write(const std::string& path, ByteView data);
 void Copy(const std::string& from, const std::string& to);
 void Delete(const std::string& path);
 void CreateFolder(const std::string& path);
+// With all that it holds.
+void DeleteFolder(const std::string& path);
 
 // The folder that holds the running executable, without a final slash.
 std::string ExecutableFolder();

@@ -30,7 +30,6 @@ class AdMobView {
 
  private:
   static inline Shared<DeviceBanner> admob_;
-  static inline std::optional<int> adHeight_;  // in device pixels
 };
 
 struct InterstitialAd {

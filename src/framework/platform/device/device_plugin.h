@@ -4,10 +4,6 @@
 
 namespace orvo {
 
-// Dialog kinds and the codes of their buttons.
-enum DialogKind { DIALOG_INFO, DIALOG_WARNING, DIALOG_ERROR, DIALOG_YES_NO, DIALOG_YES_NO_CANCEL };
-enum DialogButton { BUTTON_OK = 1, BUTTON_CANCEL = 2, BUTTON_YES = 4, BUTTON_NO = 8 };
-
 // A list of texts packed into one; see native::StringUtil.
 using PackedStrings = std::optional<std::string>;
 
@@ -89,8 +85,9 @@ class DevicePlugin {
   virtual std::string GetGlExtensions() { return "GL_OES_depth24"; }
   virtual void Fullscreen(bool /*enable*/) {}
 
-  // Dialogs. The Show forms block; a Start form is polled. A text panel's result is the positive
-  // label (none for the negative button) and the text.
+  // Dialogs; see Dialog for the kinds and buttons. The Show forms block, the Start forms are
+  // polled. A text panel's result is the positive label (none for the negative button) and the
+  // text.
   virtual int ShowDialog(int kind, const std::string& title, const std::string& message,
                          const std::optional<std::string>& buttons) = 0;
   virtual std::string ImeOnBlock(const std::string& text, int displayMode, int inputMode) = 0;

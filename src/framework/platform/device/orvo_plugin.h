@@ -39,7 +39,7 @@ class OrvoPlugin {
   static int GetHeight();
   static int GetAppWidth();
   static int GetAppHeight();
-  // Every frame: follows a turned device or a resized window.
+  // Every frame: follows a turned device.
   static void UpdateAppSize();
   static void ResetResolution();
   static float GetScaleRatio(int width, int height);
@@ -85,9 +85,6 @@ class OrvoPlugin {
   static std::optional<std::string> GetInstallReferrer(
       const std::optional<std::string>& key = std::nullopt);
   static bool CloseOrvoClub();
-
- private:
-  static void ForgetDisplayFacts();
 };
 
 }  // namespace orvo

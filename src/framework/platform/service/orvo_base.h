@@ -9,6 +9,8 @@
 namespace orvo {
 
 struct AccessCount {
+  // Adds to the counter of the same name, or appends a new one.
+  static void Add(Array<AccessCount>& counters, const AccessCount& count);
   // "boot+3".
   std::string ToString() const;
 
@@ -99,7 +101,7 @@ class OrvoBase {
   static std::string MakeQuery(std::string_view key, std::string_view value);
   static std::string MakeQuery(std::string_view key, int value);
   std::string MakeUrl(std::string_view cgi, const std::optional<Bytes>& send = std::nullopt);
-  std::string GetCommonServer();
+  std::string GetCommonServer() const;
 
   // Requests (service_requests.cpp). These two log in if need be and run the follow-up work.
   static Bytes Connect(const std::string& cgi, const std::optional<Bytes>& send = std::nullopt);
@@ -148,12 +150,17 @@ class OrvoBase {
   void Load(ByteView data);
   bool UsesDevelopmentServer() const;
   bool ConfirmAccount();
+  bool ConfirmNetwork() const;
+  bool NeedsLogin() const;
   void CountBoot();
+  AppList KnownApps() const;
   void UpdateAppList();
   Bytes HttpConnect(const std::string& cgi);
   std::string PrepareRequest(const std::string& cgi, const std::optional<Bytes>& send);
   void AcceptLogin(const Array<std::string>& reply);
   void RegisterForPush();
+  void QueueTask(ConnectTask task);
+  std::optional<ConnectTask> TakeTask();
   void ReportCounters(Array<AccessCount>& counters, const std::string& script,
                       const std::string& lastPairs);
 
@@ -169,7 +176,6 @@ class OrvoBase {
   // Fixed by Init.
   std::string host_;  // ends with "/"
   std::string pubHost_;
-  std::string COMMON_SERVER;
   int appliVersion_ = 0;
   int networkLevel_ = NETWORK_OPTIONAL;
   int startCount_ = 0;
