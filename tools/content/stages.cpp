@@ -4,6 +4,7 @@
 
 #include "content/art/art_stage.h"
 #include "content/people/people.h"
+#include "content/sound/sound_stage.h"
 
 namespace content {
 
@@ -13,6 +14,7 @@ std::vector<Stage> AllStages() {
       {"scenery", BuildScenery},
       {"people", BuildPeople},
       {"art", BuildArt},
+      {"sound", BuildSounds},
 
       // Tables come last, because their rules are checked against the animations.
   };

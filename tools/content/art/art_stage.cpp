@@ -38,7 +38,7 @@ void ReadArchive(Build& build, Studio& studio, const Statement& header) {
   SpriteSet& set = OpenSet(build, names[0]);
   set.SetFirstPage(DEFAULT_FIRST_PAGE);
 
-  SpriteReader reader(build.GetIds(), studio, set, prefix);
+  SpriteReader reader(build, studio, set, prefix);
   for (const Statement& statement : Unroll(header.line->children, header.variables)) {
     const std::string keyword = statement.Keyword();
     const Where& where = statement.GetWhere();

@@ -18,8 +18,8 @@ std::array<std::pair<int, int>, 3> Thirds(int length, int cap) {
 }  // namespace
 
 int SpriteReader::Number(const std::string& text, const Where& where) const {
-  if (const std::optional<int> id = ids_.Find(prefix_ + text)) return *id;
-  if (text[0] >= 'A' && text[0] <= 'Z') return ids_.Get(text, where);
+  if (const std::optional<int> id = build_.GetIds().Find(prefix_ + text)) return *id;
+  if (text[0] >= 'A' && text[0] <= 'Z') return build_.GetIds().Get(text, where);
   return Evaluate(text, where);
 }
 
@@ -140,6 +140,7 @@ Record SpriteReader::ReadSource(const std::string& text, const Where& where) {
     return i < call.arguments.size() ? Number(call.arguments[i], where) : 0;
   };
   if (call.name == "cell") return ReadCell(call, where);
+  if (call.name == "posed") return ReadPosed(call, where);
   if (call.name == "marker") return Record::Piece(number(0), {0, 0, number(1), number(2)}, 0, 0);
   if (call.name == "piece" || call.name == "flipped") {
     Record piece = Record::Piece(number(0), {number(1), number(2), number(3), number(4)}, 0, 0);
@@ -163,6 +164,21 @@ Record SpriteReader::ReadCell(const Call& call, const Where& where) {
   }
   const Box first{0, 0, Number(call.arguments[1], where), Number(call.arguments[2], where)};
   return Record::Piece(sheets_.at(sheet), first, 0, 0);
+}
+
+// posed(IMAGE,POSE,FRAME,CODE) is one layer of a guest's pose, under another image index.
+Record SpriteReader::ReadPosed(const Call& call, const Where& where) const {
+  Require(call.arguments.size() == 4, where, "posed takes an image, a pose, a frame and a code");
+  const auto number = [&](size_t i) { return Number(call.arguments[i], where); };
+
+  const Animation* pose = build_.FindAnimation("body", number(1));
+  Require(pose != nullptr, where, "the people stage has not built {}", call.arguments[1]);
+  for (Record record : pose->RecordsAt(number(2) % pose->FrameCount())) {
+    if (record.tex != number(3)) continue;
+    record.tex = number(0);
+    return record;
+  }
+  Fail(where, "{} has no layer with code {}", call.arguments[1], call.arguments[3]);
 }
 
 }  // namespace content

@@ -9,8 +9,8 @@ namespace content {
 class SpriteReader {
  public:
   // Names in the block are ids once `prefix` is put before them.
-  SpriteReader(const Ids& ids, Studio& studio, SpriteSet& set, std::string prefix)
-      : ids_(ids), studio_(studio), set_(set), prefix_(std::move(prefix)) {}
+  SpriteReader(const Build& build, Studio& studio, SpriteSet& set, std::string prefix)
+      : build_(build), studio_(studio), set_(set), prefix_(std::move(prefix)) {}
 
   void ReadSprite(const Statement& statement);
   void ReadImage(const Statement& statement);
@@ -25,8 +25,9 @@ class SpriteReader {
   Record ReadLayer(const std::string& text, const Where& where);
   Record ReadSource(const std::string& text, const Where& where);
   Record ReadCell(const Call& call, const Where& where);
+  Record ReadPosed(const Call& call, const Where& where) const;
 
-  const Ids& ids_;
+  const Build& build_;
   Studio& studio_;
   SpriteSet& set_;
   std::string prefix_;
