@@ -34,13 +34,21 @@ const std::vector<std::set<std::string>> CARPET_EDGES{
 
 // Each picture of a wall design holds these pieces below each other, for even cells on the left
 // and odd ones on the right. Inner designs fill the first two, outer designs the rest.
-enum WallPiece { WALL_UP, WALL_LEFT, WALL_RIGHT, WALL_DOWN, WALL_POST, WALL_PIECE_COUNT };
+enum WallPiece {
+  WALL_UP,
+  WALL_LEFT,
+  WALL_RIGHT,
+  WALL_DOWN,
+  WALL_POST,
+  WALL_FRONT_POST,
+  WALL_PIECE_COUNT
+};
 
 // The part of the screen that each piece takes, from the top left of its cell's picture.
 constexpr int PIECE_WIDTH = 42;
 constexpr int PIECE_HEIGHT = 48;
 constexpr std::array<Spot, WALL_PIECE_COUNT> PIECE_CORNERS{
-    {{26, -30}, {-8, -30}, {25, -13}, {-7, -13}, {9, -40}}};
+    {{26, -30}, {-8, -30}, {25, -13}, {-7, -13}, {9, -40}, {9, -40}}};
 
 // Walls stand just outside the floor.
 constexpr double WALL_THICKNESS = 3;
@@ -89,7 +97,10 @@ Bitmap DrawWallPiece(const ModelLibrary& library, const Model& design, WallPiece
   const Box box{corner.x, corner.y, PIECE_WIDTH, PIECE_HEIGHT};
   const Framing framing{.origin = BackCorner(1, 1), .groundShadow = false};
   View view{.tags = tags, .settings = design.settings};
-  if (piece == WALL_POST) return Shot(library, library.Get("corner_post"), view, framing).Cut(box);
+  if (piece >= WALL_POST) {
+    const Model& post = library.Get(piece == WALL_POST ? "corner_post" : "front_post");
+    return Shot(library, post, view, framing).Cut(box);
+  }
 
   const bool alongRows = piece == WALL_LEFT || piece == WALL_RIGHT;
   view.placement = (alongRows ? Affine::Transposition() : Affine()) *
@@ -132,7 +143,10 @@ Layers LayOutWalls(const WallLayout& layout) {
     depth = IsBackWall(piece) ? BACK_WALL_DEPTH : FRONT_WALL_DEPTH;
     AddWallPiece(layers, piece, {}, depth);
   }
-  if (layout.post) AddWallPiece(layers, WALL_POST, Project(*layout.post), depth);
+  if (layout.post) {
+    const bool inFront = std::ranges::none_of(layout.walls, IsBackWall);
+    AddWallPiece(layers, inFront ? WALL_FRONT_POST : WALL_POST, Project(*layout.post), depth);
+  }
   return layers;
 }
 
@@ -145,12 +159,13 @@ bool IsInDoorPart(const Pixel& pixel, int part) {
 // All designs share one sprite set, so each part has one box that holds it in all of them.
 Animation AddDoorPictures(const Workshop& workshop, int facing) {
   const std::vector<const Model*> designs = workshop.library.OfKind(ModelKind::DOOR);
-  const Affine placement = Affine::Turn(180 * facing).About({1.5 * CELL, CELL, 0});
+  View view{.placement = Affine::Turn(180 * facing).About({1.5 * CELL, CELL, 0}),
+            .tags = {facing == 0 ? "road" : "piste"}};
 
   std::vector<Shot> shots;
   for (const Model* design : designs) {
-    for (int frame = 0; frame < DOOR_FRAMES; ++frame) {
-      shots.emplace_back(workshop.library, *design, View{.placement = placement, .frame = frame},
+    for (view.frame = 0; view.frame < DOOR_FRAMES; ++view.frame) {
+      shots.emplace_back(workshop.library, *design, view,
                          Framing{.origin = BackCorner(3, 2), .groundShadow = false});
     }
   }

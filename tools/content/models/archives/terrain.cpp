@@ -46,10 +46,12 @@ Turf TurfOf(const Palette& palette, Season season) {
   const auto color = [&](const char* name) { return palette.GetColor(name, {}); };
   switch (season) {
     case SPRING:
-      return {Mixed(ramp("snow"), ramp("grass"), 30), 5, {color("grass2"), color("pink3")}};
+      return {Mixed(ramp("snow"), ramp("grass"), 16), 5, {color("grass2"), color("pink3")}};
     case SUMMER: return {ramp("grass"), 4, {color("snow3"), color("gold3")}};
     case AUTUMN:
-      return {Mixed(ramp("grass"), ramp("orange"), 130), 5, {color("orange1"), color("gold2")}};
+      return {Mixed(Mixed(ramp("grass"), ramp("orange"), 110), ramp("cream"), 90),
+              4,
+              {color("orange1"), color("gold2")}};
     default: return {ramp("snow"), 5, {color("snow3")}};
   }
 }
@@ -106,7 +108,7 @@ Bitmap PaintCell(const Turf& turf, std::optional<int> edges) {
       if (grain < 3) ++level;
       if (grain > 97) --level;
 
-      const bool sprinkled = !edges && Scatter(row * 7, column * 3) == 0 && (row + column) % 3 == 0;
+      const bool sprinkled = !edges && Scatter(row * 7, column * 3) == 0 && (row + column) % 2 == 0;
       cell.Set(column, row,
                sprinkled ? turf.sprinkles[column % turf.sprinkles.size()]
                          : ColorAtLevel(turf.ramp, level));

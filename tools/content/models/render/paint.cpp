@@ -32,6 +32,7 @@ const std::map<std::string_view, bool (*)(int, int)> PATTERNS{
     {"bands", [](int, int v) { return v / 3 % 2 == 0; }},
     {"dots", [](int u, int v) { return v % 5 == 2 && (u + v / 5 % 2 * 5) % 10 == 2; }},
     {"waves", [](int u, int v) { return v % 5 == 0 && (u + v / 5 * 7) % 15 < 4; }},
+    {"snowline", [](int u, int v) { return v - PATTERN_BIAS > 22 + std::abs(u % 15 - 7) * 2; }},
     {"specks", [](int u, int v) { return Scatter(u % CELL, v % CELL) < 6; }},
     {"leaves", [](int u, int v) { return Scatter(u / 2, v / 2) < 30; }},
 };

@@ -100,6 +100,9 @@ Vec3 GroundAt(int x, int y) {
 }
 
 void Renderer::Offer(int x, int y, const Sample& sample) {
+  const bool isBuried = groundShadow_ != CLEAR && sample.hit.point.z < -COPLANAR;
+  if (isBuried) return;
+
   Sample& shown = samples_.At(x, y);
   if (!shown.solid || sample.hit.distance > shown.hit.distance - COPLANAR) shown = sample;
 }

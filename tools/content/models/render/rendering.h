@@ -21,7 +21,8 @@ using PixelTest = std::function<bool(const Pixel&)>;
 // where it lies in the model, so that the picture can be cut into layers afterwards.
 class Rendering {
  public:
-  // `groundShadow` is painted where the sun misses the bare ground; it may be CLEAR.
+  // `groundShadow` is painted where the sun misses the bare ground. CLEAR means that there
+  // is no ground; otherwise it hides what reaches below z = 0.
   Rendering(const std::vector<Solid>& solids, Color groundShadow);
 
   // On screen, from the model's origin.
