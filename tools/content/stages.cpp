@@ -5,6 +5,7 @@
 #include "content/art/art_stage.h"
 #include "content/people/people.h"
 #include "content/sound/sound_stage.h"
+#include "content/tables/table_stage.h"
 
 namespace content {
 
@@ -17,6 +18,8 @@ std::vector<Stage> AllStages() {
       {"sound", BuildSounds},
 
       // Tables come last, because their rules are checked against the animations.
+      {"tables", BuildTables},
+      {"languages", BuildLanguages},
   };
 }
 

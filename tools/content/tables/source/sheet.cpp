@@ -1,0 +1,79 @@
+#include "content/tables/source/sheet.h"
+
+#include <algorithm>
+
+namespace content {
+namespace {
+
+// Saves count rows in a short.
+constexpr int HIGHEST_ID = 32766;
+
+std::vector<std::string> SourcesOf(const Build& build, const std::string& name) {
+  std::vector<std::string> paths = build.SourceFiles("tables/" + name, ".toml");
+  if (paths.empty()) paths.push_back(build.SourcePath("tables/" + name + ".toml"));
+  return paths;
+}
+
+}  // namespace
+
+Sheet::Sheet(const Build& build, std::string name, std::string_view idPrefix)
+    : name_(std::move(name)) {
+  for (const std::string& path : SourcesOf(build, name_)) {
+    const Row& file = files_.emplace_back("", documents_.emplace_back(ReadToml(path)), marks_);
+    for (Row& row : file.Rows()) {
+      Require(!Find(row.Key()), row.Place(), "{} already has a row of this name", name_);
+      if (row.Has("id")) Claim(row, row.Int("id"));
+      rows_.push_back(std::move(row));
+    }
+  }
+
+  if (!idPrefix.empty()) ClaimFixedIds(build.GetIds(), idPrefix);
+  NumberTheRest();
+  std::ranges::sort(rows_, {}, &Row::Id);
+}
+
+void Sheet::Claim(Row& row, int id) {
+  Require(id >= 0 && id <= HIGHEST_ID, row.Place(), "{} is no row number", id);
+  const auto [owner, isNew] = owners_.emplace(id, row.Key());
+  Require(isNew, row.Place(), "number {} belongs to \"{}\"", id, owner->second);
+  row.SetId(id);
+}
+
+void Sheet::ClaimFixedIds(const Ids& ids, std::string_view idPrefix) {
+  for (const Id& id : ids.WithPrefix(idPrefix)) {
+    const auto row = std::ranges::find_if(rows_, [&](const Row& candidate) {
+      return UpperCase(candidate.Key()) == id.name.substr(idPrefix.size());
+    });
+    Require(row != rows_.end(), id.where, "{} has no row for {}", name_, id.name);
+    Claim(*row, id.value);
+    fixedKeys_.insert(row->Key());
+  }
+}
+
+void Sheet::NumberTheRest() {
+  for (const Row& file : files_) {
+    int next = file.Int("first_id", 0);
+    for (Row& row : rows_) {
+      if (row.Id() != NONE || row.Place().file != file.Place().file) continue;
+      while (owners_.contains(next)) ++next;
+      Claim(row, next);
+    }
+  }
+}
+
+const Row* Sheet::Find(std::string_view key) const {
+  const auto found = std::ranges::find(rows_, key, &Row::Key);
+  return found == rows_.end() ? nullptr : &*found;
+}
+
+const Row& Sheet::Get(std::string_view key, const Where& user) const {
+  const Row* row = Find(key);
+  Require(row != nullptr, user, "{} has no row \"{}\"", name_, key);
+  return *row;
+}
+
+void Sheet::CheckAllRead() const {
+  for (const Row& file : files_) file.CheckAllRead();
+}
+
+}  // namespace content
