@@ -145,6 +145,8 @@ class TargetScope {
 };
 
 void SetTarget(std::shared_ptr<Texture> target);
+// Keeps all drawing and clearing inside a box until the target changes.
+void LimitDrawing(const std::optional<ClipBox>& area);
 
 // Draw calls since the start of the process.
 int64_t DrawCallCount();

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/text/font_face.h"
 #include "framework/base/prelude.h"
 #include "framework/graphics/anchor.h"
 #include "framework/graphics/image.h"
@@ -14,8 +15,6 @@
 namespace orvo {
 
 class Offscreen;
-class RenderPass;
-class RenderPasses;
 
 // The 2D drawing context. Positions are logical units, colours are 0xAARRGGBB.
 //
@@ -271,6 +270,8 @@ class Graphics {
   void DrawString(const TextFormat& lf, std::string_view str, float x, float y,
                   int anchor = ANCHOR_DEFAULT);
   void DrawString(int64_t value, float x, float y, int anchor = ANCHOR_DEFAULT);
+  // The text exactly as it stands: no translation, mark-up or shrinking.
+  void DrawPlainString(std::string_view text, float x, float y, int anchor = ANCHOR_DEFAULT);
   // With mark-up.
   void DrawString2(std::string_view str, float x, float y, int anchor = ANCHOR_DEFAULT);
   void DrawString2(const TextFormat& lf, std::string_view str, float x, float y,
@@ -309,18 +310,23 @@ class Graphics {
     Matrix own;
     Matrix enclosing;  // all the levels below, joined
   };
-  struct GLText;
-  struct GrayscaleImage;
-  struct Scratch;
-  class RenderMatrixScope;
-  class TextStyleScope;
+  // A label that waits for the end of a batch, to be drawn over its meshes.
+  struct GLText {
+    std::string text;
+    engine::text::FontFace::Label label;
+  };
+  struct GrayscaleImage {
+    std::weak_ptr<Image::Texture> texture;  // tells when the source has gone
+    Rect area;
+    Shared<Image> image;
+  };
 
   void _setClip(const RectF& clip);
   RectangleF MapClip(float x, float y, float width, float height);
   engine::gpu::ClipBox GetClipBox() const;
   void UpdateGLClip();
   void DrawQueuedTexts();
-  void FinishMeshes(int meshId, void (MeshManager::*finish)());
+  void ForMeshes(int meshId, void (MeshManager::*step)());
   void Emit(Image* image, const ColorF& color, std::span<engine::gpu::Vertex> vertices,
             std::span<const uint32_t> indices, std::span<const ColorF> vertexColors = {});
   void EmitShape(std::span<engine::gpu::Vertex> vertices, std::span<const uint32_t> indices);
@@ -328,11 +334,13 @@ class Graphics {
   void _drawImage(Image& image, RectF dest, RectF source);
   bool ApplyImageClip(const Image& image, RectF& dest, RectF& source) const;
   void DrawOptimized(Image& image, const RectF& dest, const RectF& source);
+  void DrawPiece(Image& image, const RectF& piece, PointF callPosition, const RectF& source);
   void _drawBitmap(Image& image, RectF dest, RectF source);
-  void DrawTextureRegion(Image& texture, const RectF& dest, RectF source);
-  Image& GetGrayscale(Image& image, Image& texture, const RectF& source, PointF atlasOffset);
-  void ReplayDeferred(Image& image, const RectF& dest, const RectF& source);
+  bool DrawTextureRegion(Image& texture, const RectF& dest, RectF source);
+  Image* GetGrayscale(const Image& texture, RectF source);
+  void ReplayDeferred(const DeferredTasks& tasks, const RectF& dest, const RectF& source);
 
+  PointF GetTextScale() const;
   void DrawLabel(std::string_view text, float x, float y, int anchor);
   void DeferLabel(std::string_view text, float x, float y, int anchor);
 
@@ -425,6 +433,25 @@ struct LocalCoordinateScope : GraphicsScope<&Graphics::EndLocalCoordination> {
   LocalCoordinateScope(Graphics& g, float& x, float& y) : GraphicsScope(g) {
     g.BeginLocalCoordination(x, y);
   }
+};
+
+// Makes local matrices act about (x, y), which it then zeroes. Every drawing call opens one.
+class [[nodiscard]] RenderMatrixScope {
+ public:
+  RenderMatrixScope(Graphics& g, float& x, float& y) : g_(g), open_(g.BeginRenderMatrix(x, y)) {}
+  ~RenderMatrixScope() {
+    if (open_) g_.EndRenderMatrix();
+  }
+  RenderMatrixScope(const RenderMatrixScope&) = delete;
+  RenderMatrixScope& operator=(const RenderMatrixScope&) = delete;
+
+ private:
+  Graphics& g_;
+  bool open_;
+};
+
+struct RenderQueueScope : GraphicsScope<&Graphics::PopRenderQueue> {
+  RenderQueueScope(Graphics& g, int queue) : GraphicsScope(g) { g.PushRenderQueue(queue); }
 };
 
 struct RenderModeScope : GraphicsScope<&Graphics::PopRenderMode> {

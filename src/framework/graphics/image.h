@@ -12,8 +12,8 @@ class ImageAtlas;
 class MaterialTable;
 class OptimizeTable;
 class SurfaceBase;
-class TouchComponent;
 struct DeferredTasks;
+struct TouchComponent;
 
 // A drawable picture. One that knows its source (bytes, a packaged file or an archive entry) is
 // decoded when first drawn and may be released and decoded again. y counts from the top.
@@ -86,6 +86,8 @@ class Image {
   static void UnuseExpirationImages();
   // Notes that the image is part of the current frame.
   void MarkDrawn();
+  // The same for a draw of `area` source pixels, which also counts in the statistics.
+  void CountDraw(int area);
 
   void LoadOptimize(ByteView data, const Array<Shared<Image>>& images);
   const OptimizeTable* GetOptimizeTable() const { return optimize_.get(); }
@@ -145,6 +147,7 @@ class Image {
 
  private:
   friend class ImageAtlas;
+  friend class Offscreen;
 
   // Where the encoded picture comes from: `bytes`, else `file`.
   struct Source {
@@ -160,6 +163,7 @@ class Image {
   };
 
   void Decode();
+  void Drop();
   void SetTexture(std::shared_ptr<Texture> texture);
   void SetListed(bool listed);
 

@@ -29,6 +29,11 @@ class Balloon {
   // The tail points at (x, y). The transform moves only the clip.
   void Draw(Graphics& g, float x, float y, const engine::gpu::Transform& transform = {}) const;
 
+  // The same for a balloon that is replayed from a zoomed layer.
+  // `tailInClip` is the tail point in the units of the clip.
+  void DrawZoomed(Graphics& g, PointF tail, float zoom, const engine::gpu::Transform& transform,
+                  PointF tailInClip) const;
+
   // Tiles a frame's first sprite over a rectangle; a size of -1 is the sprite's own.
   static void DrawRepeat(Graphics& g, float x, float y, int width, int height, const Seb& seb,
                          int frame);
@@ -36,8 +41,7 @@ class Balloon {
   int textColor_ = COLOR_BLACK;
   int fontSize_ = DEFAULT_FONT_SIZE;
   float scale_ = 1;
-  float scale2_ = 1;  // the zoom of the layer that the balloon is replayed from
-  Shared<Seb> seb_;   // the frame's pieces; null leaves the text and its shadow
+  Shared<Seb> seb_;  // the frame's pieces; null leaves the text and its shadow
 
  private:
   void Defer(Graphics& g, float x, float y) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/base/prelude.h"
+#include "framework/platform/device/orvo_plugin.h"
 
 namespace orvo {
 
@@ -72,7 +73,8 @@ class FepPanel : public std::enable_shared_from_this<FepPanel> {
   virtual void ComponentAction(const Component& c, int type, int param) = 0;
 
  private:
-  void Finish(bool confirmed, std::string text);
+  InputPanelRequest MakeRequest() const;
+  void Finish(const PanelResult& result);
 
   Shared<Label> label_;
   Shared<TextBox> text_;

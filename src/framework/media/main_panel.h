@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/app/form_base.h"
 #include "framework/media/fep_panel.h"
 
 namespace orvo {
@@ -35,14 +36,14 @@ class MainPanel : public FepPanel {
   bool trim_ = false;
 
  private:
-  std::string FitToWidth(std::string_view text) const;
+  std::string_view FitToWidth(std::string_view text) const;
   std::optional<std::string> FindRefusal(const std::string& entry) const;
   void Confirm();
 
   Shared<TextBox> txtBox;
   Shared<PanelButton> btn;
   Ptr<Canvas> bkCanvas_;
-  FixedArray<std::optional<std::string>, 4> bkSoftLabels_;
+  SoftLabels bkSoftLabels_;
   OnFinishMethod onFinishMethod_;
 
   int maxLength_ = 0;  // the limit in the built-in language, by GetStringLength

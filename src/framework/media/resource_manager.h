@@ -94,9 +94,9 @@ class ResourceManager {
   struct Progress;
 
   void RunLoadingStep(JarInflater& jar, Progress& progress);
-  bool LoadEntry(JarInflater& jar, int kind, int index);
+  bool LoadEntry(JarInflater& jar, Progress& progress);
   bool LoadImageEntry(JarInflater& jar, int index);
-  bool LoadSebEntry(JarInflater& jar, int index);
+  bool LoadSebEntry(JarInflater& jar, Progress& progress);
   bool LoadSoundEntry(int index);
   void LoadOptimizeTables(JarInflater& jar);
   void FillAtlases();

@@ -53,6 +53,7 @@ class SoundOGG final : public SoundBase {
 
  private:
   void Start(int volume, bool mute);
+  bool TakePort();
 };
 
 // Plays sounds on four ports, with a volume and a mute switch for each type of sound.

@@ -112,10 +112,12 @@ class TextLayout {
   class Cache;
 
   void Layout();
-  void ShrinkToFit();
+  void LayoutToFit();
+  bool IsTooLarge() const;
   bool IsOverArea() const;
   void DrawBlock(Graphics& g, const TextBlock& block, PointF origin, float boxY, int steps) const;
-  void DrawPictograph(Graphics& g, const TextBlock& block, PointF at, float top, float boxY) const;
+  void DrawPictograph(Graphics& g, const TextBlock& block, PointF at, float top) const;
+  bool IsOutsideBox(float top, float bottom) const;
 
   static inline bool pictographVisible_ = true;
 

@@ -1,0 +1,153 @@
+#include "engine/audio/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/system/assets.h"
+#include "engine/system/clock.h"
+
+namespace engine::audio {
+namespace {
+
+constexpr int SAMPLE_RATE = 44100;
+constexpr int BUFFER_SAMPLES = 1024;
+// A longer clip is decoded while it plays instead of beforehand.
+constexpr int64_t STREAM_MILLIS = 4000;
+
+// The mixer streams one clip at a time.
+Mix_Music* stream = nullptr;
+int channelCount = 0;
+
+// On the virtual clock real playback would end at unrepeatable moments.
+bool HasDevice() {
+  if (Clock::IsVirtual()) return false;
+
+  static const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                             Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) == 0;
+  return opened && SDL_WasInit(SDL_INIT_AUDIO);
+}
+
+int64_t ReadLittleEndian(std::string_view data, size_t offset, int length) {
+  int64_t value = 0;
+  for (int i = length - 1; i >= 0; i--) value = value << 8 | uint8_t(data[offset + i]);
+  return value;
+}
+
+// The last page of an Ogg stream says how many samples there are, the first at what rate.
+int64_t ReadDurationMillis(ByteView ogg) {
+  constexpr size_t RATE_OFFSET = 12;
+  constexpr size_t SAMPLE_COUNT_OFFSET = 6;
+
+  const std::string_view data = AsText(ogg);
+  const size_t header = data.find("\1vorbis");
+  const size_t lastPage = data.rfind("OggS");
+  if (header == data.npos || header + RATE_OFFSET + 4 > data.size()) return 0;
+  if (lastPage == data.npos || lastPage + SAMPLE_COUNT_OFFSET + 4 > data.size()) return 0;
+
+  const int64_t rate = ReadLittleEndian(data, header + RATE_OFFSET, 4);
+  return rate > 0 ? ReadLittleEndian(data, lastPage + SAMPLE_COUNT_OFFSET, 4) * 1000 / rate : 0;
+}
+
+SDL_RWops* OpenMemory(const std::vector<uint8_t>& data) {
+  return SDL_RWFromConstMem(data.data(), Count(data));
+}
+
+int64_t NowMillis() {
+  return Clock::MonotonicMicros() / 1000;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+  std::optional<Bytes> ogg = Assets::Read(path + ".ogg");
+  return ogg ? std::make_shared<AudioClip>(std::move(*ogg)) : nullptr;
+}
+
+AudioClip::AudioClip(std::vector<uint8_t> ogg)
+    : ogg_(std::move(ogg)), durationMillis_(ReadDurationMillis(ogg_)) {}
+
+AudioClip::~AudioClip() {
+  if (samples_) Mix_FreeChunk(samples_);
+}
+
+Mix_Chunk* AudioClip::Samples() {
+  if (!samples_) samples_ = Mix_LoadWAV_RW(OpenMemory(ogg_), 1);
+  return samples_;
+}
+
+AudioSource::~AudioSource() {
+  Stop();
+}
+
+void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+  Stop();
+  clip_ = std::move(clip);
+}
+
+void AudioSource::SetVolume(float volume) {
+  volume_ = std::clamp(volume, 0.0f, 1.0f);
+  const int level = ToInt(volume_ * MIX_MAX_VOLUME + 0.5f);
+  if (output_ == Output::Channel) Mix_Volume(channel_, level);
+  if (output_ == Output::Stream) Mix_VolumeMusic(level);
+}
+
+// The mixer cannot change its mind about looping, so a clip that is playing starts again.
+void AudioSource::SetLoop(bool loop) {
+  const bool restart = loop != loop_ && IsPlaying();
+  loop_ = loop;
+  if (restart) Play();
+}
+
+void AudioSource::Play() {
+  Stop();
+  if (!clip_) return;
+  if (HasDevice() && (StartStream() || StartChannel())) return;
+
+  output_ = Output::Silent;
+  startMillis_ = NowMillis();
+}
+
+bool AudioSource::StartStream() {
+  if (stream || clip_->DurationMillis() < STREAM_MILLIS) return false;
+  stream = Mix_LoadMUS_RW(OpenMemory(clip_->ogg_), 1);
+  if (!stream) return false;
+
+  output_ = Output::Stream;
+  SetVolume(volume_);
+  if (Mix_PlayMusic(stream, loop_ ? -1 : 1) == 0) return true;
+  Stop();
+  return false;
+}
+
+bool AudioSource::StartChannel() {
+  Mix_Chunk* samples = clip_->Samples();
+  if (!samples) return false;
+  if (channel_ < 0) {
+    channel_ = channelCount++;
+    Mix_AllocateChannels(channelCount);
+  }
+
+  output_ = Output::Channel;
+  SetVolume(volume_);
+  return Mix_PlayChannel(channel_, samples, loop_ ? -1 : 0) >= 0;
+}
+
+void AudioSource::Stop() {
+  const Output output = std::exchange(output_, Output::Stopped);
+  if (output == Output::Channel) Mix_HaltChannel(channel_);
+  if (output == Output::Stream) Mix_FreeMusic(std::exchange(stream, nullptr));
+}
+
+bool AudioSource::IsPlaying() const {
+  switch (output_) {
+    case Output::Silent: return loop_ || NowMillis() - startMillis_ < clip_->DurationMillis();
+    case Output::Channel: return Mix_Playing(channel_) != 0;
+    case Output::Stream: return Mix_PlayingMusic() != 0;
+    case Output::Stopped: break;
+  }
+  return false;
+}
+
+}  // namespace engine::audio

@@ -1,0 +1,101 @@
+#include "engine/gpu/frame.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/files.h"
+#include "engine/gpu/gl_objects.h"
+#include "engine/gpu/renderer.h"
+
+namespace engine::gpu {
+namespace {
+
+std::shared_ptr<Texture> screen;
+ColorF background{0, 0, 0, 1};
+
+// By order. Never destroyed, because static owners drop their cameras at exit.
+std::vector<Camera*>& Cameras() {
+  static auto& cameras = *new std::vector<Camera*>;
+  return cameras;
+}
+
+}  // namespace
+
+void BeginFrame(int width, int height) {
+  width = std::clamp(width, 1, MAX_PICTURE_SIDE);
+  height = std::clamp(height, 1, MAX_PICTURE_SIDE);
+  Flush();
+  if (!screen || screen->Width() != width || screen->Height() != height) {
+    screen = Texture::CreateRenderTarget(width, height, PixelFormat::Argb32, TextureFilter::Point);
+  }
+
+  SetTarget(screen);
+  DeleteDiscarded();
+  glDisable(GL_DITHER);
+  ClearColor(background);
+}
+
+void SetBackgroundColor(uint32_t argb) {
+  const auto channel = [&](int shift) { return (argb >> shift & 0xFF) / 255.0f; };
+  background = {channel(16), channel(8), channel(0), 1};
+}
+
+void RenderCameras() {
+  // A camera's work may add and remove cameras.
+  static std::vector<Camera*> due;
+  due = Cameras();
+  for (Camera* camera : due) {
+    if (std::ranges::count(Cameras(), camera) > 0) camera->render_();
+  }
+}
+
+void Present(int windowWidth, int windowHeight) {
+  if (!screen) return;
+
+  SetTarget(screen);
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  const bool wholeMultiple =
+      windowWidth % screen->Width() == 0 && windowHeight % screen->Height() == 0;
+  // The window alone counts its rows from the bottom.
+  glBlitFramebuffer(0, 0, screen->Width(), screen->Height(), 0, windowHeight, windowWidth, 0,
+                    GL_COLOR_BUFFER_BIT, wholeMultiple ? GL_NEAREST : GL_LINEAR);
+  screen->BindAsTarget();
+}
+
+PictureSize ScreenSize() {
+  return screen ? PictureSize{screen->Width(), screen->Height()} : PictureSize{};
+}
+
+Bitmap ReadScreen() {
+  if (!screen) return {};
+
+  Bitmap picture = screen->ReadBack(screen->Width(), screen->Height());
+  for (uint32_t& pixel : picture.Pixels()) pixel |= 0xFF000000;
+  return picture;
+}
+
+bool SaveScreenshot(const std::string& pngPath) {
+  if (!screen) return false;
+
+  try {
+    files::Write(pngPath, ReadScreen().EncodePng());
+    return true;
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+Camera::Camera(int order, std::function<void()> render)
+    : order_(order), render_(std::move(render)) {
+  const auto later = std::ranges::upper_bound(Cameras(), order, {}, &Camera::order_);
+  Cameras().insert(later, this);
+}
+
+Camera::~Camera() {
+  std::erase(Cameras(), this);
+}
+
+}  // namespace engine::gpu

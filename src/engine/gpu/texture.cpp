@@ -1,0 +1,163 @@
+#include "engine/gpu/texture.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/core/error.h"
+#include "engine/gpu/gl_objects.h"
+#include "engine/gpu/renderer.h"
+
+namespace engine::gpu {
+namespace {
+
+constexpr uint32_t OPAQUE = 0xFF000000;
+
+std::atomic<int> liveCount = 0;
+
+// Converts between ARGB words and RGBA bytes, in either direction.
+uint32_t SwapRedAndBlue(uint32_t pixel) {
+  return (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
+}
+
+// Drops the low bits of each channel and fills them from the top ones, so white stays white.
+uint32_t RoundToFormat(uint32_t pixel, PixelFormat format) {
+  switch (format) {
+    case PixelFormat::Argb4444: return (pixel & 0xF0F0F0F0) | (pixel >> 4 & 0x0F0F0F0F);
+    case PixelFormat::Rgb565:
+      return OPAQUE | (pixel & 0xF8FCF8) | (pixel >> 5 & 0x070007) | (pixel >> 6 & 0x000300);
+    case PixelFormat::Rgb24: return OPAQUE | pixel;
+    case PixelFormat::Argb32: break;
+  }
+  return pixel;
+}
+
+GLenum RenderTargetStorage(PixelFormat format) {
+  if (format == PixelFormat::Argb4444) return GL_RGBA4;
+  return format == PixelFormat::Rgb565 ? GL_RGB565 : GL_RGBA8;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, PixelFormat format, TextureFilter filter)
+    : width_(width), height_(height), format_(format), filter_(filter) {
+  if (width < 1 || height < 1 || width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE) {
+    throw ArgumentException(fmt::format("no texture can be {} by {} pixels", width, height));
+  }
+  liveCount++;
+}
+
+Texture::~Texture() {
+  Discard(GlObject::Framebuffer, framebuffer_);
+  Discard(GlObject::Renderbuffer, depthBuffer_);
+  Discard(GlObject::Texture, name_);
+  liveCount--;
+}
+
+std::shared_ptr<Texture> Texture::Create(Bitmap pixels, PixelFormat format, TextureFilter filter) {
+  std::shared_ptr<Texture> texture(new Texture(pixels.Width(), pixels.Height(), format, filter));
+  texture->pixels_ = std::move(pixels);
+  texture->Apply();
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::CreateRenderTarget(int width, int height, PixelFormat format,
+                                                     TextureFilter filter) {
+  std::shared_ptr<Texture> texture(new Texture(width, height, format, filter));
+  texture->isRenderTarget_ = true;
+  return texture;
+}
+
+int Texture::LiveCount() {
+  return liveCount;
+}
+
+void Texture::SetFilter(TextureFilter filter) {
+  filterChanged_ |= filter != filter_;
+  filter_ = filter;
+}
+
+void Texture::ApplyRows(int top, int count) {
+  const int bottom = std::min(top + count, pixels_.Height());
+  top = std::max(top, 0);
+  if (top >= bottom) return;
+
+  if (format_ != PixelFormat::Argb32) {
+    for (uint32_t& pixel : pixels_.Pixels().subspan(top * width_, (bottom - top) * width_)) {
+      pixel = RoundToFormat(pixel, format_);
+    }
+  }
+  changedTop_ = changedTop_ < changedBottom_ ? std::min(changedTop_, top) : top;
+  changedBottom_ = std::max(changedBottom_, bottom);
+}
+
+Bitmap Texture::ReadBack(int width, int height) {
+  Flush();
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  BindAsTarget();
+
+  Bitmap bitmap(width, height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+
+  for (uint32_t& pixel : bitmap.Pixels()) pixel = SwapRedAndBlue(pixel);
+  return bitmap;
+}
+
+void Texture::Bind() {
+  if (name_ == 0) Allocate();
+  glBindTexture(GL_TEXTURE_2D, name_);
+
+  if (changedTop_ < changedBottom_) UploadChangedRows();
+  if (std::exchange(filterChanged_, false)) {
+    const GLint filter = filter_ == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  }
+}
+
+void Texture::BindAsTarget() {
+  if (!isRenderTarget_) throw InvalidOperationException("the texture is no render target");
+  if (framebuffer_ != 0) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    return;
+  }
+
+  Bind();
+  glGenRenderbuffers(1, &depthBuffer_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
+
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw NotSupportedException(fmt::format("cannot render {} by {} pixels", width_, height_));
+  }
+}
+
+void Texture::Allocate() {
+  glGenTextures(1, &name_);
+  glBindTexture(GL_TEXTURE_2D, name_);
+  glTexStorage2D(GL_TEXTURE_2D, 1, isRenderTarget_ ? RenderTargetStorage(format_) : GL_RGBA8,
+                 width_, height_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Texture::UploadChangedRows() {
+  const int rows = changedBottom_ - changedTop_;
+  const auto changed = pixels_.Pixels().subspan(changedTop_ * width_, rows * width_);
+
+  std::vector<uint32_t> rgba(changed.size());
+  std::ranges::transform(changed, rgba.begin(), SwapRedAndBlue);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changedTop_, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                  rgba.data());
+  changedTop_ = changedBottom_ = 0;
+}
+
+}  // namespace engine::gpu

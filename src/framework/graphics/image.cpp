@@ -1,0 +1,242 @@
+#include "framework/graphics/image.h"
+
+#include "framework/app/touch/touch_component.h"
+#include "framework/base/config.h"
+#include "framework/base/log.h"
+#include "framework/graphics/deferred_tasks.h"
+#include "framework/graphics/image_atlas.h"
+#include "framework/graphics/optimize_table.h"
+#include "framework/graphics/render/material.h"
+#include "framework/graphics/ui_thread.h"
+#include "framework/io/jar_inflater.h"
+#include "framework/io/storage.h"
+#include "framework/media/resource_manager.h"
+
+namespace orvo {
+namespace {
+
+// What an image from a file claims to be until it is decoded.
+constexpr int UNDECODED_SIDE = 240;
+
+// The images that were decoded or created here. Never destroyed, because static owners drop
+// their images at exit.
+std::vector<Image*>& SourceImageList() {
+  static auto& images = *new std::vector<Image*>;
+  return images;
+}
+
+int AreaOf(const std::shared_ptr<Image::Texture>& texture) {
+  return texture ? texture->Width() * texture->Height() : 0;
+}
+
+}  // namespace
+
+Image::Image() = default;
+
+Image::Image(std::shared_ptr<Texture> texture) {
+  SetTexture(std::move(texture));
+}
+
+Image::Image(Bytes src, Format format, Filter filterMode) {
+  const Size size = GetAreaSize(src);
+  width_ = size.width;
+  height_ = size.height;
+  source_ = Source{std::move(src), "", "", -1, -1, format, filterMode};
+}
+
+Image::Image(std::string file, std::string paletteFile, Format format, Filter filterMode)
+    : Image(-1, -1, std::move(file), std::move(paletteFile), format, filterMode) {}
+
+Image::Image(int rsId, int rcId, std::string file, std::string paletteFile, Format format,
+             Filter filterMode)
+    : width_(UNDECODED_SIDE),
+      height_(UNDECODED_SIDE),
+      source_(Source{{}, std::move(file), std::move(paletteFile), rsId, rcId, format, filterMode}) {
+}
+
+// A worker that drops a drawn image should dispose of it first, which waits for the UI thread.
+Image::~Image() {
+  Drop();
+}
+
+Shared<Image> Image::Load(ByteView data, Format format, Filter filterMode) {
+  std::shared_ptr<Texture> texture = DecodeByteArray(data, format, filterMode);
+  return OnUiThread([&] {
+    Shared<Image> image = MakeShared<Image>(std::move(texture));
+    image->alphaType_ = GetAlphaType(data);
+    return image;
+  });
+}
+
+Shared<Image> Image::CreateImage(int width, int height, Format format, Filter filterMode) {
+  if (format == Format::Default) format = Format::RGB24;
+  return OnUiThread([&] {
+    Shared<Image> image = MakeShared<Image>(
+        Texture::Create({width, height}, GetTextureFormat(format), GetTextureFilter(filterMode)));
+    image->isCreateImage_ = true;
+    image->lockExpiration_ = true;
+    image->MarkDrawn();
+    image->SetListed(true);
+    return image;
+  });
+}
+
+Image::Texture* Image::GetTexture2D() const {
+  if (image_ && image_->IsRenderTarget()) {
+    throw InvalidCastException("called with something other than a 2D texture");
+  }
+  return image_.get();
+}
+
+void Image::SetFilterMode(Filter filterMode) {
+  OnUiThread([&] {
+    if (Texture* texture = GetTexture2D()) texture->SetFilter(GetTextureFilter(filterMode));
+  });
+}
+
+void Image::SetImageAtlasId(int id) {
+  ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+  atlases.AtlasToImage(*this);
+  imageAtlasId_ = id;
+  if (id != NO_ATLAS && image_) atlases.ImageToAtlas(id, *this);
+}
+
+std::optional<Bytes> Image::Source::Read() const {
+  if (file.empty()) return bytes;
+
+  const auto readFile = [this](const std::string& name) {
+    if (rsId == -1) return Storage::Read(Storage::MEDIA_ASSETS, name);
+    return ResourceManager::OpenJarCache(rsId, rcId).GetData(name);
+  };
+  std::optional<Bytes> picture = readFile(file);
+  if (picture && !paletteFile.empty()) {
+    OverwritePaletteData(*picture, readFile(paletteFile).value_or(Bytes()));
+  }
+  return picture;
+}
+
+void Image::Use() {
+  if (image_ || !source_ || ImageAtlas::FindPlace(*this)) return;
+  OnUiThread([this] { Decode(); });
+}
+
+void Image::Decode() {
+  const std::optional<Bytes> data = source_->Read();
+  if (!data) {
+    Log::Info("Image.use() 失敗 [" + name_ + "] file=" + source_->file);
+    return;
+  }
+
+  SetTexture(DecodeByteArray(*data, source_->format, source_->filter));
+  if (alphaType_ == ALPHATYPE_UNKNOWN) alphaType_ = GetAlphaType(*data);
+  MarkDrawn();
+  SetListed(true);
+  if (imageAtlasId_ != NO_ATLAS)
+    ImageAtlasManager::GetInstance().ImageToAtlas(imageAtlasId_, *this);
+}
+
+void Image::Unuse() {
+  if (!image_ || (!isCreateImage_ && !source_)) return;
+
+  OnUiThread([this] {
+    SetTexture(nullptr);
+    SetListed(false);
+    if (atlas_) atlas_->RemoveAtlas(*this);
+  });
+}
+
+void Image::Release() {
+  if (image_) OnUiThread([this] { SetTexture(nullptr); });
+}
+
+void Image::Dispose() {
+  if (!isDisposed_) OnUiThread([this] { Drop(); });
+}
+
+void Image::Drop() {
+  if (atlas_) atlas_->RemoveAtlas(*this);
+  if (tasks_) tasks_->Clear();
+  SetTexture(nullptr);
+  SetListed(false);
+
+  source_.reset();
+  optimize_.reset();
+  materials_.reset();
+  width_ = height_ = 0;
+  isDisposed_ = true;
+}
+
+void Image::SetTexture(std::shared_ptr<Texture> texture) {
+  if (!texture && !image_) return;
+  if (Config::COUNT_ENABLE) Config::createImageArea_ += AreaOf(texture) - AreaOf(image_);
+
+  image_ = std::move(texture);
+  if (!image_) return;
+  width_ = image_->Width();
+  height_ = image_->Height();
+}
+
+void Image::SetListed(bool listed) {
+  if (std::exchange(isListed_, listed) == listed) return;
+
+  if (listed) {
+    SourceImageList().push_back(this);
+  } else {
+    std::erase(SourceImageList(), this);
+  }
+}
+
+void Image::SetExpiration(bool yes, int validateFrames) {
+  lockExpiration_ = !yes;
+  localSourceImageValidateFrames_ = validateFrames;
+}
+
+void Image::UnuseExpirationImages() {
+  // Backwards, because an image that expires leaves the list.
+  for (int i = Count(SourceImageList()) - 1; i >= 0; i--) {
+    Image& image = *SourceImageList()[i];
+    const int frames = image.localSourceImageValidateFrames_;
+    if (frames <= 0 || image.lockExpiration_) continue;
+    if (Config::checkCount_ - image.checkCount_ <= frames) continue;
+
+    image.isCreateImage_ ? image.Dispose() : image.Unuse();
+  }
+}
+
+void Image::MarkDrawn() {
+  checkCount_ = Config::checkCount_;
+}
+
+void Image::CountDraw(int area) {
+  if (Config::COUNT_ENABLE) {
+    Config::drawImageCount_++;
+    Config::drawImageArea_ += area;
+    if (checkCount_ != Config::checkCount_) Config::drawSourceImageArea_ += width_ * height_;
+  }
+  MarkDrawn();
+}
+
+void Image::LoadOptimize(ByteView data, const Array<Shared<Image>>& images) {
+  optimize_ = std::make_unique<OptimizeTable>(data, images);
+}
+
+DeferredTasks& Image::GetTasks() {
+  if (!tasks_) tasks_ = std::make_unique<DeferredTasks>();
+  return *tasks_;
+}
+
+bool Image::HasTasks() const {
+  return tasks_ && !tasks_->IsEmpty();
+}
+
+void Image::AddTouchTask(SurfaceBase& surface, const Shared<TouchComponent>& component) {
+  component->hasCount++;
+  GetTasks().touches.push_back({&surface, component});
+}
+
+MaterialTable& Image::GetMaterials() {
+  if (!materials_) materials_ = std::make_unique<MaterialTable>(this);
+  return *materials_;
+}
+
+}  // namespace orvo
