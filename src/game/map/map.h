@@ -139,7 +139,7 @@ class Map : public MapExBase {
   void ClearBuildAreaInfo() { noBuildArea_.clear(); }
   bool IsNoBuildArea(const MapChip& chip) const;
 
-  // Derived information (map_info.cpp, map_walls.cpp, map_links.cpp).
+  // Derived information (map_info.cpp, auto_tiles.cpp, map_links.cpp).
   void UpdataMapInfo() override;
   void SetLiftUnderGround(int pax, int pay, int modelW, int modelH);
   void AdjustWall();

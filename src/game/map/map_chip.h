@@ -91,10 +91,10 @@ class MapChip : public ChipExBase {
   void DrawUnder(Graphics& g, int ofsX, int ofsY);
   // Draws a layer (-1: all) as quads whose corners take the light of the neighbouring cells.
   // `img` replaces the sprite's own picture.
-  void DrawMapChip(Graphics& g, int x, int y, Seb& seb, int frame, int layer,
-                   Image* img = nullptr) const;
+  void DrawMapChip(Graphics& g, int x, int y, const Seb& seb, int frame, int layer,
+                   const Shared<Image>& img = nullptr) const;
   static void DrawMapChip(Graphics& g, const LightMap& lightMap, int ax, int ay, int x, int y,
-                          Seb& seb, int frame, int layer, Image* img = nullptr);
+                          const Seb& seb, int frame, int layer, const Shared<Image>& img = nullptr);
   const LightColor& GetLight() const;
 
   // Reads base type, ground and frame from one tab-separated line.

@@ -39,7 +39,7 @@ class Player {
   };
 
   // Slots of count_.
-  enum Count {
+  enum Counter {
     COUNT_DEVELOP,  // blocks cleared
     COUNT_MONTH_GUEST,
     COUNT_YEAR_GUEST,
@@ -201,6 +201,7 @@ class Player {
   // Seasons and ranks (player_seasons.cpp).
   // The current or most recent ski season.
   SeasonInfo& seasonInfo();
+  void OpenSeason();
   Ptr<const SeasonInfo> GetOldSeasonInfo() const;
   int GetOldRank(int type) const;
   // 0 moved up, 1 stayed, 2 moved down; -1 in the first season.
@@ -308,6 +309,7 @@ class Player {
 
  private:
   int TakeGroupId();
+  void ReserveFirstGuests();
   void ReserveArrivals(int hour, bool newMonth);
 };
 

@@ -75,8 +75,6 @@ class Building : public BuildBase {
   int GetBuildFrame() const;
   // Which of the model's two point lists applies.
   int GetPointSlot() const { return reverse_ == 1 ? 0 : 1; }
-  // Lets go of every guest without telling them, when the whole game goes.
-  void ForgetGuests();
 
   // Records (building_save.cpp).
   // Places the building of one line of the map file; `entrance` is the door design in use.

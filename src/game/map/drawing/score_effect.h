@@ -53,8 +53,6 @@ class ScoreEffect {
   Array<ParamChange> param_;
 
  private:
-  bool RemoveSpot(const Building& build);
-  bool RemoveCombo(const Building& build);
   void AddParamEffect(Param type, int value);
 };
 
