@@ -83,6 +83,21 @@ TEST_F(CampaignTest, WritesEveryListedTableTheSameWayEachTime) {
   EXPECT_FALSE(entries.at("English.lproj/softkey.txt").ends_with('\n'));
 }
 
+// The interface's archives are checked as they are compiled.
+TEST_F(CampaignTest, HasEverySpriteOfTheMapAndItsPeopleThatTheCodeNames) {
+  for (const std::string archive : {"chip", "season", "lift", "wall", "vehicle", "race", "body",
+                                    "head", "wear", "ski", "nude", "swim", "clerk", "animal"}) {
+    const SpriteSet& sprites = *art_->FindSprites(archive);
+    for (const Id& id : art_->GetIds().WithPrefix(UpperCase("res" + archive + "_seb_"))) {
+      EXPECT_NE(sprites.FindAnimation(id.value), nullptr) << id.name;
+    }
+    if (archive == "lift") continue;  // its two named pictures are optional
+    for (const Id& id : art_->GetIds().WithPrefix(UpperCase("res" + archive + "_img_"))) {
+      EXPECT_NE(sprites.FindImage(id.value), nullptr) << id.name;
+    }
+  }
+}
+
 TEST_F(CampaignTest, NamesTheFileTheRowAndTheRuleOfAFaultyRow) {
   const std::string dining = "tables/facilities/dining.toml";
   ExpectComplaints({
