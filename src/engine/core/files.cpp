@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -126,6 +127,17 @@ void DeleteFolder(const std::string& path) {
   std::error_code error;
   fs::remove_all(path, error);
   if (error) Fail(path, error.value());
+}
+
+std::optional<Lock> Lock::Take(const std::string& path) {
+  Lock lock(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (lock.handle_ < 0) Fail(path, errno);
+  if (flock(lock.handle_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return std::nullopt;
+  return lock;
+}
+
+Lock::~Lock() {
+  if (handle_ >= 0) close(handle_);
 }
 
 std::string ExecutableFolder() {

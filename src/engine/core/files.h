@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/array.h"
 
@@ -24,6 +25,21 @@ void Delete(const std::string& path);
 void CreateFolder(const std::string& path);
 // With all that it holds.
 void DeleteFolder(const std::string& path);
+
+// Keeps other processes that ask for it away from a file or folder. It ends with the object or
+// with the process, however that dies.
+class Lock {
+ public:
+  // None when somebody else holds it.
+  static std::optional<Lock> Take(const std::string& path);
+  Lock(Lock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+  ~Lock();
+
+ private:
+  explicit Lock(int handle) : handle_(handle) {}
+
+  int handle_;
+};
 
 // The folder that holds the running executable, without a final slash.
 std::string ExecutableFolder();

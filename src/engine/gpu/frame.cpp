@@ -13,12 +13,45 @@ namespace engine::gpu {
 namespace {
 
 std::shared_ptr<Texture> screen;
+std::shared_ptr<Texture> overlaid;  // only while something lies over the frame
 ColorF background{0, 0, 0, 1};
 
 // By order. Never destroyed, because static owners drop their cameras at exit.
 std::vector<Camera*>& Cameras() {
   static auto& cameras = *new std::vector<Camera*>;
   return cameras;
+}
+
+// Stretches a render target over the framebuffer that is bound for drawing.
+void Stretch(const Texture& source, int width, int top, int bottom) {
+  const bool wholeMultiple = width % source.Width() == 0 && (bottom - top) % source.Height() == 0;
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, source.Width(), source.Height(), 0, top, width, bottom,
+                    GL_COLOR_BUFFER_BIT, wholeMultiple ? GL_NEAREST : GL_LINEAR);
+}
+
+void ShowInWindow(const std::shared_ptr<Texture>& picture, int width, int height) {
+  SetTarget(picture);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  Stretch(*picture, width, height, 0);  // the window alone counts its rows from the bottom
+  SetTarget(screen);
+}
+
+// A copy of the last frame at the window's size, as the render target; black before the first.
+void TargetCopyOfFrame(int width, int height) {
+  if (!overlaid || overlaid->Width() != width || overlaid->Height() != height) {
+    overlaid =
+        Texture::CreateRenderTarget(width, height, PixelFormat::Argb32, TextureFilter::Point);
+  }
+  SetTarget(overlaid);
+  if (!screen) return ClearColor({0, 0, 0, 1});
+
+  GLint copy = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &copy);
+  screen->BindAsTarget();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy);
+  Stretch(*screen, width, 0, height);
+  overlaid->BindAsTarget();
 }
 
 }  // namespace
@@ -52,17 +85,14 @@ void RenderCameras() {
 }
 
 void Present(int windowWidth, int windowHeight) {
-  if (!screen) return;
+  if (screen) ShowInWindow(screen, windowWidth, windowHeight);
+  overlaid.reset();
+}
 
-  SetTarget(screen);
-  glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  const bool wholeMultiple =
-      windowWidth % screen->Width() == 0 && windowHeight % screen->Height() == 0;
-  // The window alone counts its rows from the bottom.
-  glBlitFramebuffer(0, 0, screen->Width(), screen->Height(), 0, windowHeight, windowWidth, 0,
-                    GL_COLOR_BUFFER_BIT, wholeMultiple ? GL_NEAREST : GL_LINEAR);
-  screen->BindAsTarget();
+void PresentUnder(int windowWidth, int windowHeight, const std::function<void()>& drawOverlay) {
+  TargetCopyOfFrame(windowWidth, windowHeight);
+  drawOverlay();
+  ShowInWindow(overlaid, windowWidth, windowHeight);
 }
 
 PictureSize ScreenSize() {

@@ -20,6 +20,8 @@ void RenderCameras();
 
 // Shows the last frame in the window's back buffer. May be repeated without drawing again.
 void Present(int windowWidth, int windowHeight);
+// The same with something drawn over it, in window pixels. The frame itself stays as it is.
+void PresentUnder(int windowWidth, int windowHeight, const std::function<void()>& drawOverlay);
 
 // The size given to the last BeginFrame; 0 by 0 before the first.
 PictureSize ScreenSize();

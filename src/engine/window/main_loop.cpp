@@ -85,10 +85,18 @@ bool FingersChanged() {
       Input::Touches(), [](const Touch& touch) { return touch.phase != TouchPhase::Stationary; });
 }
 
+bool ShowsOverlay() {
+  return loop.overlay && loop.overlay->IsVisible();
+}
+
 void Present() {
   Window& window = *Window::Current();
-  gpu::Present(window.Width(), window.Height());
-  if (loop.overlay) loop.overlay->Draw(window.Width(), window.Height());
+  const int width = window.Width(), height = window.Height();
+  if (ShowsOverlay()) {
+    gpu::PresentUnder(width, height, [&] { loop.overlay->Draw(width, height); });
+  } else {
+    gpu::Present(width, height);
+  }
   window.Swap();
 }
 
@@ -101,7 +109,7 @@ void Render() {
   gpu::BeginFrame(Screen::Width(), Screen::Height());
   gpu::RenderCameras();
   // A frame that was not painted is not shown: the window keeps its last picture.
-  if (!behaviour.GuiPass(GuiEvent::Repaint)) return;
+  if (!behaviour.GuiPass(GuiEvent::Repaint) && !ShowsOverlay()) return;
 
   for (const ScreenshotRequest& request : std::exchange(loop.screenshots, {})) {
     request.done(gpu::SaveScreenshot(request.path));

@@ -38,9 +38,10 @@ class Overlay {
  public:
   virtual ~Overlay() = default;
 
+  virtual bool IsVisible() const = 0;
   // True keeps the event from the game.
   virtual bool HandleEvent(const SDL_Event& event) = 0;
-  // Draws into the window's own framebuffer, of the given size in pixels.
+  // Draws over a copy of the frame that has the window's size in pixels.
   virtual void Draw(int width, int height) = 0;
 };
 

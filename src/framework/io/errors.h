@@ -29,6 +29,16 @@ class NotPermitException : public OrvoException {
   PermissionType type_;
 };
 
+// Runs a storage operation, turning a denied access into the error that the player is shown.
+template <class Operation>
+auto Permitted(Operation operation) {
+  try {
+    return operation();
+  } catch (const engine::UnauthorizedAccessException& denied) {
+    throw NotPermitException(PermissionType::Storage, denied.Message(), std::current_exception());
+  }
+}
+
 // A record whose checksum does not match.
 ENGINE_EXCEPTION(IllegalFileException, IOException);
 

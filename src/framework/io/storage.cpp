@@ -14,16 +14,6 @@ namespace {
 Vector<std::string> heapName;
 Vector<Bytes> heapData;
 
-// Runs a file operation, turning a denied access into the error that the player is shown.
-template <class Operation>
-auto Permitted(Operation operation) {
-  try {
-    return operation();
-  } catch (const engine::UnauthorizedAccessException& denied) {
-    throw NotPermitException(PermissionType::Storage, denied.Message(), std::current_exception());
-  }
-}
-
 }  // namespace
 
 std::optional<Storage> Storage::Open(int media) {

@@ -17,6 +17,8 @@ struct InputPanelRequest {
 };
 
 struct LanguagePanelRequest {
+  enum Mode { MODE_NORMAL, MODE_DOWNLOAD_FAILED, MODE_NO_TEMPLATES };
+
   Array<std::string> languages;
   int index = 0;  // the current one
   std::string customPackLocation;
@@ -107,7 +109,6 @@ class DevicePlugin {
   virtual void RemovePreference(const std::string& key) = 0;
 
   // Pictures.
-  virtual std::string GetPictureFolder() = 0;
   virtual bool SaveToSd(const std::string& file, ByteView data) = 0;
   virtual void Share(const std::string& /*text*/, const std::string& /*url*/,
                      const std::string& /*picturePath*/) {}

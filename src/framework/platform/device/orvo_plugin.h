@@ -67,8 +67,6 @@ class OrvoPlugin {
   static std::optional<std::string> SaveToTmpCaptureDirectory(const std::string& file,
                                                               ByteView data);
   static void DeleteTmpCaptureDirectory();
-  // Where SaveToSd puts its pictures, without a final slash.
-  static std::string GetPictureFolder();
   static void Share(const std::string& text, const std::string& url,
                     const std::string& picturePath);
   static void OpenUrl(const std::string& url);

@@ -81,11 +81,6 @@ void OrvoPlugin::DeleteTmpCaptureDirectory() {
   if (Config::ZUNO_EDITOR) engine::files::DeleteFolder(InDataFolder(EDITOR_CAPTURE_FOLDER));
 }
 
-std::string OrvoPlugin::GetPictureFolder() {
-  if (Config::ZUNO_EDITOR) return InDataFolder(EDITOR_PICTURE_FOLDER);
-  return CallDevice(&DevicePlugin::GetPictureFolder);
-}
-
 void OrvoPlugin::Share(const std::string& text, const std::string& url,
                        const std::string& picturePath) {
   CallDevice(&DevicePlugin::Share, text, url, picturePath);

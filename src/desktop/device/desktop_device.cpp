@@ -1,0 +1,200 @@
+#include "desktop/device/desktop_device.h"
+
+#include <SDL.h>
+
+#include "engine/system/clock.h"
+#include "engine/system/data_folder.h"
+#include "engine/system/machine.h"
+#include "engine/window/window.h"
+#include "framework/base/log.h"
+#include "framework/base/settings.h"
+#include "framework/base/string_util.h"
+#include "framework/base/url_coding.h"
+#include "framework/io/errors.h"
+#include "framework/locale/translate.h"
+#include "framework/platform/device/process_state.h"
+#include "framework/platform/device/string_list.h"
+
+namespace desktop {
+namespace {
+
+using namespace orvo;
+
+// Sharing finds the picture folder by cutting the data path at this name, as it does on a phone.
+constexpr const char* FRAMEWORK_FOLDER = "/Android";
+constexpr const char* PICTURE_FOLDER = "/brantel";
+constexpr int BATTERY_READING_MILLIS = 30000;
+
+int64_t MonotonicMillis() {
+  return engine::Clock::MonotonicMicros() / 1000;
+}
+
+engine::files::Lock LockFolder(const std::string& folder) {
+  engine::files::CreateFolder(folder);
+  std::optional<engine::files::Lock> lock = engine::files::Lock::Take(folder);
+  if (!lock) throw IOException("another Vantorra is already running with the saves in " + folder);
+  return std::move(*lock);
+}
+
+// "zh_CN.UTF-8" gives zh and CN.
+DeviceLocale MachineLocale() {
+  const std::string name = engine::machine::LocaleName();
+  const Array<std::string> parts = StringUtil::Split(name.substr(0, name.find_first_of(".@")), "_");
+  if (parts.Length() < 2) return {name.starts_with("zh") ? "zh" : "en", "US"};
+  return {parts[0], parts[1]};
+}
+
+// A machine without a battery is full and on the mains.
+BatteryInfo ReadBattery() {
+  int percent = -1;
+  const SDL_PowerState state = SDL_GetPowerInfo(nullptr, &percent);
+  return {.state = state == SDL_POWERSTATE_CHARGING ? BatteryInfo::CHARGING : 0,
+          .level = percent < 0 ? 100 : percent};
+}
+
+}  // namespace
+
+DesktopDevice::DesktopDevice(DeviceOptions options)
+    : options_(std::move(options)),
+      folderLock_(LockFolder(options_.dataFolder)),
+      saves_(options_.dataFolder + "/saves.sqlite") {
+  engine::Preferences::Open(options_.dataFolder + "/settings.sqlite");
+  engine::DataFolder::Set(options_.dataFolder + FRAMEWORK_FOLDER);
+  ResetProcessState();
+
+  Install(this);
+  engine::MainLoop::SetOverlay(&overlay_);
+}
+
+DesktopDevice::~DesktopDevice() {
+  engine::MainLoop::SetOverlay(nullptr);
+  Install(nullptr);
+  engine::Preferences::Open(engine::PreferenceStore::IN_MEMORY);
+}
+
+std::string DesktopDevice::DefaultDataFolder() {
+  const char* dataHome = SDL_getenv("XDG_DATA_HOME");
+  if (dataHome && dataHome[0] == '/') return fmt::format("{}/vantorra", dataHome);
+
+  const char* home = SDL_getenv("HOME");
+  return fmt::format("{}/.local/share/vantorra", home ? home : ".");
+}
+
+std::string DesktopDevice::PictureFolder() const {
+  const std::string& path = engine::DataFolder::Path();
+  return path.substr(0, path.find(FRAMEWORK_FOLDER)) + PICTURE_FOLDER;
+}
+
+// The game lays itself out for the phone's version; a recent one has no system keys to avoid.
+std::string DesktopDevice::GetRelease() {
+  return "7.0";
+}
+
+std::string DesktopDevice::GetPackageName() {
+  return Settings::Current().packageName;
+}
+
+// The framework's code for its local language is ja-JP, and in this game that language is Chinese.
+DeviceLocale DesktopDevice::GetDefaultLocale() {
+  const DeviceLocale locale =
+      options_.language ? DeviceLocale{*options_.language, "US"} : MachineLocale();
+  if (locale.language == "zh") return {"ja", "JP"};
+  if (locale.language == "ja") return {"en", locale.country};
+  return locale;
+}
+
+std::string DesktopDevice::GetDefaultTimeZone() {
+  return engine::machine::TimeZoneName();
+}
+
+int DesktopDevice::GetUtcOffset(const std::string& timeZone) {
+  return engine::machine::StandardUtcOffset(timeZone).value_or(0);
+}
+
+int64_t DesktopDevice::FreeMemory() {
+  return engine::machine::FreeMemory();
+}
+
+// The map screen asks in every frame, and the answer takes a trip to the system.
+BatteryInfo DesktopDevice::GetBatteryInfo() {
+  if (MonotonicMillis() >= nextBatteryReading_) {
+    battery_ = ReadBattery();
+    nextBatteryReading_ = MonotonicMillis() + BATTERY_READING_MILLIS;
+  }
+  return battery_;
+}
+
+bool DesktopDevice::IsNetworkReachable() {
+  return engine::machine::HasNetwork();
+}
+
+Size DesktopDevice::GetAppSize() {
+  const engine::Window& window = Deref(engine::Window::Current());
+  return {window.Width(), window.Height()};
+}
+
+float DesktopDevice::GetScaleRatio(int width, int height) {
+  const Size window = GetAppSize();
+  return std::min(window.width * 100.0f / width, window.height * 100.0f / height);
+}
+
+void DesktopDevice::PutPreference(const std::string& key, ByteView data) {
+  Permitted([&] { saves_.Put(key, data); });
+}
+
+std::optional<Bytes> DesktopDevice::GetPreference(const std::string& key) {
+  return saves_.Get(key);
+}
+
+PackedStrings DesktopDevice::GetPreferenceKeys() {
+  const Array<std::string> keys = saves_.Keys();
+  return native::StringUtil::Pack({keys.begin(), keys.end()});
+}
+
+void DesktopDevice::RemovePreference(const std::string& key) {
+  Permitted([&] { saves_.Remove(key); });
+}
+
+bool DesktopDevice::SaveToSd(const std::string& file, ByteView data) {
+  try {
+    engine::files::Write(PictureFolder() + "/" + file, data);
+    return true;
+  } catch (const std::exception& error) {
+    Log::Info(error);
+    return false;
+  }
+}
+
+// There is no share sheet: the player is told where the picture is, or finds the text ready to
+// paste.
+void DesktopDevice::Share(const std::string& text, const std::string& url,
+                          const std::string& picturePath) {
+  if (!picturePath.empty()) {
+    return ShowToast(LT("图片已保存到 <0>", picturePath + Language::NO_TRANSLATION_MARK), 0);
+  }
+  SDL_SetClipboardText((HasHost(url) ? text + "\n" + url : text).c_str());
+  ShowToast(LT("已复制到剪贴板。"), 0);
+}
+
+void DesktopDevice::SetClockTime(int64_t time, int /*precision*/) {
+  clockOffset_ = time - MonotonicMillis();
+}
+
+int64_t DesktopDevice::GetClockTime() {
+  return MonotonicMillis() + clockOffset_;
+}
+
+// Links also come from the service, so only web pages are opened.
+void DesktopDevice::OpenUrl(const std::string& url) {
+  const bool isWebPage =
+      (url.starts_with("http://") || url.starts_with("https://")) && HasHost(url);
+  if (!isWebPage || SDL_OpenURL(url.c_str()) != 0) ShowToast(LT("无法打开这个网页。"), 0);
+}
+
+void DesktopDevice::LaunchMailer(const std::string& subject, const std::string& text) {
+  const std::string url = fmt::format("mailto:?subject={}&body={}", URLEncoder::EscapeData(subject),
+                                      URLEncoder::EscapeData(text));
+  if (SDL_OpenURL(url.c_str()) != 0) ShowToast(LT("无法打开邮件程序。"), 0);
+}
+
+}  // namespace desktop

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "desktop/device/text_field.h"
+
+namespace desktop {
+
+// A box over the game that waits for an answer: a title, a message, perhaps a text field, and
+// buttons. The mouse, a finger and the keys all work it.
+struct Prompt {
+  struct Button {
+    std::string label;
+    int code;
+  };
+
+  void HandleEvent(const SDL_Event& event);
+  void Draw(const Painter& painter);
+
+  std::string title;
+  std::string message;
+  std::optional<TextField> field;
+  orvo::Array<Button> buttons;  // the last is what Escape presses
+  bool stacked = false;         // one button to a row
+  int focus = 0;                // what Enter presses
+
+  std::optional<int> answer;  // the code of the button that was pressed
+
+  // Where the buttons were last drawn, and the one that a press began on.
+  orvo::Array<orvo::Rect> buttonAreas;
+  int pressed = -1;
+};
+
+}  // namespace desktop

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "desktop/device/prompt.h"
+#include "engine/window/main_loop.h"
+
+namespace desktop {
+
+// The prompts that are open and the current toast. The newest prompt takes all input, and closes
+// when it has its answer.
+class PromptOverlay final : public engine::Overlay {
+ public:
+  orvo::Shared<Prompt> Open(Prompt prompt);
+  // Keeps the window alive until the prompt has its answer. Closing the window answers as Escape.
+  int Await(Prompt& prompt);
+  void ShowToast(std::string text);
+
+  bool IsVisible() const override;
+  bool HandleEvent(const SDL_Event& event) override;
+  void Draw(int width, int height) override;
+
+ private:
+  void CloseAnswered();
+  void FollowTextInput() const;
+  bool ShowsToast() const;
+  void DrawToast(const Painter& painter) const;
+
+  orvo::Array<orvo::Shared<Prompt>> prompts_;
+  std::string toast_;
+  int64_t toastEnd_ = 0;  // milliseconds
+};
+
+}  // namespace desktop
