@@ -45,6 +45,9 @@ class GameView : public SurfaceBase, public TouchIds {
   // Frames of the common arrow animation.
   enum : int { ARROW_LEFT, ARROW_RIGHT, ARROW_UP, ARROW_DOWN };
 
+  // The index in the value of an ID_VSCROLLBTN.
+  enum : int { SCROLL_ABOVE, SCROLL_BELOW };
+
   using Option = std::optional<TouchOption>;
   using DrawFunc = std::function<void(Graphics& g, float x, float y)>;
 
@@ -68,6 +71,8 @@ class GameView : public SurfaceBase, public TouchIds {
   int GetSideSoftHeight() const;
   bool IsSideMode() const;
   int GetBottomWidth() const { return GetGameWidth() - 2 * GetSideSoftWidth(); }
+  // Where a layout made for a view 240 wide begins, to stand in the middle of this one.
+  int GetColumnX() const { return (GetGameWidth() - 240) / 2; }
   // This game has no side pad.
   int GetSidePadX() const { return 0; }
   bool IsSidePadOpen() const { return false; }
@@ -116,6 +121,7 @@ class GameView : public SurfaceBase, public TouchIds {
   // Asks for a screenshot, unless one is already asked for.
   void Capture(int scale = 100) { Capture(std::nullopt, scale); }
   void Capture(const std::optional<std::string>& file, int scale);
+  const std::optional<CaptureRequest>& GetCaptureRequest() const { return capture_; }
 
   // Typed values (surfaces/view_dispatch.cpp), of the top screen unless one is given. Setting
   // also applies the extra values of the component, which may be null.
@@ -176,6 +182,7 @@ class GameView : public SurfaceBase, public TouchIds {
   bool DrawScrollBar(Graphics& g, Registration& request);
   void DrawOutlines(Graphics& g, const Registration& request, Point origin);
   Rect HitArea(Registration& request) const;
+  Rect KeepClearOfButtons(Rect area, int value) const;
   void SettleOverlaps(TouchComponent& added);
   void CompleteComponents();
   void AddScrollButtons(const TouchComponent& bar, const TouchComponent& firstRow,
@@ -185,9 +192,10 @@ class GameView : public SurfaceBase, public TouchIds {
   void DrawScreens(Graphics& g);
   void DrawTouchCross(Graphics& g) const;
   void DrawFrameRate(Graphics& g) const;
-  void ServeCaptureRequest();
 
   void Dispatch(const TouchEvent& event);
+  void OnTouchDrugClick(const TouchEvent& event);
+  void OnTouchUp(const TouchEvent& event);
   bool ConfirmMarker(const TouchComponent& component);
   void OnTouchList(const TouchEvent& event, int confirmKey);
   void OnTouchDlgPage(const TouchEvent& event);

@@ -22,6 +22,8 @@ class BootForm : public MyFormBase {
   bool Finish() override;
   std::string ToString() const override;
 
+  // Whether enough has been loaded for the game's own windows.
+  static bool CanShowMenus();
   // Takes over the scores that the service remembers. Blocks on the network.
   void UpdateScoreFromNetwork();
 

@@ -26,15 +26,18 @@ class Main : public IApplication {
  protected:
   void OnConfigure() override;
   void OnCreate() override;
-  void OnSuspend() override;
   void OnUpdate() override;
   void OnDraw() override;
   void OnDestroy() override;
 
  private:
+  void WaitOutJingle();
+  // Both are called while the error is being handled.
   void ReportErrorInGame(const std::exception& error);
   void ReportErrorOutsideGame(const std::exception& error);
-  void TerminateWhenNoScreenIsLeft();
+
+  Shared<SoundBase> jingle_;
+  int jingleWait_ = 0;  // updates from its end until the music comes back
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@ namespace game {
 // The game's settings. Those that the framework knows too are read from Config, onto which Apply
 // copies them at start-up.
 struct MyConfig {
-  static constexpr int VERSION = 101;
   static constexpr bool USE_ORVO_SERVICE = false;
   static constexpr bool USE_GAME_PAD = false;
   static constexpr int BREND_ALPHA = 128;
@@ -20,22 +19,13 @@ struct MyConfig {
   // Chosen by the command line and the settings file before the host starts.
   static inline bool DEBUG = false;
   static inline bool PTW = false;  // a debug build without its visible aids
-  static inline int LANGUAGE = 0;  // 0 the local language, 1 English
   static inline std::string UID = "ZARIDOZURURU";
-  // Addresses; an empty one means that there is nothing to talk to.
-  static inline std::string DEVELOPMENT_HOST;
-  static inline std::string PUBLIC_HOST;
-  static inline std::string APP_PAGE_URL;
-  static inline std::string DIDIVUR_TWITTER_URL;
 
   static inline const std::string APPLICATION_NAME = "Vantorra";
+  // From the installation's settings; empty or without a host when those name none.
   static inline std::string SHARE_URL;  // attached to shared screenshots
+  static inline std::string DIDIVUR_TWITTER_URL;
 
-  static inline bool DEBUG_UID = true;
-  static inline bool DEBUG_SEND_SC = false;
-  static inline bool DEBUG_MONEYUP = false;
-  static inline bool SHOW_MEM = false;
-  static inline bool SHOW_GUIDEPOINT = false;
   static inline bool EMULATOR_TOUCH = false;
   static inline bool USE_CHAT = true;
   static inline bool USE_DL_RESOURCE = false;

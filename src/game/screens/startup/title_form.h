@@ -20,7 +20,7 @@ class TitleForm : public MyFormBase {
  public:
   enum State { STATE_MENU = 0, STATE_SAVESLOT = 1, STATE_THREAD = 2 };
   enum ThreadMode { THREAD_MODE_NONE = -1, THREAD_MODE_NEW_GAME = 0, THREAD_MODE_CONTINUE = 1 };
-  enum Menu { MENU_START = 0, MENU_RANKING = 1, MENU_END = 1 };
+  enum Menu { MENU_START = 0, MENU_RANKING = 1 };
   enum Card { CARD_AUTO = 0, CARD_MANUAL = 1 };
   enum MarkedButton { BUTTON_NONE = 0, BUTTON_RESTART = 2, BUTTON_DELETE = 3 };
 
@@ -56,24 +56,29 @@ class TitleForm : public MyFormBase {
   static constexpr int FADE_MAX_FRAME = 80;
 
   SaveSlot SelectedSlot() const;
+  Ptr<int> TouchField(int type);
   void ApplyVolumes();
   void ResetOrientation();
 
   bool UpdateIntro();
+  bool TrackPoundKey();
   void UpdateWorker();
   void UpdateMenu(bool poundTapped);
   bool TakeMenuAnswer();
-  void AskInMenu(const Shared<SubForm>& question, int topic);
+  void Ask(const Shared<SubForm>& question, int topic);
+  std::optional<int> TakeYes();
   void UpdateSaveSlots();
   bool TakeSlotAnswer();
   void OnSlotSelected();
-  void AskBeforeErasing(const std::string& text, int topic);
   bool TakeCarryOverAnswer();
   void BeginNewGame();
+  void MoveSlotCursor();
   void ResetDownloads();
 
   void StartWorker(int threadMode);
+  void Run(SaveSlot slot, const Shared<SubForm>& choices);
   void EnterGame();
+  void DropHalfBuiltGame();
   void ReportLoadFailure(std::exception_ptr error);
 
   // title_drawing.cpp
@@ -82,8 +87,8 @@ class TitleForm : public MyFormBase {
   void DrawLoading(Graphics& g);
   void DrawMenu(Graphics& g);
   void DrawSaveSlot(Graphics& g);
-  void DrawCard(Graphics& g, int card, int y);
-  void DrawSlotButtons(Graphics& g);
+  void DrawCard(Graphics& g, Card card, int y);
+  void DrawSlotButton(Graphics& g, MarkedButton button, const char* caption, int centerX);
   void DrawFade(Graphics& g) const;
 
   bool introOver_ = false;
@@ -93,6 +98,7 @@ class TitleForm : public MyFormBase {
   int frame_ = 0;
   int poundPressCount_ = 0;
   bool star_ = false;  // earned by holding '#'
+  int question_ = 0;   // what dialog_ asks about
   Shared<SubForm> newGameDialog_;
   Shared<SubForm> takeDataDialog_;
   Shared<Offscreen> offscreen_;

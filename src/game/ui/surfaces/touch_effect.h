@@ -5,6 +5,10 @@
 #include "framework/app/touch/touch_component.h"
 #include "game/prelude.h"
 
+namespace orvo {
+struct SpriteRecord;
+}
+
 namespace game {
 
 class HumanBase;
@@ -15,6 +19,9 @@ class TouchEffect {
   enum { ID_BUTTON = 0, ID_BUILDTAB = 1, ID_HUMAN = 2, ID_MAPCHIP = 3 };
 
   struct ButtonPicture {
+    static ButtonPicture Of(const ResourceManager& res, const SpriteRecord& sprite);
+    void Draw(Graphics& g, float x, float y, float w, float h) const;
+
     Shared<Image> image;
     float width;  // as drawn, in surface units
     float height;

@@ -1,0 +1,158 @@
+#include "game/screens/startup/main_app.h"
+
+#include "engine/window/screen.h"
+#include "framework/app/canvas.h"
+#include "framework/app/dialog.h"
+#include "framework/base/config.h"
+#include "framework/base/log.h"
+#include "framework/graphics/graphics.h"
+#include "framework/io/errors.h"
+#include "framework/io/property.h"
+#include "framework/locale/translate.h"
+#include "framework/platform/device/app_plugin.h"
+#include "game/core/app_data.h"
+#include "game/screens/startup/boot_form.h"
+#include "game/screens/startup/error_report.h"
+#include "game/screens/startup/my_config.h"
+#include "game/screens/startup/sp_form.h"
+#include "game/ui/form_manager.h"
+#include "game/ui/volume.h"
+
+namespace game {
+namespace {
+
+constexpr int FRAMES_AFTER_JINGLE = 20;
+
+void LoadTranslations() {
+  try {
+    Language::LoadTranslateTable();
+  } catch (const std::exception& error) {
+    Log::Error("translation tables", error);
+  }
+}
+
+void ApplyFrameRate() {
+  FormManager& forms = FormManager::GetInstance();
+  const Canvas& canvas = Canvas::GetInstance();
+  if (Config::FPS_UNLIMITED) forms.SetTargetFps(120);
+  if (Config::DEBUG_FAST && canvas.CheckKeyState(Canvas::KEY_4)) forms.SetTargetFps(400);
+  if (Config::DEBUG_SLOW && canvas.CheckKeyState(Canvas::KEY_ASTERISK)) forms.SetTargetFps(2);
+
+  engine::Screen::SetVerticalSync(false);
+  engine::Screen::SetTargetFrameRate(forms.GetTargetFps());
+}
+
+void RecordInSystemSave(const std::exception& error) {
+  const FormManager& forms = FormManager::GetInstance();
+  std::string entry = Describe(error) + ":";
+  for (int i = 0; i < forms.GetFormsNum(); ++i) entry += forms.GetForm(i)->ToString() + "\n";
+
+  std::string& log = App().sysSave_->strs[SYSSAVES_ERROR];
+  log = error_report::AppendCapped(log, entry);
+  try {
+    App().SaveSystem();
+  } catch (const std::exception& saveError) {
+    Log::Info(saveError);
+  }
+}
+
+}  // namespace
+
+Main::Main() {
+  Init(*this);
+}
+
+Main& Main::GetInstance() {
+  return dynamic_cast<Main&>(*GetCurrentApp());
+}
+
+Ptr<FormManagerBase> Main::GetFormManager() {
+  return &FormManager::GetInstance();
+}
+
+void Main::OnConfigure() {
+  MyConfig::Apply();
+}
+
+void Main::OnCreate() {
+  AppPlugin::Init(Language::Get(), Config::PRINT);
+  const AppData& hub = App();
+  Canvas::GetInstance().SetBackground(Graphics::BLACK);
+  FormManager::GetInstance().ChangeCurrentForm(hub.frmBoot_);
+  LoadTranslations();
+}
+
+void Main::OnDestroy() {
+  AppPlugin::Finish();
+}
+
+void Main::OnUpdate() {
+  try {
+    FormManager::GetInstance().SetTargetFps(FormManager::FRAMES_PER_SECOND);
+    FormManager::GetInstance().Execute();
+    WaitOutJingle();
+    ApplyFrameRate();
+  } catch (const NotPermitException& error) {
+    Dialog::Show(Dialog::TYPE_INFO, "确认", LT("无法启动") + "<br>" + error.DisplayMessage());
+    CloseAllForms();
+  } catch (const std::exception& error) {
+    Log::Error("update", error);
+    if (App().save_) {
+      ReportErrorInGame(error);
+    } else {
+      ReportErrorOutsideGame(error);
+    }
+  }
+}
+
+void Main::OnDraw() {
+  try {
+    FormManager::GetInstance().OnDraw();
+  } catch (const std::exception& error) {
+    Log::Error("drawing", error);
+  }
+}
+
+void Main::ReportErrorInGame(const std::exception& error) {
+  RecordInSystemSave(error);
+  if (!error_report::Ask("出现错误\n要发送错误情报吗？\n（※个人情报不会发送）"))
+    return CloseAllForms();
+
+  error_report::LogCountry();
+  error_report::LogError(std::current_exception());
+  SpForm::Show(std::current_exception(), false);
+}
+
+void Main::ReportErrorOutsideGame(const std::exception& error) {
+  std::string text = LT("发生了错误。");
+  if (Config::DEBUG) text += "\n" + Describe(error);
+  Dialog::Show(Dialog::TYPE_INFO, "错误", text);
+
+  if (error_report::IsSupportKeyHeld()) {
+    SpForm::Show(std::current_exception(), false);
+  } else {
+    CloseAllForms();
+  }
+}
+
+void Main::SetJingle(const Shared<SoundBase>& sound) {
+  Main& app = GetInstance();
+  app.jingle_ = sound;
+  app.jingleWait_ = FRAMES_AFTER_JINGLE;
+
+  const int level = sound ? 0 : App().sysSave_->ints[SYSSAVEI_BGM_LEVEL];
+  SoundPlayer::GetInstance().SetVolume(SoundBase::TYPE_MUSIC, level * VOLUME_PER_LEVEL);
+}
+
+Shared<SoundBase> Main::GetJingle() {
+  return GetInstance().jingle_;
+}
+
+void Main::WaitOutJingle() {
+  if (!jingle_) return;
+  const int state = jingle_->GetState();
+  const bool over = state == SoundBase::PAUSED || state == SoundBase::NO_DATA;
+  if (over && jingleWait_-- <= 0) SetJingle(nullptr);
+}
+
+}  // namespace game
