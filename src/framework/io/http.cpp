@@ -67,6 +67,11 @@ Array<Bytes> Http::ConnectSplit(const std::string& url, const HttpOptions& optio
   return Run(&HttpObject::ConnectSplit, url, options);
 }
 
+void Http::ForgetErrors() {
+  std::lock_guard lock(recordsMutex);
+  httpThreads.clear();
+}
+
 int Http::GetErrorCode() {
   return ReadOutcome(&HttpObject::GetErrorCode);
 }

@@ -62,6 +62,7 @@ struct Http {
   static std::string GetErrorUrl();
   static int PopErrorCode();
   static std::string PopErrorText();
+  static void ForgetErrors();
 
   static inline std::atomic<bool> IsRetryEnable = false;
 };

@@ -4,6 +4,7 @@
 #include "framework/base/jlocale.h"
 #include "framework/io/asset_reader.h"
 #include "framework/io/codecs.h"
+#include "framework/io/http.h"
 #include "framework/io/record_store.h"
 #include "framework/locale/language.h"
 #include "framework/platform/service/analytics_tracker.h"
@@ -15,6 +16,7 @@ void ResetProcessState() {
   Encrypter::SetEncryptionKey({0});
   RecordStore::SetPreferenceMode(false);
   RecordStore::SetResourceFiles(std::nullopt);
+  Http::ForgetErrors();
   JLocale::ForgetDefault();
   Language::Reset();
   ClockTime::Destroy();

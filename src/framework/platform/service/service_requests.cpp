@@ -137,19 +137,19 @@ Array<std::string> OrvoBase::CgiLogin(const std::string& userId, const std::stri
   return StringUtil::Split(JString::New(reply), "\n");
 }
 
+// A garbled reply counts as a failed login, so that it cannot keep an offline game from starting.
 bool OrvoBase::ConnectLogin(bool enforce, bool retry) {
-  Array<std::string> reply;
   try {
     ScopeExit restore([before = Http::IsRetryEnable.load()] { Http::IsRetryEnable = before; });
     if (retry) Http::IsRetryEnable = true;
-    reply = CgiLogin(GetUserId(), JLocale::GetDefault().GetCountry(), OrvoPlugin::GetPackageName());
+    AcceptLogin(
+        CgiLogin(GetUserId(), JLocale::GetDefault().GetCountry(), OrvoPlugin::GetPackageName()));
   } catch (const std::exception&) {
     if (enforce || NeedsLogin()) throw;
     return false;
   }
 
   SetSystemStartProgress(25);
-  AcceptLogin(reply);
   Save();
   login_ = true;
   Connected("");

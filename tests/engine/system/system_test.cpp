@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/core/files.h"
+#include "engine/core/scope_exit.h"
+#include "engine/system/clock.h"
+#include "engine/system/machine.h"
+#include "engine/system/preferences.h"
+#include "support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+// No file can grow beyond `bytes` in its scope, as on a full disk.
+auto LimitFileSize(rlim_t bytes) {
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{bytes, before.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  return ScopeExit([before] { setrlimit(RLIMIT_FSIZE, &before); });
+}
+
+TEST(Files, AFailedWriteLeavesTheEarlierFileAndNothingElse) {
+  const support::TempFolder folder;
+  const std::string path = folder.Path() + "/a/b/save";
+  files::Write(path, AsBytes("old"));
+  {
+    const auto fullDisk = LimitFileSize(100);
+    EXPECT_THROW(files::Write(path, Bytes(1000)), IOException);
+  }
+  EXPECT_EQ(files::Read(path), ToBytes("old"));
+  EXPECT_THAT(files::List(folder.Path()), ElementsAre("a/b/save"));
+}
+
+TEST(PreferenceStore, KeepsValuesAcrossRunsAndThroughAFailedWrite) {
+  const support::TempFolder folder;
+  const std::string path = folder.Path() + "/store.sqlite", awkwardKey = "'; DROP TABLE x; --";
+  {
+    PreferenceStore store(path);
+    store.Put("0001", Bytes{0, 1, 255});
+    store.Put(awkwardKey, {});
+    store.Put("gone", Bytes{1});
+    store.Remove("gone");
+
+    const auto fullDisk = LimitFileSize(64 * 1024);
+    EXPECT_THROW(store.Put("0001", Bytes(1'000'000)), IOException);
+  }
+
+  const PreferenceStore store(path);
+  EXPECT_EQ(store.Get("0001"), (Bytes{0, 1, 255}));
+  EXPECT_EQ(store.Get(awkwardKey), Bytes());
+  EXPECT_THAT(store.Keys(), ElementsAre(awkwardKey, "0001"));
+}
+
+TEST(VirtualClock, WorkersTakeTurnsInTheOrderOfTheirDeadlines) {
+  Clock::UseVirtual(0);
+  std::string order;
+  for (const auto& [name, period] : {std::pair('a', 30), std::pair('b', 20)}) {
+    Clock::StartWorker([&order, name = name, period = period] {
+      while (true) {
+        Clock::Sleep(period);
+        order += name + std::to_string(Clock::NowMillis()) + " ";
+      }
+    });
+  }
+
+  Clock::Sleep(60);
+  Clock::StopWorkers();
+  Clock::UseReal();
+  EXPECT_EQ(order, "b20 a30 b40 a60 b60 ");
+}
+
+TEST(RealClock, StoppingReleasesAWorkerThatWaitsForEver) {
+  std::atomic<bool> unwound = false;
+  Clock::StartWorker([&] {
+    ScopeExit note([&] { unwound = true; });
+    Clock::WaitUntil([] { return false; });
+  });
+  Clock::StopWorkers();
+  EXPECT_TRUE(unwound);
+}
+
+TEST(Machine, ZonesGiveTheirStandardOffset) {
+  const std::pair<const char*, std::optional<int>> cases[] = {{"Etc/GMT+12", -43200000},
+                                                              {"America/New_York", -18000000},
+                                                              {"Europe/London", 0},
+                                                              {"Asia/Kathmandu", 20700000},
+                                                              {"Australia/Eucla", 31500000},
+                                                              {"Asia/Tokyo", 32400000},
+                                                              {"America/St_Johns", -12600000},
+                                                              {"No/Where", std::nullopt},
+                                                              {"../../etc/passwd", std::nullopt}};
+  for (const auto& [zone, offset] : cases)
+    EXPECT_EQ(machine::StandardUtcOffset(zone), offset) << zone;
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "framework/io/storage.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/files.h"
+#include "framework/formats/scramble.h"
+#include "framework/io/asset_reader.h"
+#include "framework/io/codecs.h"
+#include "framework/io/errors.h"
+#include "framework/io/jar_inflater.h"
+#include "framework/io/record_store.h"
+#include "support/sandbox.h"
+
+namespace orvo {
+namespace {
+
+using testing::ElementsAre;
+
+class Stored : public testing::Test, protected support::Sandbox {};
+
+TEST_F(Stored, FolderAndHeapBehaveAlike) {
+  for (const int media : {Storage::MEDIA_FILES, Storage::MEDIA_HEAP}) {
+    const Storage storage = *Storage::Open(media);
+    storage.Write("a/b.gif", Bytes{1});
+    storage.Write("a/b.gif", Bytes{1, 2});
+    EXPECT_THAT(*storage.GetFiles(), ElementsAre("a/b.png"));
+    EXPECT_EQ(storage.GetSize("a/b.png"), 2);
+
+    storage.Delete("a/b.gif");
+    EXPECT_FALSE(storage.Exists("a/b.png") || storage.Read("a/b.png"));
+    EXPECT_EQ(storage.GetSize("a/b.png"), -1);
+  }
+  EXPECT_FALSE(Storage::Open(5));
+}
+
+TEST_F(Stored, ADeniedAccessCarriesAdviceForThePlayer) {
+  try {
+    Permitted([] { throw engine::UnauthorizedAccessException("denied"); });
+    FAIL();
+  } catch (const NotPermitException& error) {
+    EXPECT_THAT(error.DisplayMessage(), testing::EndsWith("※需要保存游戏。<br>denied"));
+  }
+}
+
+TEST_F(Stored, ARecordIsAChecksumAndItsPayloadAndAnyDamageShows) {
+  RecordStore::SetPreferenceMode(true);
+  RecordStore::WriteRecord(0, 3, AsBytes("abc"));
+  EXPECT_THAT(device.preferences["0003"],
+              ElementsAre(0, 0, 0, 0, 0x35, 0x9A, 0x67, 0xD0, 'a', 'b', 'c'));
+
+  Encrypter::SetEncryptionKey(KeyBytes(DEFAULT_RECORD_KEY));
+  RecordStore::WriteRecord(0, 3, AsBytes("abc"));
+  Bytes& stored = device.preferences["0003"];
+  EXPECT_EQ(stored[0], DEFAULT_RECORD_KEY[0] & 0xFF);
+  for (uint8_t& byte : stored) {
+    byte ^= 1;
+    EXPECT_THROW(RecordStore::ReadRecord(0, 3), IllegalFileException);
+    byte ^= 1;
+  }
+  EXPECT_EQ(RecordStore::ReadRecord(0, 3), ToBytes("abc"));
+}
+
+TEST_F(Stored, AStoreCountsAndRemovesOnlyItsOwnRecords) {
+  device.preferences["_other"] = {1};
+  for (const bool inPreferences : {true, false}) {
+    RecordStore::SetPreferenceMode(inPreferences);
+    RecordStore::Setup();
+    const RecordStore saves(0), other(2);
+    saves.WriteRecord(4, Bytes{1});
+    other.WriteRecord(0, Bytes{2});
+    EXPECT_EQ(saves.AddRecord(), 5);
+    EXPECT_EQ(saves.GetRecordSize(4), 9);
+
+    saves.RemoveAllRecord();
+    EXPECT_EQ(saves.GetNumRecords(), 0);
+    EXPECT_THAT(saves.ReadRecord(4), ElementsAre());
+    EXPECT_THAT(other.ReadRecord(0), ElementsAre(2));
+  }
+  EXPECT_TRUE(device.preferences.contains("_other"));
+}
+
+TEST_F(Stored, OnlyTopLevelArchivesAreUnscrambled) {
+  Bytes scrambled = ToBytes("archive");
+  Scramble(scrambled, KeyBytes(DEFAULT_RECORD_KEY));
+  AddAsset("com.dat", scrambled);
+  AddAsset("sound/com.dat", "plain");
+  AssetReader::SetSecurity(true);
+  RecordStore::SetResourceFiles({{"com"}});
+
+  RecordStore::WriteRecord(1, 0, Bytes{1});
+  EXPECT_EQ(RecordStore::ReadRecord(1, 0), ToBytes("archive"));
+  EXPECT_EQ(AssetReader::GetData("sound/com.dat"), ToBytes("plain"));
+  EXPECT_FALSE(AssetReader::GetData("../Data/com.dat"));
+}
+
+TEST_F(Stored, AnArchivePrefersVariantsAndIgnoresCase) {
+  AddArchive("a.dat", {{"Logo.png", "plain"},
+                       {"Japanese.lproj/logo.png", "local"},
+                       {"English.lproj/only.png", "english"},
+                       {"icon.png", "plain"},
+                       {"drawable-hdpi/icon.png", "dense"}});
+  const JarInflater archive = *JarInflater::OpenAsset("a.dat");
+  EXPECT_EQ(archive.GetData("LOGO.gif"), ToBytes("local"));
+  EXPECT_EQ(archive.GetData("icon.png"), ToBytes("dense"));
+  EXPECT_FALSE(archive.Exist("only.png"));
+}
+
+TEST_F(Stored, ADirectoryServesLooseFilesBeforeItsArchive) {
+  AddArchive("sound.dat", {{"snd.txt", "list"}, {"a.ogg", "packed"}});
+  AddAsset("sound/a.ogg", "loose");
+  const JarInflater directory = JarInflater::OpenDirectory("sound");
+  EXPECT_EQ(directory.GetData("snd.inf"), ToBytes("list"));
+  EXPECT_EQ(directory.GetData("a.mld"), ToBytes("loose"));
+  EXPECT_FALSE(directory.Exist("snd.inf"));
+}
+
+TEST_F(Stored, AnArchiveHasTheAgreedLayoutAndDamageIsAnError) {
+  const ArchiveEntry entries[] = {{"a", {7}}};
+  Bytes packed = PackArchive(entries);
+  EXPECT_THAT(Bytes(packed.begin() + 4, packed.end()),
+              ElementsAre(0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0, 1, 'a', 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0,
+                          0, 1, 7));
+  for (int length = 0; length < packed.Length(); ++length) {
+    EXPECT_THROW(JarInflater(ByteView(packed).first(length)), EOFException);
+  }
+
+  packed[packed.Length() - 2] = 2;  // a body longer than the data
+  EXPECT_THROW(JarInflater(packed).GetData("a"), IndexOutOfRangeException);
+}
+
+}  // namespace
+}  // namespace orvo

@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "engine/gpu/bitmap.h"
+#include "engine/system/preferences.h"
+#include "framework/app/dialog.h"
+#include "framework/base/clock_time.h"
+#include "framework/base/jsystem.h"
+#include "framework/formats/byte_writer.h"
+#include "framework/formats/compressor.h"
+#include "framework/platform/service/analytics_tracker.h"
+#include "framework/platform/service/lineup.h"
+#include "framework/platform/service/orvo_base.h"
+#include "support/fake_service.h"
+#include "support/sandbox.h"
+
+namespace orvo {
+namespace {
+
+using support::FakeService, support::HttpRequest;
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
+
+class Client final : public OrvoBase {
+ public:
+  explicit Client(ByteView stored = {}) {
+    instance_ = this;
+    Init(101, "", Settings::Current().publicHost, stored, NETWORK_OPTIONAL);
+  }
+
+  void Save() override {
+    if (failsToSave) throw IOException("disk full");
+    record = Write();
+  }
+  void SaveAll() override { Save(); }
+
+  Bytes record;
+  bool failsToSave = false;
+};
+
+class Service : public testing::Test, protected support::Sandbox {
+ protected:
+  // The value of one key in every request for a script.
+  Array<std::string> Sent(const std::string& script, const std::string& key) {
+    Array<std::string> values;
+    for (HttpRequest& request : service.SignedRequests(script))
+      values.push_back(request.query[key]);
+    return values;
+  }
+
+  void ServeAppList(int date, std::string_view text) {
+    ByteWriter list;
+    list.Int(date);
+    list.Block(AsBytes(text));
+    service.OnSigned("appli.php", FakeService::Ok(AsText(list.Written())));
+  }
+
+  FakeService service;
+};
+
+TEST_F(Service, TheFirstLoginGivesAnIdentityThatTheNextBootUses) {
+  Client first;
+  RunOnWorker([&] { first.Start(); });
+  EXPECT_EQ(first.GetFriendId(), "friend-1");
+  EXPECT_EQ(first.GetLatestVersion(), FakeService::LATEST_VERSION);
+  EXPECT_EQ(ClockTime::GetTime(), FakeService::SERVICE_TIME);
+
+  Client second(first.record);
+  second.Start();
+  EXPECT_THAT(Sent("login.php", "userid"), ElementsAre("", "user-1"));
+  EXPECT_THAT(Sent("counter.php", "values"), ElementsAre("first_boot+1,boot+1", "boot+1"));
+  EXPECT_EQ(service.server.Requests("login.php")[0].path, "/android/gm113/cgi/login.php");
+}
+
+TEST_F(Service, WithoutAHostTheStartSucceedsAtOnceAndNothingIsSentOrQueued) {
+  Settings::Current() = {};
+  AnalyticsTracker::Setup();
+  AnalyticsTracker::TrackPageView(true, "id", {"page"});
+  Client client;
+  client.Start();
+
+  EXPECT_TRUE(client.IsStart() && !client.IsLogin());
+  EXPECT_EQ(JSystem::CurrentTimeMillis(), START_TIME);
+  EXPECT_EQ(engine::Preferences::GetString("_AnalyticsTracker"), "1");
+}
+
+TEST_F(Service, AGarbledLoginKeepsTheStoredIdentityAndDoesNotStopTheStart) {
+  Client first;
+  first.Start();
+  service.OnSigned("login.php", FakeService::Ok("1\n2\nimpostor\nx\nnot a number"));
+
+  Client second(first.record);
+  second.Start();
+  EXPECT_TRUE(second.IsStart() && !second.IsLogin());
+  EXPECT_EQ(second.GetUserId(), "user-1");
+  EXPECT_THROW(second.ConnectLogin(true, false), FormatException);
+}
+
+TEST_F(Service, EveryCountIsReportedExactlyOnce) {
+  Client client;
+  client.Start();
+  client.AccessCounter(OrvoBase::COUNTER_USER, "race", 2);
+  service.OnSigned("user_counter.php", [&](const HttpRequest&) {
+    client.AccessCounter(OrvoBase::COUNTER_USER, "race", 1, false);
+    return FakeService::Failure(1, "busy");
+  });
+  EXPECT_THROW(client.ConnectAccessCounter(), IOException);
+
+  service.OnSigned("user_counter.php", FakeService::Ok());
+  client.failsToSave = true;
+  EXPECT_THROW(client.ConnectAccessCounter(), IOException);
+  client.ConnectAccessCounter();
+  EXPECT_THAT(Sent("user_counter.php", "values"), ElementsAre("race+2", "race+3"));
+}
+
+TEST_F(Service, QueuedRequestsSurviveARestartAndAFailedOneGoesToTheBack) {
+  service.OnSigned("bad.php", FakeService::Failure(1, "no"));
+  service.OnSigned("good.php", FakeService::Ok());
+  Client first;
+  OrvoBase::ConnectAsync("bad.php", std::nullopt, 2, ConnectTask::NO_LIMIT);
+  OrvoBase::ConnectAsync("good.php&n=1", ToBytes("body"), 1, 1);
+
+  Client second(first.Write());
+  second.ConnectLogin(true, false);
+  EXPECT_THAT(Sent("good.php", "n"), IsEmpty());
+
+  for (int i = 0; i < 3; ++i) second.ExecuteConnectTask();
+  EXPECT_EQ(service.SignedRequests("good.php")[0].body, "body");
+  EXPECT_THAT(Sent("good.php", "userid"), ElementsAre("user-1"));
+  EXPECT_EQ(service.SignedRequests("bad.php").Length(), 2);
+}
+
+TEST_F(Service, FlagsAreSplitBetweenTheSystemSaveAndTheGame) {
+  Client first;
+  first.On(0x10001);
+  Client second(first.Write());
+  EXPECT_TRUE(second.Check(1) && !second.Check(0x10000));
+  second.LoadGame(first.WriteGame());
+  EXPECT_TRUE(second.Check(1) && second.Check(0x10000));
+  second.NewGame(false);
+  EXPECT_FALSE(second.Check(0x10000));
+}
+
+TEST_F(Service, TheDownloadedAppListIsKeptAndFiltered) {
+  ServeAppList(20240101, "0,1,12\n1,JA,5\n2,en,5\n3,,-1");
+  Client().Start();
+
+  Client offline;
+  EXPECT_EQ(offline.GetAppList(false, false).Length(), 3);
+  EXPECT_THAT(offline.GetAppList(true, true), ElementsAre(testing::Field(&GameAppli::Pid, 1)));
+}
+
+TEST_F(Service, TheLineupFavoursNewAdvertsAndLeavesOutUnsafeOnes) {
+  const Bytes list =
+      Compressor::Compress(AsBytes("1\told@http://a.example@@0@0,5\n"
+                                   "2\tnew@net.app@_b@1@0,1\n"
+                                   "3\tpath@net.app@/../../x@1@0,9\n"
+                                   "40000\thuge@net.app@@1@0,9"));
+  const Bytes picture = engine::gpu::Bitmap(2, 2).EncodePng();
+  AddArchive("lineup.dat", {});
+  ServeAppList(1, "0,12\n1,1\n2,1\n3,1\n40000,1");
+  service.OnSigned("lineup.php", [&](const HttpRequest& request) {
+    if (request.query.at("mode") == "img")
+      return FakeService::OkBlocks({std::string(AsText(picture))});
+    return FakeService::OkBlocks({std::string(AsText(list)), "stamp"});
+  });
+  Client client;
+  client.Start();
+
+  LineupManager lineup;
+  lineup.Start(1);
+  ASSERT_EQ(lineup.GetShowableLineups().Length(), 1);
+  EXPECT_THAT(lineup.GetShowableLineups()[0]->GetURL(), HasSubstr("net.app&referrer="));
+
+  lineup.Start(3);
+  EXPECT_THAT(Sent("lineup.php", "files"), ElementsAre("", "gm2_b.png", "", "gm1.png"));
+  EXPECT_THAT(lineup.Write(), ElementsAre(0, 3, 0, 0, 1));
+}
+
+TEST_F(Service, PageViewsWaitAcrossARestartAndGoOutInOrder) {
+  device.referrer = "a=1";
+  service.server.On("collect", {.status = 503});
+  AnalyticsTracker::Setup();
+  analytics::AnalyticsTracker::TrackPageView(false, {"a", "b"});
+  for (int i = 0; i < 100 && service.server.Requests("collect").empty(); ++i) Pass(500);
+  Pass(10000);
+  EXPECT_EQ(service.server.Requests("collect").Length(), 1);
+
+  service.server.On("collect", support::HttpReply{});
+  AnalyticsTracker::Reset();
+  AnalyticsTracker::Setup();
+  for (int i = 0; i < 100 && engine::Preferences::GetString("_AnalyticsTracker") != "1"; ++i)
+    Pass(500);
+
+  const Array<HttpRequest> hits = service.server.Requests("collect");
+  ASSERT_EQ(hits.Length(), 3);
+  EXPECT_EQ(hits[1].query.at("dp"), "/net.brantel.vantorra/referrer/a=1");
+  EXPECT_EQ(hits[2].query.at("dp"), "/a/b");
+  EXPECT_NE(hits[1].query.at("cid"), hits[2].query.at("cid"));
+}
+
+}  // namespace
+}  // namespace orvo
