@@ -56,7 +56,7 @@ class Lib : public ArrayHelpers {
 
   // ---- Set-up, logging and the web (lib.cpp)
 
-  // Also forgets the corner images and the frame-rate measurements of an earlier hub.
+  // Also forgets the corner images, frame-rate measurements and random state of an earlier hub.
   static void Setup(AppData& apdat);
   static void LoadCount();
   static void LoadEnd();
@@ -84,27 +84,33 @@ class Lib : public ArrayHelpers {
   using Nullable = std::optional<Array<T>>;
 
   static void WriteNullArray(OutputStream& os);
-  static void WriteIntList(OutputStream& os, std::span<const int> ary);
+  static void WriteIntList(OutputStream& os, std::span<const int> ary) { WriteIntArray(os, ary); }
   static void WriteIntArray(OutputStream& os, std::span<const int> ary);
-  static void WriteExIntArray(OutputStream& os, std::span<const int> ary);
-  static void WriteIntArrayLength(OutputStream& os, std::span<const int> ary);
+  static void WriteExIntArray(OutputStream& os, std::span<const int> ary) {
+    WriteIntArray(os, ary);
+  }
+  static void WriteIntArrayLength(OutputStream& os, std::span<const int> ary) {
+    WriteIntArray(os, ary);
+  }
   static void WriteShortArray(OutputStream& os, std::span<const int16_t> ary);
   static void WriteByteArray(OutputStream& os, std::span<const int8_t> ary);
   static void WriteLongArray(OutputStream& os, std::span<const int64_t> ary);
-  static void WriteExLongArray(OutputStream& os, std::span<const int64_t> ary);
+  static void WriteExLongArray(OutputStream& os, std::span<const int64_t> ary) {
+    WriteLongArray(os, ary);
+  }
   static void WriteIntDoubleArray(OutputStream& os, const Array<Array<int>>& ary);
   static void WriteLongDoubleArray(OutputStream& os, const Array<Array<int64_t>>& ary);
   static void WriteByteDoubleArray(OutputStream& os, const Array<Array<int8_t>>& ary);
 
   static Array<int> ReadIntList(InputStream& in);
   static Array<int> ReadIntArray(InputStream& in);
-  static Array<int> ReadExIntArray(InputStream& in);
+  static Array<int> ReadExIntArray(InputStream& in) { return ReadIntArray(in); }
   // Cut or filled up from `def` to the length of `def`.
   static Array<int> ReadIntArrayLength(InputStream& in, std::span<const int> def);
   static Array<int16_t> ReadShortArray(InputStream& in);
   static Array<int8_t> ReadByteArray(InputStream& in);
   static Array<int64_t> ReadLongArray(InputStream& in);
-  static Array<int64_t> ReadExLongArray(InputStream& in);
+  static Array<int64_t> ReadExLongArray(InputStream& in) { return ReadLongArray(in); }
   static Array<Array<int>> ReadIntDoubleArray(InputStream& in);
   static Array<Array<int64_t>> ReadLongDoubleArray(InputStream& in);
   static Array<Array<int8_t>> ReadByteDoubleArray(InputStream& in);
@@ -152,10 +158,13 @@ class Lib : public ArrayHelpers {
   static int GetCircularDifference(int v1, int v2, int max);
   static float GetCircularDifference(float v1, float v2, float max);
 
-  // ---- Geometry (lib_geometry.cpp). Point lists are x, y pairs.
+  // ---- Geometry (lib_geometry.cpp).
 
   // Squared distances.
   static int64_t Length(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+  static float Length(std::floating_point auto x1, float y1, float x2, float y2) {
+    return GetDistanceSq(x1, y1, x2, y2);
+  }
   static float GetDistanceSq(float x1, float y1, float x2, float y2);
   static PointF RotatePoint(float x, float y, float angle);
   static float VecToAngle(float x1, float y1, float z1, float x2, float y2, float z2);
@@ -200,6 +209,7 @@ class Lib : public ArrayHelpers {
   // The numbers from min up to, but without, max, shuffled.
   static Array<int> GetRandTable(int max) { return GetRandTable(0, max); }
   static Array<int> GetRandTable(int min, int max);
+  static void Shuffle(Array<int>& list);
   // An index by weight, or -1.
   static int RandomChoice(std::span<const int> ratio) { return RandomChoice(ratio, Sum(ratio)); }
   static int RandomChoice(std::span<const int> ratio, int ratioTotal);
@@ -459,6 +469,7 @@ class Lib : public ArrayHelpers {
  private:
   static void ClearCornerImages();
   static void ResetFrameSkip();
+  static void ResetRandom();
 };
 
 }  // namespace game

@@ -112,8 +112,7 @@ class ScrollList {
   void AddItemTouch(Graphics& g, const Rect& area, int id, int value, int flags) const;
 
   std::optional<Placement> placement_;
-  std::optional<int> verticalBarFocus_;  // a bar lights up when its focus changes
-  std::optional<int> horizontalBarFocus_;
+  std::optional<int> horizontalBarFocus_;  // the bar lights up when this changes
 
   std::optional<Point> touchDrugStart_;  // set while a drag runs
   std::optional<Point> lastDragStep_;

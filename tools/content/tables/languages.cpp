@@ -79,6 +79,7 @@ void BuildLanguages(Build& build) {
   tables.SetFile(std::string(ENGLISH_FOLDER) + "text.txt", WriteDictionary(texts));
   tables.SetFile(std::string(ENGLISH_FOLDER) + "softkey.txt", WriteDictionary(softKeys));
   build.GetArchive("language").SetFile("config.inf", Blob(LANGUAGE_CONFIG));
+  build.SetLooseFile("blocked_words.txt", ReadFile(build.SourcePath("lists/blocked_words.txt")));
   build.SetLooseFile("language_pack_format.txt", Blob(PACK_FORMATS));
 }
 
