@@ -2,10 +2,6 @@
 
 #include "game/actors/command.h"
 
-namespace orvo {
-class Graphics;
-}
-
 namespace game {
 
 class ChipModel;
@@ -19,8 +15,6 @@ struct LiftInfo {
   int Ay_ = 0;
 
   bool operator==(const LiftInfo&) const = default;
-  void Save(OutputStream& os) const;
-  void Load(InputStream& is);
 };
 
 // One target of a planned run.
@@ -44,8 +38,6 @@ struct TrickNode {
   Ptr<Trick> GetTrick() const;
   int GetSeb() const;
   int GetFrame(const HumanCustomer& guest) const;
-  void Save(OutputStream& os) const;
-  void Load(InputStream& is);
 };
 
 // A jump, from take-off to the end of the landing.
@@ -65,8 +57,6 @@ struct JumpEvent {
 
   // True once the landing is over. The two types are slots of the run command.
   bool Update(HumanCustomer& guest, Command& run, int expType, int expMulType, int subHPMul);
-  void Save(OutputStream& os) const;
-  void Load(InputStream& is);
 };
 
 // The experience multiplier that pops up over a skier. Values are in hundredths.
@@ -82,8 +72,6 @@ struct ExpMulObj {
   void Draw(Graphics& g, float x, float y) const;
   // Draws a value in hundredths as "x1.25" with number set `seb`.
   static void DrawCommaNum(Graphics& g, int val, float sx, float sy, int anchor, int seb);
-  void Save(OutputStream& os) const;
-  void Load(InputStream& is);
 };
 
 // A footstep or one piece of a ski trace, fading over its life.

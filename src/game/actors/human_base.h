@@ -2,10 +2,6 @@
 
 #include "game/actors/script_object_base.h"
 
-namespace orvo {
-class Graphics;
-}
-
 namespace game {
 
 class ChipBase;

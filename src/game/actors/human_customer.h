@@ -4,10 +4,6 @@
 #include "game/actors/guest_records.h"
 #include "game/actors/human_base.h"
 
-namespace orvo {
-class ResourceManager;
-}
-
 namespace game {
 
 class Building;
@@ -152,6 +148,7 @@ class HumanCustomer : public HumanBase {
   bool IsFewMoney() const;
   int RentalEquip();  // the price, or -1 when nothing suits
   bool IsEquipRental() const;
+  void WearInstructorOutfit();
 
   // Trips
   void GoBuild(MapChip& chip, int visitIndex, int locker);
@@ -166,6 +163,8 @@ class HumanCustomer : public HumanBase {
   void GoHome();
   void ForceGoHome(int type);
   void BuildMoveCancel();
+  // Forgets every command, and any walk or run that they had begun.
+  void AbandonCommands();
   void ReturnToSchool();
   static Ptr<MapChip> GetActChip(Ptr<Map> map, int modelID, int ax, int ay);
   Ptr<MapChip> GetBaseChip() const;  // of the own bed room or locker room
@@ -183,6 +182,7 @@ class HumanCustomer : public HumanBase {
   int liftAy_() const { return liftInfo_.empty() ? -1 : liftInfo_.front().Ay_; }
   void GoLifts(int rank);  // a negative rank means the guest's own class
   bool HeadForLift();
+  void FollowToLift(const HumanCustomer& leader);  // on a copy of its lift plan
   Ptr<LiftSet> GetQueueLifts() const;
   void ClearLiftState();
   bool IsHeadingForSameLift(const HumanCustomer& other) const;
@@ -223,7 +223,7 @@ class HumanCustomer : public HumanBase {
 
   // Hiking
   void ClearHiking();
-  void SetHikingTarget(MapChip& chip);
+  void HikeTo(MapChip& chip);  // makes it the target and queues the walk and the search
   Ptr<MapChip> GetHikingChip() const;
   Array<Array<int>> GetHikingInfo() const;  // rows of {harvest id, chance in percent}
   Array<Ptr<MapChip>> HikingPos() const;

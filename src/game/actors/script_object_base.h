@@ -2,12 +2,13 @@
 
 #include "game/actors/command.h"
 #include "game/prelude.h"
+#include "game/util/cache_array.h"
 
 namespace game {
 
 class MapBase;
 
-using CommandQueue = Vector<Shared<Command>>;
+using CommandQueue = CacheArray<Shared<Command>>;
 
 // The root of everything that moves over the map by itself: a position, a speech balloon and a
 // queue of commands whose head is the one being carried out.
@@ -28,6 +29,8 @@ class ScriptObjectBase : public std::enable_shared_from_this<ScriptObjectBase> {
   virtual float GetMoveSpeed() = 0;
   virtual void SaveBase(OutputStream& os);
   virtual void LoadBase(InputStream& is);
+  static void SaveCommands(OutputStream& os, const CommandQueue& queue);
+  static void LoadCommands(InputStream& is, CommandQueue& queue);
 
   // Between StartScript and EndScript, commands go right behind the running head, in the order
   // added; at any other time they go to the end.
@@ -43,9 +46,11 @@ class ScriptObjectBase : public std::enable_shared_from_this<ScriptObjectBase> {
   int SearchScript(int id) const;          // queue index, or -1
   // True when the head has this opcode and holds `value` in slot `index`.
   bool IsRunning(int opcode, int index, int value) const;
+  bool HasCommands() const { return script_.Size() > 0; }
 
   void SetPosition(float x, float y, int dir);
   Point GetPosition() const;  // truncated to whole pixels
+  void Advance();             // applies the velocity and clears it
   void RecordPosition();
   // Sets the velocity for one step towards (x, y) without moving; true on arrival. A speed of 0
   // means the actor's own, a negative one jumps there.
@@ -86,9 +91,6 @@ class ScriptObjectBase : public std::enable_shared_from_this<ScriptObjectBase> {
  protected:
   virtual std::string_view ClassName() const { return "game.ScriptObjectBase"; }
   void RestartPositionRing();
-
-  static void SaveCommands(OutputStream& os, const CommandQueue& queue);
-  static void LoadCommands(InputStream& is, CommandQueue& queue);
 
  private:
   FixedArray<FixedArray<float, 2>, 2> positionList_{};
