@@ -42,9 +42,10 @@ Bitmap FootGearIcon(const std::string& kind, const Model& model) {
   const Frame upright = Frame::Facing(180, 0).Rolled(40).Pitched(80);
   Canvas canvas;
   if (kind == "ski") {
-    for (const float side : {2.0F, -2.0F}) model.Draw(canvas, upright.Moved({side, 0, 0}));
+    for (const float side : {2.0F, -2.0F})
+      model.Draw(canvas, upright.Moved({side, -1, 0}).Scaled(0.9F));
   } else {
-    model.Draw(canvas, kind == "board" ? upright.Scaled(1.15F) : Frame::Facing(55).Scaled(1.1F));
+    model.Draw(canvas, kind == "board" ? upright : Frame::Facing(55).Scaled(1.1F));
   }
   return canvas.Finish().Centred(ICON_CELL.width, ICON_CELL.height);
 }
