@@ -210,6 +210,10 @@ Flow StayAtRestaurant(const Visit& visit) {
 }
 
 Flow StayAtTable(const Visit& visit) {
+  // A save does not record who sits on a chair.
+  const Ptr<BuildingChair> chair = visit.building.GetChair(visit.guest.visitBuildIndex_);
+  if (chair && !chair->human_ && !visit.guest.Visible()) chair->human_ = visit.guest.Self();
+
   switch (visit.SubStep()) {
     case SIT_DOWN: return SitDown(visit);
     case UNPACK:
