@@ -80,6 +80,16 @@ void DeliverWindowState() {
   if (std::exchange(loop.resized, false)) loop.behaviour->ScreenResized();
 }
 
+void Update() {
+  const int64_t previousStart = std::exchange(loop.frameStart, Clock::MonotonicMicros());
+  PollEvents();
+  DeliverWindowState();
+  Input::NextFrame(static_cast<float>(loop.frameStart - previousStart) / MICROS_PER_SECOND);
+
+  loop.behaviour->FrameStep();
+  loop.behaviour->LateFrameStep();
+}
+
 bool FingersChanged() {
   return std::ranges::any_of(
       Input::Touches(), [](const Touch& touch) { return touch.phase != TouchPhase::Stationary; });
@@ -145,14 +155,13 @@ void MainLoop::Start(Behaviour& behaviour) {
 }
 
 void MainLoop::RunFrame() {
-  const int64_t previousStart = std::exchange(loop.frameStart, Clock::MonotonicMicros());
-  PollEvents();
-  DeliverWindowState();
-  Input::NextFrame(static_cast<float>(loop.frameStart - previousStart) / MICROS_PER_SECOND);
-
-  loop.behaviour->FrameStep();
-  loop.behaviour->LateFrameStep();
+  Update();
   Render();
+  WaitForNextFrame();
+}
+
+void MainLoop::RunUnseenFrame() {
+  Update();
   WaitForNextFrame();
 }
 

@@ -54,6 +54,8 @@ class MainLoop {
   static void Start(Behaviour& behaviour);
   // One frame, including the wait for the next.
   static void RunFrame();
+  // The same without rendering or GUI passes, for simulations.
+  static void RunUnseenFrame();
   static void Stop();
 
   static void RequestQuit();

@@ -1,6 +1,7 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <stdexcept>
 
@@ -69,6 +70,13 @@ Window::~Window() {
 
 Window* Window::Current() {
   return current;
+}
+
+void Window::SetIcon(const std::string& pngPath) {
+  SDL_Surface* icon = IMG_Load(pngPath.c_str());
+  if (!icon) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
 }
 
 void Window::Resize(int width, int height) {

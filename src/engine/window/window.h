@@ -29,6 +29,8 @@ class Window {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
+  // Keeps the default icon when the file cannot be read.
+  void SetIcon(const std::string& pngPath);
   void Resize(int width, int height);
   // Picks up a size that the window system chose; true when it differs from the last one.
   bool RefreshSize();

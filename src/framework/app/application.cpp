@@ -276,6 +276,8 @@ void IApplication::QuitNotice() {
   FormManagerBase::ProcessEvent(AppEventType::Exit);
   OnDestroy();
   FepPanel::ClearCurrent();
+  Offscreen::DisposeAll();
+  SoundPlayer::GetInstance().Init();
   OrvoPlugin::Finish();
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "desktop/device/desktop_device.h"
+
+namespace support {
+
+// The desktop's own plug-in, with a script in place of the player at its dialogs.
+class ScriptedDevice : public desktop::DesktopDevice {
+ public:
+  using DesktopDevice::DesktopDevice;
+
+  // Forgets the script and the notes.
+  void Reset();
+
+  // Taken from the front. Without an answer a notice gets OK and a question no; without a text
+  // the panel confirms what it shows. None presses its negative button.
+  std::deque<int> dialogAnswers;
+  std::deque<std::optional<std::string>> typedTexts;
+  bool failWrites = false;  // as if the disk were full
+
+  // What the player was shown, oldest first.
+  orvo::Array<std::string> dialogs;  // "title: message"
+  orvo::Array<std::string> toasts;
+  orvo::Array<std::string> openedUrls;
+  orvo::Array<std::string> mails;  // "subject: text"
+
+  int ShowDialog(int kind, const std::string& title, const std::string& message,
+                 const std::optional<std::string>& buttons) override;
+  std::string ImeOnBlock(const std::string& text, int displayMode, int inputMode) override;
+  orvo::PackedStrings ShowInputPanel(const orvo::InputPanelRequest& request) override;
+  void StartInputPanel(const orvo::InputPanelRequest& request) override;
+  bool IsInputPanelFinish() override { return true; }
+  orvo::PackedStrings GetInputPanelResult() override { return panelResult_; }
+  void ShowToast(const std::string& text, int duration) override;
+  void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+  void LaunchMailer(const std::string& subject, const std::string& text) override;
+  void PutPreference(const std::string& key, orvo::ByteView data) override;
+
+  // The same on every machine.
+  std::string GetDefaultTimeZone() override { return "UTC"; }
+  orvo::BatteryInfo GetBatteryInfo() override { return {.level = 80}; }
+  bool IsNetworkReachable() override { return true; }
+
+ private:
+  orvo::PackedStrings panelResult_;
+};
+
+}  // namespace support

@@ -1,0 +1,24 @@
+#include "playtest/report.h"
+
+namespace playtest {
+
+void Report::Add(const std::string& key, int64_t number) {
+  fields_.push_back(fmt::format("\"{}\": {}", key, number));
+}
+
+void Report::Add(const std::string& key, const std::string& text) {
+  fields_.push_back(fmt::format("\"{}\": {:?}", key, text));
+}
+
+void Report::Error(const std::string& message) {
+  ++errors_;
+  fmt::print(stderr, "error: {}\n", message);
+}
+
+std::string Report::ToJson() const {
+  Report whole = *this;
+  whole.Add("errors", errors_);
+  return fmt::format("{{{}}}", fmt::join(whole.fields_, ", "));
+}
+
+}  // namespace playtest

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "framework/base/prelude.h"
+
+namespace playtest {
+
+// The one line of JSON with which a command ends.
+class Report {
+ public:
+  void Add(const std::string& key, int64_t number);
+  void Add(const std::string& key, const std::string& text);
+  // Prints it at once, and makes the command fail.
+  void Error(const std::string& message);
+
+  bool Failed() const { return errors_ > 0; }
+  std::string ToJson() const;
+
+ private:
+  orvo::Array<std::string> fields_;
+  int errors_ = 0;
+};
+
+}  // namespace playtest
