@@ -7,6 +7,7 @@ namespace orvo {
 void DeferredTasks::Clear() {
   for (const TouchTask& touch : touches) touch.component->hasCount--;
   texts.clear();
+  characters.clear();
   balloons.clear();
   touches.clear();
 }

@@ -13,7 +13,8 @@ struct TouchComponent;
 // image is drawn. Positions are pixels of that image.
 struct DeferredTasks {
   struct TextRenderTask {
-    std::string text;
+    size_t offset;  // of the text in `characters`
+    size_t length;
     PointF position;
     int anchor;
     int color;
@@ -32,12 +33,16 @@ struct DeferredTasks {
   };
 
   bool IsEmpty() const { return texts.empty() && balloons.empty() && touches.empty(); }
+  std::string_view GetText(const TextRenderTask& task) const {
+    return std::string_view(characters).substr(task.offset, task.length);
+  }
   // Lets go of the touch components, and keeps the lists' storage.
   void Clear();
   // Registers the touch areas that their surfaces do not have yet, moved by `offset`.
   void RegisterTouches(PointF offset) const;
 
   std::vector<TextRenderTask> texts;
+  std::string characters;  // of all the texts
   std::vector<BalloonRenderTask> balloons;
   std::vector<TouchTask> touches;
 };

@@ -290,7 +290,7 @@ void Graphics::ReplayDeferred(const DeferredTasks& tasks, const RectF& dest, con
     font_.SetUsedSize(ToInt(zoom * task.font.GetHeight() + 0.01f));
     color_ = task.color;
     const PointF position = place(task.position);
-    DrawPlainString(task.text, position.x, position.y, task.anchor);
+    DrawPlainString(tasks.GetText(task), position.x, position.y, task.anchor);
   }
 
   SetFont(fontStack_.back());

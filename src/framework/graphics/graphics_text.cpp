@@ -1,9 +1,9 @@
 #include "framework/base/config.h"
 #include "framework/graphics/deferred_tasks.h"
 #include "framework/graphics/graphics.h"
-#include "framework/locale/language.h"
 #include "framework/media/text_layout.h"
 #include "framework/media/text_style.h"
+#include "framework/media/translation_cache.h"
 
 namespace orvo {
 namespace {
@@ -51,7 +51,7 @@ void Graphics::DrawString(std::string_view str, float x, float y, int anchor) {
 
 void Graphics::DrawString(const TextFormat& lf, std::string_view str, float x, float y,
                           int anchor) {
-  const std::string text = Language::TranslateText(str, true);
+  const std::string& text = TranslateForDisplay(str);
   if (NeedsLayout(text)) {
     DrawString2(str, x, y, anchor);
     return;
@@ -104,9 +104,9 @@ void Graphics::DrawStringBold(std::string_view str, float x, float y, int color,
 
 void Graphics::DrawStringBold(const TextFormat& lf, std::string_view str, float x, float y,
                               int color, int anchor) {
-  const std::string text = Language::TranslateText(str, true);
+  const std::string& text = TranslateForDisplay(str);
   if (NeedsLayout(text)) {
-    DrawStringBold2(lf, text, x, y, color, anchor);
+    DrawStringBold2(lf, str, x, y, color, anchor);
     return;
   }
 
@@ -123,7 +123,7 @@ void Graphics::DrawStringBold2(std::string_view str, float x, float y, int color
 void Graphics::DrawStringBold2(const TextFormat& lf, std::string_view str, float x, float y,
                                int color, int anchor) {
   // Translated first: without its tags the text would no longer be found.
-  const std::string outline = TextLayout::RemoveColorTag(Language::TranslateText(str, true));
+  const std::string outline = TextLayout::RemoveColorTag(TranslateForDisplay(str));
 
   const TextStyleScope style(font_, lf, x, y, anchor);
   DrawOutline(*this, color,
@@ -185,7 +185,9 @@ void Graphics::DeferLabel(std::string_view text, float x, float y, int anchor) {
   font.SetUsedSize(ToInt(std::min(scale.x, scale.y) * font_.GetHeight() + 0.001f));
 
   const PointF position = GetTransPoint(x, y + GetCenteringShift(font_.GetHeight(), scale));
-  render_->GetTasks().texts.push_back({std::string(text), position, anchor, color_, font});
+  DeferredTasks& tasks = render_->GetTasks();
+  tasks.texts.push_back({tasks.characters.size(), text.size(), position, anchor, color_, font});
+  tasks.characters += text;
 }
 
 }  // namespace orvo

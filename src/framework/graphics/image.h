@@ -84,6 +84,8 @@ class Image {
   // Lets the image be released once it has not been drawn for more than `validateFrames`.
   void SetExpiration(bool yes, int validateFrames);
   static void UnuseExpirationImages();
+  // Whether the expiry pass looks at this image.
+  bool IsListed() const { return isListed_; }
   // Notes that the image is part of the current frame.
   void MarkDrawn();
   // The same for a draw of `area` source pixels, which also counts in the statistics.
@@ -176,7 +178,7 @@ class Image {
   int alpha_ = 255;
   int alphaType_ = ALPHATYPE_UNKNOWN;
   bool isCreateImage_ = false;
-  bool isListed_ = false;  // among the images that the expiry pass looks at
+  bool isListed_ = false;
   bool isDisposed_ = false;
   std::unique_ptr<OptimizeTable> optimize_;
   std::unique_ptr<DeferredTasks> tasks_;

@@ -30,13 +30,13 @@ void DrawLine(Graphics& g, const std::string& text, float x, float y) {
 
 }  // namespace
 
-void Balloon::Init(std::string_view text, int color) {
+Balloon::Balloon(std::string_view text, int color, Shared<Seb> seb)
+    : textColor_(color), seb_(std::move(seb)) {
   SetText(text);
-  textColor_ = color;
-  fontSize_ = DEFAULT_FONT_SIZE;
-  scale_ = 1;
-  seb_ = IApplication::GetCurrentApp()->GetResource()->seb[BALLOON_SEB];
-  clip_.reset();
+}
+
+void Balloon::Init(std::string_view text, int color) {
+  *this = Balloon(text, color, IApplication::GetCurrentApp()->GetResource()->seb[BALLOON_SEB]);
 }
 
 void Balloon::SetText(std::string_view text) {

@@ -18,7 +18,9 @@ class Balloon {
   static constexpr int COLOR_SHADOW = int(0xFFACACAC);
   static constexpr int DEFAULT_FONT_SIZE = 9;
 
+  // In the framework's own frame.
   Balloon(std::string_view text, int color) { Init(text, color); }
+  Balloon(std::string_view text, int color, Shared<Seb> seb);
   void Init(std::string_view text, int color);
 
   // Translates the text.

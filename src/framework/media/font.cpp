@@ -8,6 +8,7 @@
 #include "framework/locale/language.h"
 #include "framework/media/text_layout.h"
 #include "framework/media/text_style.h"
+#include "framework/media/translation_cache.h"
 
 namespace orvo {
 namespace {
@@ -119,7 +120,7 @@ int Font::StringWidth(const TextFormat& lf, std::string_view text) const {
 }
 
 float Font::StringWidthF(const TextFormat& lf, std::string_view text) const {
-  const std::string translated = Language::TranslateText(text, true);
+  const std::string& translated = TranslateForDisplay(text);
   if (Graphics::PeekAutoTextLayout() && Contains(translated, "<")) return StringWidthF2(lf, text);
 
   Font font = *this;

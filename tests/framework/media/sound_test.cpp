@@ -1,0 +1,88 @@
+#include "framework/media/sound.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/system/clock.h"
+#include "framework/media/resource_manager.h"
+#include "support/sandbox.h"
+
+namespace orvo {
+namespace {
+
+class Sounds : public testing::Test, protected support::Sandbox {
+ protected:
+  // Enough of an Ogg file to last one second: 1,000 samples at 1,000 a second.
+  Sounds() {
+    using namespace std::string_literals;
+    AddAsset("sound/beep.ogg", "\1vorbis\0\0\0\0\1\xE8\3\0\0OggS\0\0\xE8\3\0\0"s);
+    player.Init();
+  }
+
+  Shared<SoundBase> Start(int type = SoundBase::TYPE_EFFECT, int loop = 0) {
+    const Shared<SoundBase> sound = sounds.emplace_back(SoundOGG::Load("Data/sound/beep.ogg"));
+    sound->SetSoundType(type);
+    sound->SetLoop(loop);
+    player.Play(sound);
+    return sound;
+  }
+  Shared<SoundBase> StartMusic() { return Start(SoundBase::TYPE_MUSIC, SoundBase::LOOP_FOREVER); }
+
+  // A letter for each sound started so far: playing or silent.
+  std::string States() const {
+    std::string states;
+    for (const auto& sound : sounds) states += sound->GetState() == SoundBase::PLAYING ? 'P' : '-';
+    return states;
+  }
+
+  SoundPlayer& player = SoundPlayer::GetInstance();
+  Array<Shared<SoundBase>> sounds;
+};
+
+TEST_F(Sounds, TheLeastImportantSoundGivesUpItsPort) {
+  StartMusic();
+  for (int i = 0; i < 4; i++) Start();
+  EXPECT_EQ(States(), "P-PPP");
+
+  for (int i = 0; i < 3; i++) StartMusic();
+  Start();
+  EXPECT_EQ(States(), "P----PPP-");
+  StartMusic();
+  EXPECT_EQ(States(), "-----PPP-P");
+}
+
+TEST_F(Sounds, AnEffectEndsOrRestartsWhileMusicLoops) {
+  StartMusic();
+  Start();
+  const Shared<SoundBase> repeated = Start();
+  engine::Clock::Sleep(600);
+  player.Play(repeated);
+  engine::Clock::Sleep(600);
+  EXPECT_EQ(States(), "P-P");
+}
+
+TEST_F(Sounds, MutedEffectsDoNotStartButMutedMusicDoes) {
+  player.SetMute(SoundBase::TYPE_EFFECT, true);
+  player.SetMute(SoundBase::TYPE_MUSIC, true);
+  Start();
+  const Shared<SoundBase> music = StartMusic();
+  EXPECT_EQ(States(), "-P");
+  EXPECT_EQ(music->GetTrack()->Volume(), 0);
+
+  player.SetVolume(SoundBase::TYPE_MUSIC, 255);
+  player.SetMute(SoundBase::TYPE_MUSIC, false);
+  EXPECT_EQ(music->GetTrack()->Volume(), 1);
+}
+
+TEST_F(Sounds, AListLoadsOggFilesAndAMissingOneIsSilent) {
+  AddAsset("sound/snd.txt", "BEEP.OGG\nold.wav\nmissing.ogg");
+  ResourceManager res("", "", {}, "", "", "", "");
+  res.Load(std::string("sound.dat"));
+
+  EXPECT_EQ(res.sound[0]->GetState(), SoundBase::PAUSED);
+  EXPECT_FALSE(res.sound[1]);
+  player.Play(res.sound[2]);
+  EXPECT_EQ(res.sound[2]->GetState(), SoundBase::NO_DATA);
+}
+
+}  // namespace
+}  // namespace orvo
