@@ -42,8 +42,9 @@ function(add_layer layer)
     endif()
 
     string(REPLACE "/" "_" library ${folder})
-    if(library STREQUAL layer)
-      set(library ${layer}_root)
+    # The layer itself and the compiled content have taken these two names.
+    if(library STREQUAL layer OR library STREQUAL game_data)
+      set(library ${library}_root)
     endif()
     add_library(${library} OBJECT ${sources})
     use_project_headers(${library} standard_headers)

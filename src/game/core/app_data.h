@@ -140,7 +140,7 @@ class AppData : public SaveRecorder {
   void SaveNextGame();
   void LoadNextGame();
 
-  // ---- Game saves (game_save.cpp, new_game.cpp)
+  // ---- Game saves (game_save.cpp)
 
   struct SavedTable {
     Array<Ptr<BaseData>> rows;
@@ -455,8 +455,8 @@ class AppData : public SaveRecorder {
   static Circle GetCircumscribedCircle(PointF a, PointF b, PointF c);
   static Circle GetEscribedCircle(PointF a, PointF b, PointF c, int side);
 
-  // The settled neighbour node from which the cell is reached most cheaply. routeType -1 tries
-  // walking before skiing.
+  // The settled neighbour node from which the cell is reached most cheaply. routeType is a row
+  // of the cell's step costs, or -1 for each in turn.
   static Ptr<const RouteNode> GetNearNeighborNode(MapBase& map, const RouteMap& nodeMap, int x,
                                                   int y, int routeType);
   // The cell of the footprint at (xi, yi) that is reached most cheaply.
@@ -624,6 +624,7 @@ class AppData : public SaveRecorder {
   FixedArray<int64_t, SOUND_COUNT> playSeTime_;
   int playSeCount_ = 0;
   int horizontalScrollFade_ = 0;
+  int loadedSeason_ = -1;
 };
 
 inline AppData& App() {

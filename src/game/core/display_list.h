@@ -96,13 +96,8 @@ class DisplayList {
   const GameObject& operator[](int position) const;
 
  private:
-  struct Entry {
-    int64_t key;
-    int index;
-  };
-
   Array<GameObject> records_;
-  Array<Entry> order_;
+  Array<std::pair<int, int>> order_;  // {depth, index into records_}
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/map/direction.h"
+#include "game/map/light_map.h"
 #include "game/map/map_fwd.h"
 
 namespace game {
@@ -27,6 +28,8 @@ class ChipBase {
   virtual void UpdateNeighborRouteCost(MapBase& map) = 0;
   // Whether the cell counts for the map's view box.
   virtual bool IsShow() const = 0;
+  // What tints the things that stand on the cell.
+  virtual const LightColor& GetLight() const = 0;
   virtual void Draw(Graphics& g, int ofx, int ofy) = 0;
   virtual void DrawOffScreen(Graphics& g, int ofsX, int ofsY) = 0;
   virtual void Save(OutputStream& os) const = 0;

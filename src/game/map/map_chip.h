@@ -95,7 +95,7 @@ class MapChip : public ChipExBase {
                    const Shared<Image>& img = nullptr) const;
   static void DrawMapChip(Graphics& g, const LightMap& lightMap, int ax, int ay, int x, int y,
                           const Seb& seb, int frame, int layer, const Shared<Image>& img = nullptr);
-  const LightColor& GetLight() const;
+  const LightColor& GetLight() const override;
 
   // Reads base type, ground and frame from one tab-separated line.
   void UnPack(const std::string& line);

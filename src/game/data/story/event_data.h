@@ -110,8 +110,6 @@ class EventData : public BaseData {
   void NewGame() override;
   void Save(OutputStream& os) const override;
   void Load(InputStream& is) override;
-  // Forgets the extra texts and the progress counters; run before the table is read.
-  static void ResetShared();
 
   bool IsOneTime() const { return oneLimit_ == 0; }
   // Whether the event has ever been started.
@@ -133,6 +131,8 @@ class EventData : public BaseData {
   // Conditions (event_conditions.cpp, event_progress.cpp).
   static bool Term(const Script& script);
   static void AlreadyTermCount();
+  // Keeps one game's progress from earning achievements in the next.
+  static void ResetProgress();
 
   // Commands (event_commands.cpp).
   // Runs the event on to its next window; null when it waits or has finished.
