@@ -53,6 +53,7 @@ std::map<std::string, Reader> ReadersFor(Settings& settings, std::string& debugU
       {"hosts.other_store", Text(settings.otherStoreHost)},
       {"hosts.blocked_suffix", Text(settings.blockedHostSuffix)},
       {"links.mascot", Text(settings.mascotUrl)},
+      {"links.more_games", Text(settings.moreGamesUrl)},
       {"links.terms", Text(settings.termsUrl)},
       {"links.store_prefix", Text(settings.storeLinkPrefix)},
       {"links.club_guide", Text(settings.clubGuideUrl)},

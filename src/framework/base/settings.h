@@ -22,6 +22,7 @@ struct Settings {
 
   // Whole addresses.
   std::string mascotUrl;
+  std::string moreGamesUrl;  // the store page that lists the maker's other games
   std::string termsUrl;
   std::string storeLinkPrefix;  // a package name follows it
   std::string clubGuideUrl;

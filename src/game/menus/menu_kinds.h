@@ -1,4 +1,4 @@
-// Binds the kinds of menu to their type codes. Each folder lists its own kinds in one function, and
+// Each folder binds its kinds of menu to their type codes in its own `*_kinds.h`, and
 // menu_kinds.cpp lists the folders.
 #pragma once
 
@@ -13,13 +13,7 @@ struct MenuKind {
 
 using MenuKinds = Array<MenuKind>;
 
-MenuKinds DialogKinds();
-MenuKinds StoryKinds();
-MenuKinds MainMenuKinds();
-MenuKinds SystemKinds();
-MenuKinds BuildMenuKinds();
-MenuKinds RewardKinds();
-
+const MenuKinds& AllMenuKinds();
 // Nothing for a code that no folder binds.
 std::optional<SubForm::Process> FindMenuKind(int type);
 

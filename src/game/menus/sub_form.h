@@ -181,7 +181,8 @@ class SubForm : public MyFormBase, public MenuTypes {
   int y_;
   int processStep_ = 0;  // a change discards the keys for two updates
   int frame_ = 0;
-  int wait_ = 0;  // updates for which it stays hidden and idle
+  int wait_ = 0;          // updates for which it stays hidden and idle
+  bool waitArg_ = false;  // being drawn on behalf of a waiting window above it
   int errLine_ = -1;
   int dialogId_ = DIALOG_ID_NONE;
   bool untilActiveHide_ = true;  // nothing is drawn before the first update
@@ -206,6 +207,7 @@ class SubForm : public MyFormBase, public MenuTypes {
   // Texts and scenes.
   std::string text_;
   Array<std::string> selectButtons_;
+  Array<Array<int>> menus_;  // {id, state} entries of a plain text menu
   Shared<TextLayout> textLay_;
   Array<Shared<Talk::Obj>> talkList_;
   int humanCharaIndex_ = 0;  // the speaker of a talk window
@@ -249,7 +251,6 @@ class SubForm : public MyFormBase, public MenuTypes {
   int spotID_ = -1;
 
  private:
-  void DiscardKeysAfterChange();
   void DrawWaitingFor(Graphics& g);
   bool IsCovered();
   void _draw(Graphics& g, bool current);
@@ -257,7 +258,6 @@ class SubForm : public MyFormBase, public MenuTypes {
 
   std::any state_;
   Shared<ScrollList> ownScrollList_;
-  bool waitArg_ = false;  // being drawn on behalf of a waiting window above it
   std::string scrollStrText_;
   int scrollStrCount_ = 0;
 };

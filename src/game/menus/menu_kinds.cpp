@@ -1,0 +1,41 @@
+#include "game/menus/menu_kinds.h"
+
+#include "game/menus/build_menu/build_menu_kinds.h"
+#include "game/menus/dialogs/dialog_kinds.h"
+#include "game/menus/main_menu/main_menu_kinds.h"
+#include "game/menus/rewards/reward_kinds.h"
+#include "game/menus/story/story_kinds.h"
+#include "game/menus/system/system_kinds.h"
+
+namespace game {
+namespace {
+
+MenuKinds CollectKinds() {
+  const Array<MenuKinds> folders{
+      BuildMenuKinds(),  //
+      DialogKinds(),     //
+      MainMenuKinds(),   //
+      RewardKinds(),     //
+      StoryKinds(),      //
+      SystemKinds(),     //
+  };
+
+  MenuKinds all;
+  for (const MenuKinds& kinds : folders) all.insert(all.end(), kinds.begin(), kinds.end());
+  return all;
+}
+
+}  // namespace
+
+const MenuKinds& AllMenuKinds() {
+  static const MenuKinds all = CollectKinds();
+  return all;
+}
+
+std::optional<SubForm::Process> FindMenuKind(int type) {
+  const auto kind = std::ranges::find(AllMenuKinds(), type, &MenuKind::type);
+  if (kind == AllMenuKinds().end()) return std::nullopt;
+  return kind->process;
+}
+
+}  // namespace game
