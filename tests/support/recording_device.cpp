@@ -64,8 +64,9 @@ PackedStrings RecordingDevice::GetPreferenceKeys() {
   return native::StringUtil::Pack(keys);
 }
 
-bool RecordingDevice::SaveToSd(const std::string& file, ByteView /*data*/) {
+bool RecordingDevice::SaveToSd(const std::string& file, ByteView data) {
   Note("SaveToSd", file);
+  lastPicture = ToBytes(data);
   return true;
 }
 

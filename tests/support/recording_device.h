@@ -24,6 +24,7 @@ class RecordingDevice : public orvo::DevicePlugin {
   std::optional<std::string> referrer;
 
   std::map<std::string, orvo::Bytes> preferences;
+  orvo::Bytes lastPicture;
   orvo::Array<std::string> calls;  // such as "ShowDialog(3, title, message)"
 
   std::string GetRelease() override { return "7.1.2"; }

@@ -1,0 +1,86 @@
+#include "desktop/options.h"
+
+#include <gmock/gmock.h>
+
+#include "desktop/settings_file.h"
+#include "engine/core/files.h"
+#include "framework/base/settings.h"
+#include "support/temp_folder.h"
+
+namespace desktop {
+namespace {
+
+using orvo::Settings;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+std::variant<Options, Information> Parse(std::vector<const char*> arguments) {
+  arguments.insert(arguments.begin(), "vantorra");
+  return ParseOptions(orvo::Count(arguments), arguments.data());
+}
+
+auto FailsWithOneLineAbout(const std::string& subject) {
+  return ThrowsMessage<orvo::Exception>(AllOf(HasSubstr(subject), Not(HasSubstr("\n"))));
+}
+
+TEST(Options, AreRead) {
+  const auto options = std::get<Options>(
+      Parse({"--data-dir", "here", "--size", "480x800", "--language", "en", "--debug"}));
+  EXPECT_EQ(options.dataFolder, "here");
+  EXPECT_EQ(options.size, (orvo::Size{480, 800}));
+  EXPECT_EQ(options.language, "en");
+  EXPECT_TRUE(options.debug);
+
+  EXPECT_THAT(std::get<Information>(Parse({"--help"})).text, HasSubstr("--settings"));
+  EXPECT_THAT(std::get<Information>(Parse({"--version"})).text, HasSubstr("Vantorra"));
+}
+
+TEST(Options, ABadOneIsNamed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--size", "1280"},   {"--size", "10x10"}, {"--size", "axb"},
+      {"--language", "fr"}, {"--fast", "yes"},
+  };
+  for (const auto& [option, value] : cases) {
+    const std::vector arguments{option, value};
+    EXPECT_THAT([&] { Parse(arguments); }, FailsWithOneLineAbout(option));
+  }
+}
+
+class SettingsFile : public testing::Test {
+ protected:
+  ~SettingsFile() override { Settings::Current() = {}; }
+
+  void Load(std::string_view text) {
+    engine::files::Write(folder.Path() + "/settings.toml", orvo::AsBytes(text));
+    LoadSettingsFile(folder.Path() + "/settings.toml");
+  }
+
+  support::TempFolder folder;
+};
+
+TEST_F(SettingsFile, SetsHostsAndKeys) {
+  Load("[hosts]\npublic = 'example.org'\n[keys]\nquery = [1, 2, 255]\n");
+  EXPECT_EQ(Settings::Current().publicHost, "example.org");
+  EXPECT_EQ(Settings::Current().queryKey[2], 255);
+}
+
+TEST_F(SettingsFile, ABadOneIsExplainedAndChangesNothing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"site = 3", "hosts.site"},
+      {"sight = 'x'", "hosts.sight"},
+      {"[keys]\nquery = [1, 2]", "keys.query"},
+      {"[keys]\nquery = [1, 2, 256]", "keys.query"},
+      {"= nonsense", "settings.toml:3"},
+  };
+  for (const auto& [line, subject] : cases) {
+    const std::string text = std::string("[hosts]\npublic = 'example.org'\n") + line;
+    EXPECT_THAT([&] { Load(text); }, FailsWithOneLineAbout(subject));
+    EXPECT_EQ(Settings::Current().publicHost, "");
+  }
+  EXPECT_THAT([] { LoadSettingsFile("absent.toml"); }, FailsWithOneLineAbout("absent.toml"));
+}
+
+}  // namespace
+}  // namespace desktop
