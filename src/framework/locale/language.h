@@ -36,6 +36,8 @@ class Language {
   static constexpr int ENGLISH = 1;
   static constexpr const char* ORVO_JAPANESE = "*Japanese";
   static constexpr const char* ORVO_ENGLISH = "*English";
+  // Among the files of the game: the pack that was downloaded last.
+  static constexpr const char* CUSTOM_PACK_COPY = "_custom_lang_pack.csv";
   // A text that holds it is never translated. Names that the player typed end with it.
   static constexpr char NO_TRANSLATION_MARK = '\b';
 

@@ -18,7 +18,6 @@ using engine::Preferences;
 
 constexpr const char* LOCATION_KEY = "_language_pack_location";
 constexpr const char* MAY_SHARE_KEY = "_language_pack_send";
-constexpr const char* CUSTOM_PACK_COPY = "_custom_lang_pack.csv";
 
 // A pack of the language archive has a plain file name. A custom one is named by its location.
 bool IsCustom(std::string_view file) {
@@ -73,7 +72,7 @@ void KeepCustomPack(const std::string& location, ByteView data) {
                                     "Brantel for sharing?\nNo personal data will be sent.");
     Preferences::SetInt(MAY_SHARE_KEY, answer == Dialog::BUTTON_YES ? 1 : 0);
   }
-  Storage::Write(Storage::MEDIA_FILES, CUSTOM_PACK_COPY, data);
+  Storage::Write(Storage::MEDIA_FILES, Language::CUSTOM_PACK_COPY, data);
   Preferences::SetString(LOCATION_KEY, location);
 }
 
@@ -83,7 +82,7 @@ bool ChoosePack(const std::string& file, std::optional<Bytes> data, bool save) {
   Log::Info(fmt::format("SetLanguagePack[{}]    custom({})", file, custom ? "True" : "False"));
 
   if (!data && custom) {
-    data = Storage::Read(Storage::MEDIA_FILES, CUSTOM_PACK_COPY);
+    data = Storage::Read(Storage::MEDIA_FILES, Language::CUSTOM_PACK_COPY);
     if (!data) return false;
   } else if (!data && !file.empty()) {
     data = Deref(JarInflater::OpenAsset(LANGUAGE_ARCHIVE)).GetData(file);

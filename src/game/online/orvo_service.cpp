@@ -4,6 +4,7 @@
 #include "game/core/app_data.h"
 #include "game/online/friends/friend_data.h"
 #include "game/online/install/install_manager.h"
+#include "game/ui/form_manager.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,11 @@ OrvoService::OrvoService() {
 OrvoService& OrvoService::GetInstance() {
   static OrvoService& instance = *new OrvoService;
   return instance;
+}
+
+void OrvoService::Update() {
+  const Shared<FormBase> top = FormManager::GetInstance().GetTopForm();
+  if (top && top->GetId() == FORMID_GAME) MyFriend::GetInstance().UpdatePlayTime();
 }
 
 void OrvoService::Save() {

@@ -17,6 +17,8 @@ class OrvoService : public OrvoBase {
   // Also makes it the one that OrvoBase::GetInstance gives.
   static OrvoService& GetInstance();
 
+  // Counts play time while the map is on top.
+  void Update() override;
   void Save() override;
   // Both slots of the running game, if there is one, and then the system save.
   void SaveAll() override;
@@ -38,6 +40,8 @@ class OrvoService : public OrvoBase {
 class MyLineup : public LineupManager {
  public:
   static MyLineup& GetInstance();
+
+  void Start() { LineupManager::Start(1); }
 };
 
 }  // namespace game

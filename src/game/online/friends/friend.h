@@ -15,6 +15,8 @@ struct Friend {
     STATE_FRIEND = 3,
   };
 
+  // "id|name|state|minutes|updated", of which the later fields may be missing.
+  static Friend Parse(std::string_view record);
   void Serialize(OutputStream& os) const;
   void Deserialize(InputStream& is);
 

@@ -1,0 +1,48 @@
+#include "game/online/screens/connect_form.h"
+
+#include "framework/base/log.h"
+#include "framework/graphics/graphics.h"
+#include "game/online/orvo_text.h"
+
+namespace game {
+
+bool ConnectForm::Init() {
+  MyFormBase::Init();
+  frame_ = 0;
+  close_ = false;
+  SetSoftLabel(SOFT_NONE, SOFT_NONE);
+  return true;
+}
+
+bool ConnectForm::Update() {
+  MyFormBase::Update();
+  Tick(frame_);
+  return close_ ? Pop() : true;
+}
+
+void ConnectForm::Draw(Graphics& g) {
+  MyFormBase::Draw(g);
+  DrawOverlay(g);
+}
+
+void ConnectForm::DrawOverlay(Graphics& g) {
+  constexpr int FRAMES_PER_DOT = 4, MOST_DOTS = 3;
+  ScopeExit resetOrigin([&] { g.SetOrigin(0, 0); });
+
+  const Edges box = DrawWindow(g, 212, 102, "", 5, 6, 7, WNDFLAG_BOX).box;
+  const std::string dots(frame_ / FRAMES_PER_DOT % (MOST_DOTS + 1), '.');
+  g.SetColor(COLOR_FONT_BLACK);
+  g.DrawString(LF(",-20"), OrvoText::LT("通信中") + dots, box.left + (box.right - box.left) / 2 - 19,
+               box.top + (box.bottom - box.top) / 2 - 6, ANCHOR_LEFT);
+}
+
+void ConnectForm::DrawConnect(Graphics& g) {
+  try {
+    ConnectForm().DrawOverlay(g);
+    Tick(frame_);
+  } catch (const std::exception& error) {
+    Log::Info(error);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "game/online/screens/http_form.h"
+
+#include "framework/app/application.h"
+#include "framework/base/log.h"
+#include "framework/graphics/graphics.h"
+#include "framework/media/resource_manager.h"
+#include "game/menus/sub_form.h"
+#include "game/ui/form_manager.h"
+#include "game/ui/game_view.h"
+
+namespace game {
+namespace {
+
+// Of the framework's own resources, which are drawn at half size.
+constexpr int SEB_SPINNER_BASE = 1;
+constexpr int SEB_SPINNER_ROTOR = 2;
+
+void DrawSpinner(Graphics& g, Point center, int frame) {
+  const ResourceManager& pictures = *IApplication::GetCurrentApp()->GetResource();
+  const MatrixScope halfSize(g, Matrix::Scale(0.5f));
+  pictures.DrawSeb(g, center.x, center.y, SEB_SPINNER_BASE);
+
+  const MatrixScope turned(g, Matrix::Rotate(frame / 2 % 12 * 30));
+  pictures.DrawSeb(g, center.x, center.y, SEB_SPINNER_ROTOR);
+}
+
+}  // namespace
+
+bool HttpForm::Init() {
+  MyFormBase::Init();
+  resultData_ = {};
+  ThreadStart([this] {
+    if (connectMethod_) connectMethod_(*this, resultData_);
+  });
+  SetSoftLabel(SOFT_NONE, SOFT_NONE);
+  return true;
+}
+
+bool HttpForm::Update() {
+  MyFormBase::Update();
+  const ThreadState state = TakeThreadState();
+  if (state == THSTATE_NONE || state == THSTATE_RUN) return true;
+
+  resultData_.Succeed = state == THSTATE_SUCCESS;
+  resultData_.Error = failure_.text;
+  resultData_.Exception = failure_.exception;
+  Pop();
+
+  if (!resultData_.Succeed && ProcessError) {
+    formMan_->Push(SubForm::MakeDialog(resultData_.Error));
+  } else if (resultMethod_) {
+    resultMethod_(*this, resultData_);
+  }
+  return true;
+}
+
+void HttpForm::Draw(Graphics& g) {
+  MyFormBase::Draw(g);
+  if (IsBusy()) DrawConnect(g);
+}
+
+void HttpForm::DrawConnect(Graphics& g) {
+  try {
+    const OriginScope origin(g, 0, 0);
+    const Point center{view_->GetGameWidth() / 2, view_->GetGameHeight() / 2};
+    const int frame = IApplication::GetCurrentApp()->GetTotalFrames();
+    DrawSpinner(g, center, frame);
+
+    const FontScope font(g, 10);
+    const std::string caption = "Transmission";
+    g.SetColor(Graphics::WHITE);
+    g.DrawString(caption + std::string(frame / 4 % 4, '.'), center.x - g.StringWidth(caption) / 2 - 7,
+                 center.y - 42);
+  } catch (const std::exception& error) {
+    Log::Info(error);
+  }
+}
+
+}  // namespace game
