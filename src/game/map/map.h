@@ -122,6 +122,7 @@ class Map : public MapExBase {
   int AddExRouteCost(const ChipBase& chip, int angle) const override;
 
   // Placement checks (placement.cpp). (pax, pay) is the anchor cell.
+  static Rect GetFootprint(const ChipModel& model, int pax, int pay, int dir);
   bool CheckBuild(const ChipModel& model, int pax, int pay, int dir) const;
   bool CheckBuildLift(const ChipModel& model, int pax, int pay) const;
   // The anchors of what the placement would cover.

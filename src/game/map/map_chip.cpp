@@ -1,5 +1,6 @@
 #include "game/map/map_chip.h"
 
+#include "framework/locale/translate.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/data/land/develop_area.h"
@@ -59,6 +60,10 @@ int MapChip::GetElevationRank() const {
 
 std::string MapChip::GetElevationRankText() const {
   return map_->GetElevationRankText(static_cast<float>(y_));
+}
+
+std::string MapChip::GetElevationCaption() const {
+  return LT("标高 <0>m <1>", AppData::CommaSeparate(GetElevation()), GetElevationRankText());
 }
 
 bool MapChip::CheckBuildFloor() const {

@@ -45,6 +45,8 @@ class MapChip : public ChipExBase {
   int GetElevation() const;
   int GetElevationRank() const;
   std::string GetElevationRankText() const;
+  // The height in metres and its rank, for the player.
+  std::string GetElevationCaption() const;
   // Free hotel land, on which a floor may be laid.
   bool CheckBuildFloor() const;
 

@@ -163,8 +163,8 @@ bool ReachesEntrance(Map& map, const MapChip& from, const BuildingList& entrance
 }
 
 // Closes every cell that no placement covers. `getFootprint` answers for the valid anchors.
-template <class GetFootprint>
-void MarkClosedCells(Map& map, GetFootprint getFootprint) {
+template <class Locate>
+void MarkClosedCells(Map& map, Locate getFootprint) {
   map.noBuildArea_ = JTool::MakeArray<uint8_t>(map.GetHeightNum(), map.GetWidthNum());
 
   for (MapChip& chip : map.mapchips_) {
@@ -203,9 +203,15 @@ bool Map::CheckBuildLift(const ChipModel& model, int pax, int pay) const {
   });
 }
 
+// An entrance lies along its wall whichever way it faces.
+Rect Map::GetFootprint(const ChipModel& model, int pax, int pay, int dir) {
+  return model.GetBuildAreaInfo(pax, pay,
+                                model.type_ == ChipModel::TYPE_ENTRANCE ? PLAIN_DIR : dir);
+}
+
 ChipList Map::BuildArea(const ChipModel& model, int pax, int pay, int dir) const {
   ChipList anchors;
-  for (const MapChip* chip : GetChips(model.GetBuildAreaInfo(pax, pay, dir))) {
+  for (const MapChip* chip : GetChips(GetFootprint(model, pax, pay, dir))) {
     if (chip->building_) AddOnce(anchors, chip->building_->parent_);
   }
   return anchors;
@@ -213,7 +219,7 @@ ChipList Map::BuildArea(const ChipModel& model, int pax, int pay, int dir) const
 
 ChipList Map::GetNoWayChips(const ChipModel& model, int pax, int pay, int dir,
                             Ptr<MapChip> repChip) const {
-  const Rect area = model.GetBuildAreaInfo(pax, pay, dir);
+  const Rect area = GetFootprint(model, pax, pay, dir);
   const ChipList replaced = BuildArea(model, pax, pay, dir);
   const auto isLeaving = [&](const Building& building) {
     return replaced.Contains(building.parent_) || (repChip && repChip->GetBuilding() == &building);

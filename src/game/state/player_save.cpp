@@ -145,6 +145,7 @@ void SaveWorld(OutputStream& os, const Player& resort) {
 
 void LoadWorld(InputStream& is, Player& resort) {
   ReadRecords(is, resort.effect_);
+  resort.UpdateSponsorBonus();  // the map's scores include it
   resort.map_ = std::make_unique<Map>();
   resort.map_->Load(is);
   ReadRecords(is, resort.customerReserve_);

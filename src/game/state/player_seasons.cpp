@@ -84,8 +84,7 @@ void Player::UpdateRanking() {
 }
 
 bool Player::CheckRankUp() const {
-  return CheckEventFlag(FLAG_OPEN_RANK) && rank_ && money_ >= rank_->RequestCost() &&
-         rank_->CheckAll();
+  return CheckEventFlag(FLAG_OPEN_RANK) && rank_ && rank_->CheckAll();
 }
 
 }  // namespace game

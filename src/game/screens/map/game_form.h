@@ -52,15 +52,7 @@ class GameForm : public MapFormBase {
     int moodChange = 0;
   };
 
-  // The cells that a placement or removal covers; (ax, ay) is their anchor.
-  struct BuildFrameInfo {
-    int modelID;
-    int ax;
-    int ay;
-    int width;
-    int height;
-  };
-
+  // In the order of the bands of the corner picture.
   enum class FrameColor { Normal, Red, Green };
 
   // A figure of the mini map's bar.
@@ -77,6 +69,7 @@ class GameForm : public MapFormBase {
   bool Finish() override;
   std::string ToString() const override;
   Ptr<MapBase> GetCurrentMap() const override;
+  static Map& GetMap();
   int GetScaleMin() const override { return 40; }
   void ChangeState(int state);
   bool IsMainState() const { return state_ == STATE_MAIN || state_ == STATE_MINI_MAP; }
@@ -98,8 +91,11 @@ class GameForm : public MapFormBase {
 
   // The frame (frame_loop.cpp, game_clock.cpp).
   bool Update() override;
+  void RunLogicSteps();
   // One logic step, the frameCount-th of its frame; false ends the frame's steps.
   bool _update(int frameCount);
+  // Moves every figure by one step and drops those that have left.
+  void UpdateActors();
   // The only place where game time passes.
   void ProgressTime(int add);
 
@@ -136,6 +132,8 @@ class GameForm : public MapFormBase {
   // Null off the map.
   Ptr<MapChip> GetCursorChip() const;
   void DropFocus();
+  // Opens the command bar for a cell; false when there is nothing to do with it.
+  bool OpenCommandBar(MapChip& chip);
 
   // Touch (input/).
   bool OnTouchEvent(const TouchEvent& e) override;
@@ -172,11 +170,17 @@ class GameForm : public MapFormBase {
   Ptr<ChipModel> GetBuildModel() const;
   ChipList GetNoWayChip() const;
   bool IsBuildOverwrite() const;
-  std::optional<BuildFrameInfo> GetBuildFrameInfo() const;
+  // The cells that the placement or removal at the cursor covers.
+  std::optional<Rect> GetBuildFrameInfo() const;
   void StartBuildEffect(const MapChip& chip);
 
   // Laying floors (modes/road_mode.cpp).
   void ProBuildRoad(Ptr<MapChip> sel);
+  bool HasFloorCorner() const { return buildRoadStartX_ != -1; }
+  void SetFloorCorner(const MapChip& chip);
+  void ClearFloorCorner() { buildRoadStartX_ = buildRoadStartY_ = -1; }
+  // Covers the rectangle and forgets its corner.
+  void LayFloor(int modelID);
   // The cells between the first corner and the cursor.
   std::optional<Rect> GetDestructRect() const;
   ChipList GetBuildRoadList() const;
@@ -185,7 +189,9 @@ class GameForm : public MapFormBase {
   // Removing and moving (modes/destruct_mode.cpp, modes/replace_mode.cpp).
   void DestructMode(int destructNo);
   void AreaDestruct(int destructNo);
-  void ProDestruct(Map& map, Ptr<MapChip> chip);
+  void ProDestruct(Ptr<MapChip> chip);
+  // Removes what stands on the cell if the resort can do without it, and shows the scores.
+  void Demolish(MapChip& chip);
   // Whether the resort can do without these; says why not. `replaceModel` takes their place.
   bool DestructCheck(MapChip& chip);
   bool DestructCheck(const ChipList& list, Ptr<const ChipModel> replaceModel);
@@ -218,7 +224,7 @@ class GameForm : public MapFormBase {
   ChipList GetLiftSetPos(bool remove) const;
   int GetLiftBuildCost() const;
   // Marks where the line being laid may go on.
-  void RefreshLiftMarks(bool update);
+  void RefreshLiftMarks();
   // The line is being reworked, and so is not drawn where it stands.
   bool IsLiftUnderEdit(const LiftSet& lift) const;
   // Glides the camera to a cell, under a screen of its own.
@@ -230,7 +236,7 @@ class GameForm : public MapFormBase {
   bool RenderScreen(Graphics& g, Offscreen& offscreen) override;
   void DrawMainMap(Graphics& g, Map& map, Ptr<MapChip> curChip, int ofsX, int ofsY);
   void DrawCursorLayer(Graphics& g, Map& map, Ptr<MapChip> curChip, int ofsX, int ofsY);
-  void DrawBuildPreview(Graphics& g, Map& map, Ptr<MapChip> curChip, int ofsX, int ofsY);
+  void DrawBuildPreview(Graphics& g, Ptr<MapChip> curChip, int ofsX, int ofsY);
   // Corners round a cell's building or block; with `check`, red when it cannot be cleared now.
   void DrawChipFrame(Graphics& g, Ptr<MapChip> chip, int ofsX, int ofsY, bool check);
   void DrawChipFrame(Graphics& g, const Rect& cells, int ofsX, int ofsY, FrameColor color,
@@ -347,7 +353,7 @@ class GameForm : public MapFormBase {
   bool miniMapResetOffscreen_ = false;
   Array<MiniMapFigure> miniMapInfo_;  // profit, guests, falls
   int drawBottomChipInfoOpenFrame_ = 0;
-  int drawBottomChipInfoCloseFrame_ = 0;
+  int drawBottomChipInfoCloseFrame_ = 5;
 };
 
 }  // namespace game

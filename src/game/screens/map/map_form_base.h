@@ -35,6 +35,9 @@ class MapFormBase : public MyFormBase {
   // The size of what is in view, in map units.
   int GetGameWidth() const;
   int GetGameHeight() const;
+  Point GetHalfView() const { return {GetGameWidth() / 2, GetGameHeight() / 2}; }
+  // The nearest camera position that shows nothing outside the map's box.
+  Point ClampCamera(Point camera) const;
 
   Point GetCursor() const;
   // Moves the cursor and centres the camera on it.
@@ -47,6 +50,8 @@ class MapFormBase : public MyFormBase {
   int GetScale() const { return scale_; }
   // Zooms about the middle of the view.
   void SetScale(int scale);
+  // Makes the next pinch start from normal size.
+  void ResetPinch() { pinchScaleValue_ = SCALE_NORMAL + PINCH_SACLE_PADDING / 2; }
   virtual int GetScaleMin() const { return 60; }
   virtual int GetScaleMax() const { return 200; }
   ScaleRange GetScaleRange() const { return {GetScaleMin(), GetScaleMax()}; }

@@ -10,6 +10,7 @@ namespace game::script {
 // Eases the camera until `target` is in the middle of the view.
 struct Camera {
   Point target;
+  Point selection;  // stands for the cursor afterwards
   int length;
   int frame = 0;
   Point from{};  // camera positions, fixed on the first frame

@@ -89,6 +89,9 @@ class BuildCommand {
   // True when the subject has changed or a command has fired. A command may drop the bar from
   // the screen, so the caller must hold on to it.
   bool Update(const Subject& subject);
+  // Updates the screen's bar for a placing mode, after making it if need be. True when a command
+  // has fired.
+  static bool Run(GameForm& screen, const Subject& subject);
   void Frame() { frame_++; }
   // How far the selected object has hopped up, as 0 or less.
   int GetHop() const;

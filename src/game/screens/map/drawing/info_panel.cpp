@@ -1,0 +1,227 @@
+// The top right of the map screen, where one notice at a time, or else the resort's status, shows.
+
+#include "framework/base/geometry.h"
+#include "framework/graphics/graphics.h"
+#include "framework/locale/translate.h"
+#include "framework/media/resource_manager.h"
+#include "game/core/app_data.h"
+#include "game/data/land/develop_area.h"
+#include "game/data/progress/achieve.h"
+#include "game/ids/com.h"
+#include "game/ids/flag_ids.h"
+#include "game/ids/game.h"
+#include "game/ids/window.h"
+#include "game/map/map.h"
+#include "game/screens/map/game_form.h"
+#include "game/screens/map/palette/build_command.h"
+#include "game/state/player.h"
+#include "game/ui/game_view.h"
+#include "game/util/lib.h"
+
+namespace game {
+namespace {
+
+constexpr int SMALL_FONT = 10;
+constexpr int BANNER_ROW = 18;
+constexpr int SCORE_ROW = 15;
+constexpr int CREW_ROW = 20;
+constexpr int RISE_COLOR = OpaqueColor(20, 20, 255);
+
+SpriteRecord GetFirstSprite(int gameSeb) {
+  return *App().resGame_->seb[gameSeb]->GetSprite(0, 0);
+}
+
+// Its two lines roll up through a window, one in each phase.
+void DrawAchievement(Graphics& g, const Notice& banner, int right, int bottom) {
+  AppData& app = App();
+  const int width = app.resCom_->seb[RESCOM_SEB_TEXTBOARD]->GetBoundingRect().width;
+  const int x = right - width;
+  const int rolled =
+      Graph::Easing(BANNER_ROW * banner.step, BANNER_ROW * (banner.step + 1), 10, banner.frame, 80);
+
+  const ClipScope window(g, x, bottom - 91, width, 2 * BANNER_ROW);
+  const FontScope font(g, SMALL_FONT);
+  const auto drawLine = [&](int row, const std::string& text, int indent) {
+    const int y = bottom - 53 - rolled + BANNER_ROW * row;
+    app.resCom_->DrawSeb(g, x, y, RESCOM_SEB_TEXTBOARD);
+    app.resWindow_->DrawSeb(g, x + 2, y - 1, RESWINDOW_SEB_TIPS_PERFORMANCE_ICON, 0);
+    g.SetColor(COLOR_FONT_BLACK);
+    g.DrawText(text, x + indent, y + 1, width - indent - 2, ANCHOR_LEFT);
+  };
+  drawLine(0, LT("达成了成就"), 15);
+  drawLine(1, app.achieveList_[banner.id]->GetName(), 19);
+}
+
+// False when there is nothing to warn of.
+bool DrawWarningTags(Graphics& g, int right, int top) {
+  const Player& resort = Resort();
+  const std::pair<bool, const char*> tags[] = {{resort.IsLockerWarning(), "衣柜不足"},
+                                               {resort.IsRoomWarning(), "客房不足"},
+                                               {resort.CheckRankUp(), "可以升级"}};
+  const SpriteRecord tag = GetFirstSprite(RESGAME_SEB_WARNING_TAG);
+  const FontScope font(g, SMALL_FONT);
+
+  int y = top;
+  for (int kind = 0; kind < Count(tags); kind++) {
+    if (!tags[kind].first) continue;
+    App().resGame_->DrawSeb(g, right, y, RESGAME_SEB_WARNING_TAG, kind);
+    g.SetColor(COLOR_FONT_BLACK);
+    g.DrawText(LT(tags[kind].second), right - tag.w + 23, y + 3, tag.w - 24, ANCHOR_LEFT);
+    y += tag.h;
+  }
+  return y != top;
+}
+
+// Fevers on top of each other fill the gauge several times over.
+void DrawFever(Graphics& g, int right, int top) {
+  const ResourceManager& sprites = *App().resGame_;
+  const int left = Resort().state_[Player::STATE_FEVER];
+  const int level = left / Player::FEVER_MAX + 1;
+  const Point at{right - 99, top + 2};
+  Lib::DrawMater(g, sprites, RESGAME_FEVER_MATER, at.x, at.y,
+                 Lib::GetRatio(left % Player::FEVER_MAX, Player::FEVER_MAX));
+
+  const Rect gauge = sprites.seb[RESGAME_FEVER_MATER]->GetBoundingRect();
+  const FontScope font(g, 12);
+  g.SetColor(111, 0, 0);
+  g.DrawStringBold("fever", at.x + gauge.width / 2 - (level > 1 ? 10 : 0), at.y + gauge.height / 2,
+                   Graphics::WHITE, ANCHOR_CENTER | ANCHOR_MIDDLE);
+  if (level > 1) {
+    Lib::DrawSignNum(g, level, right - 67, top + 6, ANCHOR_LEFT, RESCOM_SEB_NUM_YELLOW_2,
+                     GLYPH_TIMES);
+  }
+  sprites.DrawSeb(g, at.x, at.y, RESGAME_FEVER_MATER_KIRAKIRA);
+}
+
+void DrawFraction(Graphics& g, int part, int whole, int right, int y) {
+  AppData& app = App();
+  app.DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, part, right - 17, y, 0, ANCHOR_RIGHT);
+  app.resCom_->DrawSeb(g, right - 17, y, RESCOM_SEB_NUM_YELLOW_2, GLYPH_SLASH);
+  app.DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, whole, right - 1, y, 0, ANCHOR_RIGHT);
+}
+
+void DrawCrewRow(Graphics& g, const WorkerManager& crew, int right, int y) {
+  if (crew.workers_.empty()) return;
+
+  const CrewWorker& worker = *crew.workers_.back();
+  Lib::DrawMater(g, RESCOM_SEB_OSSAN_GAUGE, right - 42, y - 2,
+                 100 - Lib::GetRatio(worker.life_, worker.GetChipModel()->GetLife()));
+  DrawFraction(g, crew.GetDevChipNum(), crew.GetDevChipMaxNum(), right, y - 13);
+
+  const FontScope font(g, SMALL_FONT);
+  const std::string caption = LT("开拓中");
+  g.SetColor(COLOR_FONT_BLACK);
+  g.DrawString(caption, right - 25, y - 12, ANCHOR_RIGHT);
+  g.SetColor(Graphics::WHITE);
+  g.DrawString(caption, right - 26, y - 13, ANCHOR_RIGHT);
+}
+
+void DrawStatus(Graphics& g, int right, int top) {
+  const Player& resort = Resort();
+  Lib::DrawNumAnime(g, resort.GetResearchPoint(), right - 3, top + 4, ANCHOR_RIGHT,
+                    RESCOM_SEB_NUM_GREEN, -1, BuildCommand::NUM_ANIME_TABLE,
+                    resort.researchPointAnimeFrame_[Player::POINT_RESOURCES], 1);
+  Player::DrawResearchIcon(g, right - 44, top + 1);
+  if (resort.IsFever()) DrawFever(g, right, top);
+
+  const int idleCrews = resort.GetWorkerNum();
+  if (idleCrews > 0 && resort.CheckEventFlag(FLAG_OPEN_DEVELOP)) {
+    App().resGame_->DrawSeb(g, right - 40, top + 36, RESGAME_SEB_WORKER_HEAD);
+    DrawFraction(g, idleCrews, resort.state_[Player::STATE_WORKER_NUM], right, top + 22);
+  }
+
+  int y = top + 34 + (idleCrews > 0 ? CREW_ROW : 0);
+  for (const auto& crew : resort.workers_) {
+    DrawCrewRow(g, *crew, right, y);
+    y += CREW_ROW;
+  }
+}
+
+void DrawScoreLabel(Graphics& g, int left, int y, ManageIcon kind) {
+  const std::string label = LT(AppData::MANAGE_LIST[kind][0]);
+  const int indent = kind == MANAGE_ICON_PIONEER ? g.StringWidth("　") : 0;
+  g.SetColor(COLOR_FONT_BLACK);
+  g.DrawString(label, left + 79, y + 4, ANCHOR_RIGHT);
+  App().DrawManageIcon(g, left + 61 - g.StringWidth(label) - indent, y + 1, kind, true);
+}
+
+// First the change slides in; then the value counts from the old to the new.
+void DrawScoreChange(Graphics& g, int left, int y, const GameForm::PisteScoreEffect& effect,
+                     int old, int change) {
+  g.SetColor(change > 0 ? RISE_COLOR : Graphics::RED);
+  if (effect.phase == 0) {
+    const ClipScope box(g, left + 83, y, 25, SCORE_ROW);
+    g.DrawString(fmt::format("{:+}", change),
+                 left + 108 + Graph::Easing(-25, 0, 10, effect.frame, 80), y + 4, ANCHOR_RIGHT);
+  } else if (effect.phase == 1) {
+    g.DrawString(old + Graph::Easing(0, change, 20, effect.frame, 80), left + 108, y + 4,
+                 ANCHOR_RIGHT);
+  }
+}
+
+}  // namespace
+
+void GameForm::DrawInfoPanel(Graphics& g, int raise) {
+  if (!IsMainState()) {
+    DrawBuildCaution(g);
+    return;
+  }
+
+  const Player& resort = Resort();
+  const int width = view_->GetGameWidth();
+  if (resort.DrawMenuOpen(g, width, VIEW_Y) || resort.DrawSponsorSupport(g, width, VIEW_Y)) return;
+
+  if (pisteScoreEffect_) {
+    DrawPisteScore(g);
+  } else if (resort.monthlyReport_) {
+    resort.DrawMonthlyReport(g, width, VIEW_Y);
+  } else if (!resort.achievePopup_.empty()) {
+    DrawAchievement(g, resort.achievePopup_.front(), width, view_->GetGameHeight() + raise);
+  } else if (!App().DrawGetPopup(g, width, VIEW_Y) && !DrawWarningTags(g, width, VIEW_Y)) {
+    DrawStatus(g, width, VIEW_Y);
+  }
+}
+
+void GameForm::DrawBuildCaution(Graphics& g) {
+  if (!IsBuildOverwrite()) return;
+
+  const int width = view_->GetGameWidth();
+  App().resGame_->DrawSeb(g, width, VIEW_Y, RESGAME_SEB_CAUTION_PANEL);
+
+  const FontScope font(g, SMALL_FONT);
+  const std::string text = LT("和下面的设施置换");
+  const SpriteRecord plate = GetFirstSprite(RESGAME_SEB_CAUTION_PANEL);
+  const int x = width + plate.transX + (plate.w - g.StringWidth(text) - 16) / 2;
+  if (loopCounter_ / 20 % 2 == 0) App().resWindow_->DrawSeb(g, x, VIEW_Y, RESWINDOW_SEB_WARNING);
+  g.SetColor(COLOR_FONT_BLACK);
+  g.DrawString(text, x + 16, VIEW_Y + 4);
+}
+
+void GameForm::DrawPisteScore(Graphics& g) {
+  const int width = GameView::GetInstance().GetGameWidth();
+  const int left = width + GetFirstSprite(RESGAME_SEB_CAUTION_PANEL).transX;
+  App().resGame_->DrawSeb(g, width, VIEW_Y, RESGAME_SEB_SCORE_PANEL, 0);
+
+  // Under a menu the panel shows plain values.
+  const PisteScoreEffect effect =
+      App().IsTopForm(this) ? pisteScoreEffect_.value_or(PisteScoreEffect{}) : PisteScoreEffect{};
+  const FontScope font(g, SMALL_FONT);
+  const auto drawRow = [&](int row, ManageIcon kind, const std::string& value, int old,
+                           int change) {
+    const int y = VIEW_Y + SCORE_ROW * row;
+    DrawScoreLabel(g, left, y, kind);
+    if (change != 0) {
+      DrawScoreChange(g, left, y, effect, old, change);
+    } else {
+      g.DrawString(value, left + 108, y + 4, ANCHOR_RIGHT);
+    }
+  };
+
+  const Map& map = GetMap();
+  drawRow(0, MANAGE_ICON_MOOD, std::to_string(map.mood_), effect.oldMood, effect.moodChange);
+  drawRow(1, MANAGE_ICON_POPULAR, std::to_string(map.popular_), effect.oldPopular,
+          effect.popularChange);
+  drawRow(2, MANAGE_ICON_PIONEER, fmt::format("{}%", map.GetDevelopRatio()), 0, 0);
+}
+
+}  // namespace game
