@@ -10,7 +10,7 @@
 #include "game/core/app_data.h"
 #include "game/data/progress/invention.h"
 #include "game/data/story/event_data.h"
-#include "game/debug/debug_menu.h"
+#include "game/debug/debug_form.h"
 #include "game/ids/com.h"
 #include "game/ids/event_ids.h"
 #include "game/ids/game.h"
@@ -138,7 +138,7 @@ bool GameForm::Update() {
     return Push(SubForm::CreateInventionEnd(*research));
   }
   if (Config::DEBUG && canvas_->CheckKeyPulse(Canvas::KEY_0))
-    return formMan_->Push(MakeDebugForm());
+    return formMan_->Push(MakeShared<DebugForm>());
 
   PlayBGM();
   RunReservedSave(*this);
