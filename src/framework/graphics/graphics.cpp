@@ -4,7 +4,7 @@
 
 #include "engine/gpu/frame.h"
 #include "framework/graphics/offscreen.h"
-#include "framework/graphics/state_stack.h"
+#include "framework/graphics/render/state_stack.h"
 #include "framework/media/text_layout.h"
 
 namespace orvo {

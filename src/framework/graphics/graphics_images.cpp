@@ -1,9 +1,9 @@
 #include "framework/base/config.h"
 #include "framework/base/log.h"
-#include "framework/graphics/deferred_tasks.h"
 #include "framework/graphics/graphics.h"
-#include "framework/graphics/image_atlas.h"
-#include "framework/graphics/optimize_table.h"
+#include "framework/graphics/packing/image_atlas.h"
+#include "framework/graphics/packing/optimize_table.h"
+#include "framework/graphics/render/deferred_tasks.h"
 #include "framework/platform/device/orvo_plugin.h"
 
 namespace orvo {

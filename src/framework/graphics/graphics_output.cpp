@@ -5,7 +5,7 @@
 #include "framework/graphics/render/material.h"
 #include "framework/graphics/render/mesh_builder.h"
 #include "framework/graphics/render/shader_builder.h"
-#include "framework/graphics/state_stack.h"
+#include "framework/graphics/render/state_stack.h"
 
 namespace orvo {
 namespace {
@@ -235,7 +235,7 @@ void Graphics::ImageCheckUse(Image& image) {
   try {
     image.Use();
   } catch (const std::exception& error) {
-    Log::Info("imageCheckUse", error);
+    Log::Error("imageCheckUse", error);
   }
 }
 

@@ -1,9 +1,9 @@
 #include "framework/base/config.h"
-#include "framework/graphics/deferred_tasks.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/render/deferred_tasks.h"
+#include "framework/media/text/text_style.h"
+#include "framework/media/text/translation_cache.h"
 #include "framework/media/text_layout.h"
-#include "framework/media/text_style.h"
-#include "framework/media/translation_cache.h"
 
 namespace orvo {
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
-#include "framework/graphics/state_stack.h"
+#include "framework/graphics/render/state_stack.h"
 
 namespace orvo {
 

@@ -3,9 +3,9 @@
 #include "framework/app/touch/touch_component.h"
 #include "framework/base/config.h"
 #include "framework/base/log.h"
-#include "framework/graphics/deferred_tasks.h"
-#include "framework/graphics/image_atlas.h"
-#include "framework/graphics/optimize_table.h"
+#include "framework/graphics/packing/image_atlas.h"
+#include "framework/graphics/packing/optimize_table.h"
+#include "framework/graphics/render/deferred_tasks.h"
 #include "framework/graphics/render/material.h"
 #include "framework/graphics/ui_thread.h"
 #include "framework/io/jar_inflater.h"
@@ -54,7 +54,6 @@ Image::Image(int rsId, int rcId, std::string file, std::string paletteFile, Form
       source_(Source{{}, std::move(file), std::move(paletteFile), rsId, rcId, format, filterMode}) {
 }
 
-// A worker that drops a drawn image should dispose of it first, which waits for the UI thread.
 Image::~Image() {
   Drop();
 }

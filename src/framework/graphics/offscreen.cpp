@@ -2,8 +2,8 @@
 
 #include "framework/app/canvas.h"
 #include "framework/base/log.h"
-#include "framework/graphics/deferred_tasks.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/render/deferred_tasks.h"
 #include "framework/graphics/ui_thread.h"
 
 namespace orvo {

@@ -1,7 +1,7 @@
 #include "framework/base/log.h"
-#include "framework/graphics/deferred_tasks.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/offscreen.h"
+#include "framework/graphics/render/deferred_tasks.h"
 #include "framework/graphics/render/material.h"
 #include "framework/graphics/render/mesh_builder.h"
 
@@ -36,7 +36,7 @@ void Offscreen::RenderPass() {
       if (const Ptr<Image> image = material->GetImage()) image->MarkDrawn();
     }
   } catch (const std::exception& error) {
-    Log::Info(error);
+    Log::Error("Offscreen", error);
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include "framework/app/application.h"
 #include "framework/base/string_ex.h"
-#include "framework/graphics/deferred_tasks.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/render/deferred_tasks.h"
 #include "framework/locale/language.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/text_layout.h"

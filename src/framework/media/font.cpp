@@ -6,9 +6,9 @@
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/ui_thread.h"
 #include "framework/locale/language.h"
+#include "framework/media/text/text_style.h"
+#include "framework/media/text/translation_cache.h"
 #include "framework/media/text_layout.h"
-#include "framework/media/text_style.h"
-#include "framework/media/translation_cache.h"
 
 namespace orvo {
 namespace {

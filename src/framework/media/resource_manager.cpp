@@ -10,7 +10,7 @@
 #include "framework/graphics/ui_thread.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
-#include "framework/media/resource_list.h"
+#include "framework/media/files/resource_list.h"
 
 namespace orvo {
 namespace {

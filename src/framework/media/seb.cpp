@@ -1,8 +1,8 @@
 #include "framework/media/seb.h"
 
 #include "framework/graphics/graphics.h"
+#include "framework/media/files/seb_data.h"
 #include "framework/media/resource_manager.h"
-#include "framework/media/seb_data.h"
 
 namespace orvo {
 namespace {

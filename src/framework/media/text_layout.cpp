@@ -4,7 +4,7 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/locale/language.h"
-#include "framework/media/text_style.h"
+#include "framework/media/text/text_style.h"
 
 namespace orvo {
 namespace {

@@ -3,8 +3,8 @@
 #include "framework/graphics/graphics.h"
 #include "framework/locale/language.h"
 #include "framework/media/resource_manager.h"
+#include "framework/media/text/text_style.h"
 #include "framework/media/text_layout.h"
-#include "framework/media/text_style.h"
 
 namespace orvo {
 namespace {

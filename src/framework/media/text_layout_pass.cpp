@@ -2,10 +2,10 @@
 #include "framework/base/numbers.h"
 #include "framework/base/string_util.h"
 #include "framework/locale/language.h"
-#include "framework/media/markup.h"
 #include "framework/media/seb.h"
+#include "framework/media/text/markup.h"
+#include "framework/media/text/text_style.h"
 #include "framework/media/text_layout.h"
-#include "framework/media/text_style.h"
 
 namespace orvo {
 namespace {

@@ -3,7 +3,7 @@
 #include "framework/base/string_util.h"
 #include "framework/io/asset_reader.h"
 #include "framework/media/fep_panel.h"
-#include "framework/media/resource_list.h"
+#include "framework/media/files/resource_list.h"
 #include "game/core/app_data.h"
 #include "game/util/lib.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/base/config.h"
 #include "framework/formats/byte_writer.h"
-#include "framework/graphics/image_atlas.h"
+#include "framework/graphics/packing/image_atlas.h"
 #include "support/drawing.h"
 
 namespace orvo {

@@ -1,6 +1,6 @@
 // What the map puts into the depth-sorted display list, and the boxes that bound it.
 
-#include "framework/graphics/optimize_table.h"
+#include "framework/graphics/packing/optimize_table.h"
 #include "framework/io/property.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"

@@ -1,4 +1,4 @@
-#include "framework/graphics/optimize_table.h"
+#include "framework/graphics/packing/optimize_table.h"
 
 #include "framework/base/streams.h"
 #include "framework/io/stream_util.h"

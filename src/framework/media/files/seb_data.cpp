@@ -1,4 +1,4 @@
-#include "framework/media/seb_data.h"
+#include "framework/media/files/seb_data.h"
 
 #include "framework/base/streams.h"
 #include "framework/formats/seb_format.h"

@@ -1,4 +1,4 @@
-#include "framework/graphics/image_atlas.h"
+#include "framework/graphics/packing/image_atlas.h"
 
 #include "framework/graphics/ui_thread.h"
 

@@ -1,4 +1,4 @@
-#include "framework/media/resource_list.h"
+#include "framework/media/files/resource_list.h"
 
 #include <map>
 #include <ranges>

@@ -1,4 +1,4 @@
-#include "framework/media/translation_cache.h"
+#include "framework/media/text/translation_cache.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "framework/media/markup.h"
+#include "framework/media/text/markup.h"
 
 #include "framework/base/numbers.h"
 #include "framework/base/string_util.h"

@@ -1,4 +1,4 @@
-#include "framework/graphics/deferred_tasks.h"
+#include "framework/graphics/render/deferred_tasks.h"
 
 #include "framework/app/touch/surface_base.h"
 
