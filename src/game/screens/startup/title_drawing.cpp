@@ -153,7 +153,7 @@ void TitleForm::DrawMenu(Graphics& g) {
   {
     FontScope small(g, 8);
     g.SetColor(COLOR_FONT_BLACK);
-    g.DrawString("高分", 155, -39);
+    g.DrawString("高分", 179, -39, ANCHOR_CENTER);
   }
   GameView::AddTouch(g, GameView::ID_DLGSEL, 138, -49, 82, 28,
                      GameView::VALUE_SELMENU | MENU_RANKING);

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/system/assets.h"
+#include "framework/app/dialog.h"
+#include "framework/base/string_ex.h"
+#include "framework/io/errors.h"
+#include "framework/io/property.h"
+#include "framework/media/resource_manager.h"
+#include "framework/media/sound.h"
+#include "game/core/app_data.h"
+#include "game/ids/com.h"
+#include "game/ids/sound_ids.h"
+#include "game/menus/sub_form.h"
+#include "game/online/friends/friend_data.h"
+#include "game/online/install/install_manager.h"
+#include "game/online/orvo_service.h"
+#include "game/screens/startup/boot_form.h"
+#include "game/screens/startup/main_app.h"
+#include "game/screens/startup/record_store_resume.h"
+#include "game/ui/form_manager.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using support::GameTest;
+using support::TitleTest;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+template <class Error>
+struct FailingForm : FormBase {
+  explicit FailingForm(Error failure) : FormBase(FORMID_PRINT), error(std::move(failure)) {}
+  bool Update() override { throw error; }
+  Error error;
+};
+
+std::string& ErrorLog() {
+  return App().sysSave_->strs[SYSSAVES_ERROR];
+}
+
+TEST_F(GameTest, AnErrorInPlayIsSavedWithTheOpenScreensAndOfferedToSupport) {
+  ErrorLog() = std::string(1000, 'x');
+  driver.Device().dialogAnswers = {Dialog::BUTTON_NO};
+  driver.CollectErrors(
+      [&] { driver.Open(MakeShared<FailingForm<IOException>>(IOException("boom")), 1); });
+
+  App().LoadSystem();
+  EXPECT_EQ(StringEx::Length(ErrorLog()), 1024);
+  EXPECT_THAT(ErrorLog(), HasSubstr("boom:GamemForm:"));
+
+  driver.Device().dialogAnswers = {Dialog::BUTTON_YES};
+  driver.CollectErrors(
+      [&] { driver.Open(MakeShared<FailingForm<IOException>>(IOException("again")), 2); });
+  EXPECT_EQ(driver.Describe(), "SpForm:0");
+  EXPECT_EQ(FormManager::GetInstance().GetFormsNum(), 1);
+}
+
+TEST_F(TitleTest, ADeniedStorageIsExplainedAndNotLogged) {
+  const NotPermitException denied(PermissionType::Storage, "denied");
+  driver.Open(MakeShared<FailingForm<NotPermitException>>(denied), 1);
+
+  EXPECT_THAT(driver.Device().dialogs, ElementsAre(HasSubstr("无法启动")));
+  EXPECT_EQ(ErrorLog(), "");
+  EXPECT_FALSE(driver.Top()->CheckUsable());
+}
+
+TEST_F(TitleTest, TheMusicComesBackTwentyOneUpdatesAfterAJingle) {
+  const auto musicVolume = [] {
+    return SoundPlayer::GetInstance().GetVolume(SoundBase::TYPE_MUSIC);
+  };
+  Main::SetJingle(App().resSound_->sound[SE_FANFARE]);  // not playing, so already over
+  driver.Skip(20);
+  EXPECT_EQ(musicVolume(), 0);
+  driver.Skip();
+  EXPECT_EQ(musicVolume(), 3 * 51);
+}
+
+TEST_F(TitleTest, AFailedWriteIsRetriedWithFewerResourcesWhichThenComeBack) {
+  int attempts = 0;
+  EXPECT_TRUE(RecordStoreResume::OnWriteRecordError([&] {
+    if (++attempts < 2) throw IOException();
+  }));
+  EXPECT_FALSE(RecordStoreResume::OnWriteRecordError([] { throw IOException(); }));
+  EXPECT_EQ(attempts, 2);
+  EXPECT_TRUE(App().resCom_->seb[RESCOM_SEB_ARROW]);
+}
+
+TEST_F(TitleTest, TheOnlineManagersSurviveTheSystemSave) {
+  MyFriend& friends = MyFriend::GetInstance();
+  MyInstall& bonuses = MyInstall::GetInstance();
+  friends.friendHistory_ = {{"12", 40, Friend::STATE_FRIEND}};
+  bonuses.installList_ = {{7, 1234}};
+  App().SaveSystem();
+  friends.friendHistory_.clear();
+  bonuses.installList_.clear();
+
+  FormManager::GetInstance().ChangeCurrentForm(App().frmBoot_);
+  driver.Skip();
+  driver.SkipUntil("the title", [&] { return driver.IsOnTitle(); });
+  EXPECT_EQ(std::exchange(friends.friendHistory_, {})[0].minute_, 40);
+  EXPECT_EQ(std::exchange(bonuses.installList_, {})[0].gottenTime_, 1234);
+}
+
+// Boots again from a copy of the data in which one archive is damaged.
+class DamagedBootTest : public TitleTest {
+ protected:
+  void BootWithDamaged(const std::string& archive) {
+    fs::copy(realRoot_ + "/Data", copy_.Path() + "/Data", fs::copy_options::recursive);
+    engine::files::Write(copy_.Path() + "/Data/" + archive, AsBytes("damaged"));
+    engine::Assets::SetRoot(copy_.Path());
+
+    driver.CollectErrors([&] {
+      FormManager::GetInstance().ChangeCurrentForm(App().frmBoot_);
+      driver.Skip();
+      driver.SkipUntil("the failure",
+                       [] { return App().frmBoot_->state_ == BootForm::STATE_ERROR; });
+    });
+    driver.Step(5);
+  }
+
+  void TearDown() override {
+    engine::Assets::SetRoot(realRoot_);
+    FormManager::GetInstance().ChangeCurrentForm(MakeShared<FormBase>(FORMID_PRINT));
+    driver.Skip();
+    FormManager::GetInstance().ChangeCurrentForm(App().frmBoot_);
+    driver.SkipUntil("the title", [&] { return driver.IsOnTitle(); });
+  }
+
+ private:
+  const std::string realRoot_ = engine::Assets::Root();
+  support::TempFolder copy_;
+};
+
+TEST_F(DamagedBootTest, ALateFailureShowsInTheGamesOwnWindow) {
+  BootWithDamaged("shop.dat");
+  EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_DIALOG));
+  EXPECT_TRUE(driver.Device().dialogs.empty());
+}
+
+TEST_F(DamagedBootTest, AFailureBeforeTheMenusAreLoadedUsesNativeDialogs) {
+  App().resHisyo_ = nullptr;
+  driver.Device().dialogAnswers = {Dialog::BUTTON_YES};
+  BootWithDamaged("hisyo.dat");
+  EXPECT_THAT(driver.Device().dialogs, ElementsAre(HasSubstr("读取失败。\n错误代码(0)")));
+  EXPECT_THAT(ErrorLog(), HasSubstr("http_err:"));
+
+  driver.Press(Keys::KEYID_SELECT);  // "send all", which has to ask natively too
+  EXPECT_THAT(driver.Device().dialogs.back(), EndsWith("发送所有的数据"));
+}
+
+}  // namespace
+}  // namespace game

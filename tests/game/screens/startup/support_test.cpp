@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+
+#include "framework/app/dialog.h"
+#include "framework/base/config.h"
+#include "framework/io/record_store.h"
+#include "framework/io/stream_util.h"
+#include "game/menus/sub_form.h"
+#include "game/screens/startup/save_slot.h"
+#include "game/screens/startup/sp_form.h"
+#include "game/screens/startup/support/support_container.h"
+#include "game/screens/startup/support/support_transfer.h"
+#include "game/state/player.h"
+#include "game/ui/game_view.h"
+#include "support/fake_service.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using support::FakeService;
+using support::HttpReply;
+using support::HttpRequest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int ALL_RECORDS = -1;
+
+std::string Container(int kind, const Array<Bytes>& blocks) {
+  ByteArrayOutputStream os;
+  os.Write(AsBytes("save0\x02"));
+  os.Write(kind);
+  for (const Bytes& block : blocks) StreamUtil::WriteBlock(os, block);
+  return std::string(AsText(os.ToByteArray()));
+}
+
+Bytes Record(int record) {
+  return RecordStore::ReadRecord(RS_SYSTEM, record);
+}
+
+// A saved game, the support screen over the title, and a service that keeps one file.
+class SupportTest : public support::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    App().SaveGame();
+    driver.GoToTitle();
+    Config::URL_SP = service.server.Url() + "/save.php?&pid=113";
+    service.server.On("save.php", [this](const HttpRequest& request) { return Answer(request); });
+    OpenScreen();
+  }
+  void TearDown() override { Config::URL_SP = realAddress; }
+
+  HttpReply Answer(const HttpRequest& request) {
+    const auto number = [&](const char* key) { return std::stoi(request.query.at(key)); };
+    if (request.query.contains("size")) return {sizeReply.value_or(std::to_string(file.size()))};
+    if (request.query.contains("pos")) {
+      return {file.substr(number("pos"), number("len") - (shortPieces-- > 0 ? 1 : 0))};
+    }
+    if (request.query.contains("file") && request.query.at("file") == "save") {
+      file += FakeService::WithoutMarker(request.body);
+    }
+    return FakeService::Ok();
+  }
+
+  void OpenScreen() {
+    screen = MakeShared<SpForm>();
+    driver.Open(screen, 2);
+  }
+
+  void AwaitOutcome() {
+    driver.SkipUntil(
+        "the outcome",
+        [&] { return driver.Top() != screen || screen->state_ == SpForm::STATE_MAIN; }, 100000);
+    driver.Step(3);
+  }
+
+  void Receive(const std::string& code = "code") {
+    driver.Device().typedTexts = {code};
+    driver.Tap(GameView::ID_DLGSEL, GameView::VALUE_SELECT | 1);
+    AwaitOutcome();
+  }
+
+  int DeleteRequests() const {
+    return std::ranges::count_if(service.server.Requests("save.php"), [](const auto& request) {
+      return request.query.contains("delete");
+    });
+  }
+
+  const std::string realAddress = Config::URL_SP;
+  FakeService service;
+  Shared<SpForm> screen;
+  std::string file;
+  std::optional<std::string> sizeReply;
+  int shortPieces = 0;
+};
+
+TEST_F(SupportTest, ASaveThatWasSentCanBeReceivedElsewhereAndPlayedOn) {
+  const std::string money = SaveSlot{0, false}.Money();
+  App().sysSave_->strs[SYSSAVES_ERROR] = "an old error";
+  driver.Press(Keys::KEYID_SELECT);
+  driver.Press(Keys::KEYID_SELECT);
+  AwaitOutcome();
+  EXPECT_THAT(service.server.Requests("save.php")[0].body, HasSubstr("\nerr=an old error\n"));
+  EXPECT_THAT(driver.Device().dialogs, ElementsAre(HasSubstr("发送完毕")));
+  EXPECT_EQ(App().sysSave_->strs[SYSSAVES_ERROR], "");
+
+  driver.Reset();
+  OpenScreen();
+  Receive("a&b#c");
+  EXPECT_EQ(service.server.Requests("save.php").back().query.at("delete"), "a&b#c.bin");
+  driver.ContinueGame();
+  EXPECT_NEAR(Resort().GetMoney(), std::stoll(money), 1000);
+}
+
+TEST_F(SupportTest, EachRecordSetsItsOwnSlotsSummary) {
+  const Bytes save = Record(RSSYS_SAVE1);
+  file = Container(ALL_RECORDS, {Record(RSSYS_SYSSAVE), {}, save, {}, save});
+  Receive();
+  for (int record = RSSYS_SAVE1; record <= RSSYS_AUTO2; ++record) {
+    EXPECT_EQ(SaveSlot::OfRecord(record).IsUsed(), SaveSlot::OfRecord(record).game == 1) << record;
+  }
+}
+
+TEST_F(SupportTest, DataThatIsNotWhatItClaimsToBeChangesNothing) {
+  const Bytes system = Record(RSSYS_SYSSAVE);
+  const Bytes save = Record(RSSYS_SAVE1);
+  const Bytes junk = ToBytes("<html>Not found</html>");
+  const std::string whole = Container(ALL_RECORDS, {system, {}, save, save, save});
+  const Bytes before = PackAllRecords();
+
+  for (const std::string& download : {
+           std::string(AsText(junk)),
+           std::string(AsText(system)),
+           whole.substr(0, whole.size() - 10),
+           Container(0, {junk}),
+           Container(ALL_RECORDS, {system, {}, save, junk, save}),
+           Container(ALL_RECORDS, {junk, {}, save, save, save}),
+           Container(-2, {save, save}),
+           Container(-7, {save}),
+       }) {
+    file = download;
+    driver.Device().dialogAnswers = {Dialog::BUTTON_YES};
+    Receive();
+    EXPECT_THAT(driver.Device().dialogs.back(), HasSubstr("失败"));
+    ASSERT_EQ(driver.Describe(), "SpForm:0");
+    EXPECT_TRUE(PackAllRecords() == before);
+  }
+}
+
+TEST_F(SupportTest, OnlyAWholeSetOfRecordsReplacesTheSystemSave) {
+  const Bytes system = Record(RSSYS_SYSSAVE);
+  const Bytes save = Record(RSSYS_SAVE1);
+  const auto apply = [](const std::string& data, SystemDataAnswer answer) {
+    return ApplyDownload(AsBytes(data), [answer] { return answer; });
+  };
+  const std::string whole = Container(ALL_RECORDS, {system, {}, {}, {}, {}});
+
+  EXPECT_EQ(apply(whole, SystemDataAnswer::Cancel), DownloadOutcome::Cancelled);
+  EXPECT_EQ(apply(Container(ALL_RECORDS, {system, save}), SystemDataAnswer::Replace),
+            DownloadOutcome::Applied);
+  EXPECT_EQ(Record(RSSYS_SAVE1), save);
+  EXPECT_EQ(apply(whole, SystemDataAnswer::Replace), DownloadOutcome::SystemReplaced);
+  EXPECT_EQ(Record(RSSYS_SYSSAVE), system);
+}
+
+TEST_F(SupportTest, AShortPieceIsFetchedAgainBeforeAnythingIsDeleted) {
+  file = AsText(Record(RSSYS_SAVE1));
+  shortPieces = 1;
+  Receive();
+  ASSERT_TRUE(driver.IsMenu(SubForm::TYPE_DIALOG));
+  EXPECT_EQ(DeleteRequests(), 0);
+
+  driver.Press(Keys::KEYID_SELECT);
+  AwaitOutcome();
+  EXPECT_THAT(driver.Device().dialogs, ElementsAre(HasSubstr("接收完毕")));
+  EXPECT_EQ(DeleteRequests(), 1);
+}
+
+TEST_F(SupportTest, AFailedWriteIsNotReportedAsSuccess) {
+  file = AsText(Record(RSSYS_SAVE1));
+  driver.Device().failWrites = true;
+  Receive();
+  EXPECT_THAT(driver.Device().dialogs, ElementsAre(HasSubstr("失败")));
+}
+
+TEST_F(SupportTest, ABadSizeOrNoServiceOffersARetryAndAWayBack) {
+  for (const char* reply : {"2000000000", "-1", "soon", "NG", ""}) {
+    sizeReply = reply;
+    if (sizeReply->empty()) Config::URL_SP = realAddress;
+    Receive();
+    ASSERT_TRUE(driver.IsMenu(SubForm::TYPE_DIALOG)) << reply;
+    driver.PressBack();
+    EXPECT_EQ(driver.Describe(), "SpForm:0");
+  }
+  EXPECT_EQ(service.server.Requests("save.php").Length(), 4);
+}
+
+TEST_F(SupportTest, AnUnknownCodeIsSaidSo) {
+  sizeReply = "NG\n-200\nno such file";
+  Receive();
+  EXPECT_THAT(driver.Device().dialogs, ElementsAre(HasSubstr("不存在该数据。")));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "framework/app/dialog.h"
+#include "framework/io/record_store.h"
+#include "game/menus/sub_form.h"
+#include "game/screens/startup/save_slot.h"
+#include "game/screens/startup/title_form.h"
+#include "game/ui/game_view.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using support::TitleTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const SaveSlot MANUAL{0, false};
+const SaveSlot AUTOMATIC{0, true};
+
+// On the slot list, with a game in the first manual slot.
+class SavedTitleTest : public support::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    App().SaveGame();
+    AUTOMATIC.Date() = SaveSlot::EMPTY;
+    driver.GoToTitle();
+    driver.Press(Keys::KEYID_SELECT);
+  }
+
+  void PressButton(TitleForm::MarkedButton button) {
+    driver.Tap(GameView::ID_RECT, GameView::VALUE_PAGE | button);
+    driver.Tap(GameView::ID_RECT, GameView::VALUE_PAGE | button);
+  }
+};
+
+TEST_F(TitleTest, AFirstStartLeavesASystemSaveAndFourEmptySlots) {
+  const RecordStore store(RS_SYSTEM);
+  ASSERT_EQ(store.GetNumRecords(), 5);
+  EXPECT_FALSE(store.ReadRecord(RSSYS_SYSSAVE).empty());
+  EXPECT_EQ(App().sysSave_->ints[SYSSAVEI_VER], APPLI_VERSION);
+}
+
+TEST_F(TitleTest, LeavingTheNameEntryStartsNothing) {
+  driver.Device().typedTexts = {std::nullopt};
+  driver.Press(Keys::KEYID_SELECT);
+  driver.Press(Keys::KEYID_SELECT);
+  driver.Step(10);
+  EXPECT_EQ(driver.Describe(), "TitleForm:1");
+}
+
+TEST_F(SavedTitleTest, OnlyYesDeletesASave) {
+  PressButton(TitleForm::BUTTON_DELETE);
+  ASSERT_TRUE(driver.IsMenu(SubForm::TYPE_DIALOG));
+  driver.Press(Keys::KEYID_LEFT);
+  driver.PressBack();
+  EXPECT_TRUE(MANUAL.IsUsed());
+
+  PressButton(TitleForm::BUTTON_DELETE);
+  driver.Press(Keys::KEYID_SELECT);
+  EXPECT_TRUE(MANUAL.IsUsed());
+
+  PressButton(TitleForm::BUTTON_DELETE);
+  driver.Press(Keys::KEYID_LEFT);
+  driver.Press(Keys::KEYID_SELECT);
+  App().LoadSystem();
+  EXPECT_FALSE(MANUAL.IsUsed());
+}
+
+TEST_F(SavedTitleTest, StartingOverAsksFirstAndThenTakesAName) {
+  driver.Device().typedTexts = {"Second"};
+  PressButton(TitleForm::BUTTON_RESTART);
+  driver.Press(Keys::KEYID_LEFT);
+  driver.Press(Keys::KEYID_SELECT);
+  driver.SkipUntil("the map", [] { return App().resTitle_ == nullptr; });
+  EXPECT_THAT(App().save_->strs[SAVES_NAME], HasSubstr("Second"));
+}
+
+TEST_F(SavedTitleTest, AnEmptyAutomaticSlotCannotBeSelected) {
+  driver.Press(Keys::KEYID_UP);
+  EXPECT_EQ(App().frmTitle_->selectSaveType_, TitleForm::CARD_MANUAL);
+}
+
+TEST_F(SavedTitleTest, ADamagedSaveLeadsBackToTheMenuOrToSupport) {
+  RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SAVE1, AsBytes("not a save"));
+  const auto tryToContinue = [&](int answer) {
+    driver.Device().dialogAnswers = {answer};
+    driver.CollectErrors([&] {
+      driver.Press(Keys::KEYID_SELECT);
+      driver.SkipUntil("the question", [&] { return driver.Device().dialogAnswers.empty(); });
+      driver.Step();
+    });
+  };
+
+  tryToContinue(Dialog::BUTTON_NO);
+  EXPECT_THAT(driver.Device().dialogs, ElementsAre(HasSubstr("读取失败")));
+  EXPECT_EQ(driver.Describe(), "TitleForm:0");
+  EXPECT_EQ(App().save_, nullptr);
+
+  driver.Press(Keys::KEYID_SELECT);
+  tryToContinue(Dialog::BUTTON_YES);
+  EXPECT_EQ(driver.Describe(), "SpForm:0");
+  EXPECT_THAT(App().sysSave_->strs[SYSSAVES_ERROR], HasSubstr("错误代码:"));
+}
+
+}  // namespace
+}  // namespace game
