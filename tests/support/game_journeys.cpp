@@ -124,6 +124,8 @@ void GameDriver::NudgeWindow(int attempt) {
   if (attempt % 4 == 3) Step();
   if (IsOnMap() || IsOnTitle()) return;
 
+  if (IsMenu(SubForm::TYPE_CLEAR_POINT)) return PressUnseen(Keys::KEYID_1);  // its one button
+
   const std::optional<int> leave = LeavingKey();
   PressUnseen(leave && attempt % 8 != 7 ? *leave : Keys::KEYID_SELECT);
 }

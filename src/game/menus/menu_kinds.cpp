@@ -3,6 +3,8 @@
 #include "game/menus/build_menu/build_menu_kinds.h"
 #include "game/menus/dialogs/dialog_kinds.h"
 #include "game/menus/main_menu/main_menu_kinds.h"
+#include "game/menus/management/management_kinds.h"
+#include "game/menus/records/record_kinds.h"
 #include "game/menus/rewards/reward_kinds.h"
 #include "game/menus/story/story_kinds.h"
 #include "game/menus/system/system_kinds.h"
@@ -12,12 +14,14 @@ namespace {
 
 MenuKinds CollectKinds() {
   const Array<MenuKinds> folders{
-      BuildMenuKinds(),  //
-      DialogKinds(),     //
-      MainMenuKinds(),   //
-      RewardKinds(),     //
-      StoryKinds(),      //
-      SystemKinds(),     //
+      BuildMenuKinds(),   //
+      DialogKinds(),      //
+      MainMenuKinds(),    //
+      ManagementKinds(),  //
+      RecordKinds(),      //
+      RewardKinds(),      //
+      StoryKinds(),       //
+      SystemKinds(),      //
   };
 
   MenuKinds all;

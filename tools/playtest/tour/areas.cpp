@@ -3,10 +3,14 @@
 namespace playtest {
 
 void TourStartup(Tour& tour);
+void TourManagement(Tour& tour);
+void TourRecords(Tour& tour);
 
 orvo::Array<Area> Areas() {
   return {
       {"startup", TourStartup},
+      {"management", TourManagement},
+      {"records", TourRecords},
   };
 }
 

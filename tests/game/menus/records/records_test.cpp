@@ -1,0 +1,131 @@
+#include "game/menus/records/records.h"
+
+#include "framework/io/property.h"
+#include "game/actors/human_customer.h"
+#include "game/data/people/customer.h"
+#include "game/data/progress/achieve.h"
+#include "game/data/progress/ranking.h"
+#include "game/data/story/event_data.h"
+#include "game/ids/event_ids.h"
+#include "game/ids/flag_ids.h"
+#include "game/state/player.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+class RecordsTest : public support::GameTest {
+ protected:
+  Shared<SubForm> Open(int type) {
+    const auto menu = MakeShared<SubForm>(type);
+    driver.Open(menu, 4);
+    return menu;
+  }
+
+  void TapKey(int keyId) { driver.Tap(GameView::ID_KEYCLICK, keyId); }
+
+  void FinishTheGame() {
+    const auto sheet = Open(SubForm::TYPE_CLEAR_POINT);
+    while (driver.Top() != sheet) driver.Press(Keys::KEYID_SELECT);
+    driver.Step(90);
+    TapKey(Keys::KEYID_1);
+    driver.CloseWindows();
+  }
+};
+
+TEST_F(RecordsTest, TheInformationPagesGoRoundAndOnlyTheBooksHaveAPeriod) {
+  const auto menu = Open(SubForm::TYPE_ALL_INFO);
+  for (const int page : {4, 3, 2, 1, 0}) {
+    driver.Press(Keys::KEYID_LEFT);
+    EXPECT_EQ(menu->page_, page);
+    driver.Press(Keys::KEYID_DOWN);
+    EXPECT_EQ(menu->value1_, page == 4 ? 0 : 1);
+  }
+
+  TapKey(Keys::KEYID_1);
+  EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_RANKING));
+}
+
+TEST_F(RecordsTest, AResortIsRankedOnlyAboveSomeRival) {
+  int64_t lowest = std::numeric_limits<int64_t>::max();
+  for (const auto& rival : App().rankingList_) {
+    lowest = std::min(lowest, rival->GetValue(Ranking::TYPE_MONEY));
+  }
+  const int rivals = App().rankingList_.Length();
+
+  for (const int lead : {0, 1}) {
+    Resort().seasonInfo().moneyProfit_ = lowest + lead;
+    const auto menu = CreateRanking(Ranking::TYPE_MONEY);
+    driver.Open(menu, 2);
+    EXPECT_EQ(menu->scrollList_->list_.Length(), rivals + lead);
+    EXPECT_EQ(menu->scrollList_->select_, lead == 0 ? 0 : rivals - 1);
+  }
+}
+
+TEST_F(RecordsTest, TheGoalListOpensAtAGoalThatWasMetUnannounced) {
+  Achieve& goal = *App().achieveList_.back();
+  ASSERT_FALSE(goal.IsFound());
+  goal.SetCleared();
+
+  const auto menu = SubForm::CreateAchieve(goal);
+  driver.Open(menu, 2);
+  EXPECT_EQ(menu->scrollList_->GetSelectItem<Achieve>().get(), &goal);
+}
+
+TEST_F(RecordsTest, TheSeasonResultWaitsForItsRowsAndLeadsToTheRankings) {
+  Resort().seasonInfo().moneyProfit_ = 1'000'000'000;
+  Open(SubForm::TYPE_SEASON_END);
+  EXPECT_EQ(Resort().seasonInfo().rankMoney_, 0);
+
+  driver.Step(60);
+  driver.Press(Keys::KEYID_SELECT);
+  ASSERT_TRUE(driver.IsMenu(SubForm::TYPE_SEASON_END));
+
+  driver.Step(70);
+  TapKey(Keys::KEYID_8);
+  ASSERT_TRUE(driver.IsMenu(SubForm::TYPE_RANKING));
+  EXPECT_EQ(SubForm::Top()->value1_, Ranking::TYPE_MOOD);
+
+  driver.PressBack();
+  driver.Press(Keys::KEYID_SELECT);
+  EXPECT_TRUE(driver.IsOnMap());
+}
+
+TEST_F(RecordsTest, TheClearScoreIsKeptOnlyWhenItIsABetterOne) {
+  Resort().count_[Player::COUNT_TOTAL_GUEST] = 1234;
+  FinishTheGame();
+  const int64_t best = App().GetHighScore();
+  EXPECT_EQ(best,
+            1234 + 100 * (EventData::alreadyCustomerFindNum_ + EventData::alreadyFoodFindNum_));
+  EXPECT_TRUE(App().CheckEvent(EV_ENDING_HIGH_SCORE));
+  EXPECT_TRUE(Resort().CheckEventFlag(FLAG_ENDING));
+  EXPECT_TRUE(App().IsTakeData());
+
+  const std::string holder = std::exchange(Resort().saveName_, "another");
+  Resort().count_[Player::COUNT_TOTAL_GUEST] = 1234;
+  FinishTheGame();
+  EXPECT_TRUE(App().CheckEvent(EV_ENDING_LOW_SCORE));
+  EXPECT_EQ(App().sysSave_->strs[SYSSAVES_HIGHSCORE_NAME], holder);
+}
+
+TEST_F(RecordsTest, TheGuestListPagesRoundTheKinds) {
+  const auto menu = Open(SubForm::TYPE_CUSTOMER_LIST);
+  TapKey(Keys::KEYID_LEFT);
+  EXPECT_EQ(menu->customerPage_, SubForm::CUSTOMER_PAGE_SKILL);
+
+  driver.Press(Keys::KEYID_SELECT);
+  driver.Press(Keys::KEYID_LEFT);
+  EXPECT_EQ(menu->human_->GetModel(), menu->scrollList_->list_.back().As<Customer>());
+}
+
+TEST_F(RecordsTest, WithoutKnownGuestsSelectDoesNothing) {
+  for (const auto& kind : App().customerList_) kind->find_ = 1;
+  Open(SubForm::TYPE_CUSTOMER_LIST);
+
+  driver.Press(Keys::KEYID_SELECT);
+  driver.PressBack();
+  EXPECT_TRUE(driver.IsOnMap());
+}
+
+}  // namespace
+}  // namespace game
