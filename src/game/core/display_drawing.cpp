@@ -20,6 +20,7 @@
 #include "game/map/buildings/building_objects.h"
 #include "game/map/lifts/lift_node.h"
 #include "game/map/map.h"
+#include "game/race/racer.h"
 #include "game/screens/map/game_form.h"
 #include "game/screens/map/palette/build_command.h"
 #include "game/screens/startup/my_config.h"
@@ -227,7 +228,7 @@ void DrawRecord(Graphics& g, const GameObject& record, bool lamp) {
       ObjectOf<HumanBase>(record).Draw(g, x, y);
       return ShowDepth(g, record, {0, -30}, Graphics::RED);
     case GOBJTYPE_LIFT:
-    case GOBJTYPE_RACER: return ObjectOf<HumanBase>(record).Draw(g, x, y);
+    case GOBJTYPE_RACER: return ObjectOf<const Racer>(record).Draw(g, x, y);
     case GOBJTYPE_VEHICLE: return DrawVehicleHalf(g, record);
     case GOBJTYPE_FOOT_PRINTS: return DrawFootPrints(g, record);
     case GOBJTYPE_WORKER: return ObjectOf<const CrewWorker>(record).Draw(g, x, y);

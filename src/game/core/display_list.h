@@ -18,6 +18,7 @@ class HumanBase;
 class LiftNode;
 class MapChip;
 class RaceChipModel;
+class Racer;
 struct FootPrints;
 
 // How a record is drawn, and which of its fields that reads besides x and y.
@@ -37,7 +38,7 @@ enum GameObjectType {
   GOBJTYPE_VEHICLE,       // a HumanBase; seb, frame; id 0 is its left half and 1 its right
   GOBJTYPE_MONEY,         // flag is the amount
   GOBJTYPE_RACE_CHIP,     // a RaceChipModel; frame
-  GOBJTYPE_RACER,         // a HumanBase
+  GOBJTYPE_RACER,         // a Racer
   GOBJTYPE_WORKER,        // a CrewWorker
   GOBJTYPE_DEVELOP_CHIP,  // as a map chip, with the effect of the obstacle on the cell
   GOBJTYPE_ROOM_BAG,      // id is the column; flag mirrors
@@ -58,7 +59,7 @@ using DisplayObject =
     std::variant<std::monostate, Seb*, const MapChip*, HumanBase*, const LiftNode*,
                  const BuildingClerk*, BuildingAnimal*, BuildingRunning*, BuildingChair*,
                  BuildingShooting*, BuildingEsteBed*, const FootPrints*, const CrewWorker*,
-                 const Food*, const RaceChipModel*>;
+                 const Food*, const RaceChipModel*, const Racer*>;
 
 // One record, written with designators:
 //   app.InsertGameObject({.type = GOBJTYPE_HUMAN, .depth = depth, .x = x, .y = y, .object = this});

@@ -6,7 +6,7 @@ namespace game {
 
 enum RaceSeb : int {
   RESRACE_SEB_GROUND = 0,       // level snow
-  RESRACE_SEB_SLOPE = 1,        // the lanes, with their edges as frames
+  RESRACE_SEB_SLOPE = 1,        // the lanes: twelve edges, then the inside
   RESRACE_SEB_SLOPE_PARTS = 2,  // the same
   RESRACE_SEB_WOOD = 3,         // trees
   RESRACE_SEB_SIGNBOARD = 4,    // hoardings; layer 1 lies one board further along than layer 0

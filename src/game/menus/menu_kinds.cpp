@@ -8,6 +8,7 @@
 #include "game/menus/rewards/reward_kinds.h"
 #include "game/menus/story/story_kinds.h"
 #include "game/menus/system/system_kinds.h"
+#include "game/race/menus/race_kinds.h"
 
 namespace game {
 namespace {
@@ -18,6 +19,7 @@ MenuKinds CollectKinds() {
       DialogKinds(),      //
       MainMenuKinds(),    //
       ManagementKinds(),  //
+      RaceKinds(),        //
       RecordKinds(),      //
       RewardKinds(),      //
       StoryKinds(),       //

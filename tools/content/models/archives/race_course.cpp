@@ -78,7 +78,8 @@ void BuildRaceCourse(const Workshop& workshop) {
   const Palette& palette = library.GetPalette();
   SpriteSet& sprites = workshop.build.Sprites("race");
 
-  const Animation edges = AnimateSlopeEdges(sprites, palette, ONLY_WINTER);
+  Animation edges = AnimateSlopeEdges(sprites, palette, ONLY_WINTER);
+  edges.AddFrame(AnimateSlope(sprites, palette, ONLY_WINTER).RecordsAt(0));
   sprites.SetAnimation(RESRACE_SEB_GROUND, AnimateLevelGround(sprites, palette, ONLY_WINTER));
   sprites.SetAnimation(RESRACE_SEB_SLOPE, edges);
   sprites.SetAnimation(RESRACE_SEB_SLOPE_PARTS, edges);
