@@ -28,8 +28,8 @@ class BodyViewer : public DebugViewer {
     const FontScope font(g, look_.fontSize);
     for (int line = 0; line < settings_.Length(); line++) {
       const int y = DebugList::TOP + line * look_.lineHeight;
-      g.DrawString(settings_[line].label + " : " + settings_[line].describe(), 20, y);
-      if (line == line_) g.DrawString("→", 0, y);
+      g.DrawPlainString(settings_[line].label + " : " + settings_[line].describe(), 20, y);
+      if (line == line_) g.DrawPlainString("→", 0, y);
     }
     if (CountFrames() > 0) DrawFigure(g, Guest(), {DEBUG_CENTER, look_.groundY});
   }

@@ -51,11 +51,11 @@ const char* MarkOf(bool yes) {
 
 void DrawDebugLine(Graphics& g, const DebugLine& line, int y, bool focused) {
   g.SetColor(Graphics::WHITE);
-  g.DrawString(line.label, 20, y);
+  g.DrawPlainString(line.label, 20, y);
 
   if (line.warning) g.SetColor(Graphics::RED);
-  g.DrawString(line.value, DEBUG_PAGE_SIZE, y, ANCHOR_RIGHT);
-  if (focused) g.DrawString("⇒", 0, y);
+  g.DrawPlainString(line.value, DEBUG_PAGE_SIZE, y, ANCHOR_RIGHT);
+  if (focused) g.DrawPlainString("⇒", 0, y);
 }
 
 void DebugList::ScrollControl(int num) {

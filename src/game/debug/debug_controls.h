@@ -2,7 +2,8 @@
 
 #include "game/prelude.h"
 
-// The key handling and the list that all of the debug menu's pages are made of.
+// The key handling and the list that all of the debug menu's pages are made of. The pages are for
+// developers, and their texts are never translated.
 namespace game {
 
 inline constexpr int DEBUG_PAGE_SIZE = 240;

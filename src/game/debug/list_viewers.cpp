@@ -160,7 +160,8 @@ class RankViewer : public ListViewer<Ptr<Rank>> {
 
   void Draw(Graphics& g) const override {
     g.SetColor(Graphics::WHITE);
-    g.DrawString(fmt::format("现在的排名{}", Resort().rankNum_), DEBUG_CENTER, 20, ANCHOR_CENTER);
+    g.DrawPlainString(fmt::format("现在的排名{}", Resort().rankNum_), DEBUG_CENTER, 20,
+                      ANCHOR_CENTER);
     ListViewer::Draw(g);
   }
 

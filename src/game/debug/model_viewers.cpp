@@ -58,17 +58,18 @@ class LightingViewer : public DebugViewer {
     const ChipModel& lamp = *lamps_[model_];
 
     g.SetColor(Graphics::WHITE);
-    g.DrawString(fmt::format("模型： {} {}", lamp.name_, FormatPosition(model_, lamps_.Length())),
-                 20, lineTop(0));
+    g.DrawPlainString(
+        fmt::format("模型： {} {}", lamp.name_, FormatPosition(model_, lamps_.Length())), 20,
+        lineTop(0));
     FixedArray<int, 3> lit;
     for (int channel = 0; channel < lit.Length(); channel++) {
       const int added = lamp.GetLightColor()[channel];
       lit[channel] = std::clamp(NIGHT[channel] + added, 0, 255);
-      g.DrawString(fmt::format("{}    : {:3} + {} = {}", "RGB"[channel], NIGHT[channel], added,
-                               lit[channel]),
-                   20, lineTop(channel + 1));
+      g.DrawPlainString(fmt::format("{}    : {:3} + {} = {}", "RGB"[channel], NIGHT[channel], added,
+                                    lit[channel]),
+                        20, lineTop(channel + 1));
     }
-    g.DrawString("→", 0, lineTop(line_));
+    g.DrawPlainString("→", 0, lineTop(line_));
 
     DrawGround(g, {30, 120}, NIGHT);
     DrawGround(g, {150, 120}, lit);
@@ -149,8 +150,8 @@ class CenteredModelViewer : public DebugViewer {
     if (models_.empty() || !models_[focus_]) return;
 
     const ChipModel& model = *models_[focus_];
-    g.DrawString(WithArrows(model.name_ + " " + FormatPosition(focus_, models_.Length())),
-                 DEBUG_CENTER, 20, ANCHOR_CENTER);
+    g.DrawPlainString(WithArrows(model.name_ + " " + FormatPosition(focus_, models_.Length())),
+                      DEBUG_CENTER, 20, ANCHOR_CENTER);
     if (!model.GetResource() || model.seb_ < 0) return;
 
     const Rect bounds = model.GetBoundingRect(1);

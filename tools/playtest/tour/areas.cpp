@@ -2,6 +2,7 @@
 
 namespace playtest {
 
+void TourDebug(Tour& tour);
 void TourStartup(Tour& tour);
 void TourManagement(Tour& tour);
 void TourRecords(Tour& tour);
@@ -11,6 +12,7 @@ orvo::Array<Area> Areas() {
       {"startup", TourStartup},
       {"management", TourManagement},
       {"records", TourRecords},
+      {"debug", TourDebug},
   };
 }
 
