@@ -6,6 +6,7 @@ void TourDebug(Tour& tour);
 void TourStartup(Tour& tour);
 void TourManagement(Tour& tour);
 void TourRecords(Tour& tour);
+void TourRace(Tour& tour);
 
 orvo::Array<Area> Areas() {
   return {
@@ -13,6 +14,7 @@ orvo::Array<Area> Areas() {
       {"management", TourManagement},
       {"records", TourRecords},
       {"debug", TourDebug},
+      {"race", TourRace},
   };
 }
 

@@ -1,0 +1,215 @@
+#include "game/data/goods/ski.h"
+#include "game/data/people/customer.h"
+#include "game/data/tournaments/race_tables.h"
+#include "game/data/tournaments/rally_data.h"
+#include "game/race/menus/race_menus.h"
+#include "game/race/race_form.h"
+#include "game/race/race_map.h"
+#include "game/race/racer.h"
+#include "game/state/player.h"
+#include "game/ui/form_manager.h"
+#include "game/util/lib.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+constexpr int LONGEST_RACE = 5000;  // logic steps
+
+class RaceTest : public support::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Resort().rankNum_ = 4;
+    for (const auto& kind : App().customerList_) kind->SetFound();
+    for (const auto& gear : App().skiList_) {
+      if (gear) gear->SetFound();
+    }
+  }
+
+  static RallyData& Tournament(int id = 0) { return *App().rallyDataList_[id]; }
+
+  static Customer& Entrant(const RallyData& rally, bool trained) {
+    Customer& kind = *rally.GetEntrant(false).front();
+    kind.interest_ = trained ? kind.maxInterest_ : 0;
+    for (LvupObject& level : kind.lvo_) level.lv_ = trained ? level.GetLvMax() : 1;
+    EquipCheck(rally, kind);
+    return kind;
+  }
+
+  // Reads on through whatever comes.
+  void PressUntil(const std::function<bool()>& done) {
+    for (int press = 0; press < 500 && !done(); press++) driver.Press(Keys::KEYID_SELECT);
+    ASSERT_TRUE(done()) << driver.Describe();
+  }
+
+  void OpenMenu(const Shared<SubForm>& menu) {
+    driver.Open(menu);
+    PressUntil([&] { return driver.Top() == menu; });
+    driver.Step(4);
+  }
+
+  // On the screen, at the moment the racers set off.
+  Shared<RaceForm> StartRace(Customer& kind) {
+    const auto race = MakeShared<RaceForm>(Tournament().id_, kind);
+    FormManager::GetInstance().ChangeCurrentForm(race);
+    PressUntil([&] { return race->processStep_ == RaceForm::STEP_PLAY; });
+    return race;
+  }
+
+  // Off the screen and with no input, until everyone is home. Gives the player's place from 1.
+  static int RunUnseen(const RallyData& rally, Customer& kind) {
+    const auto race = MakeShared<RaceForm>(rally.id_, kind);
+    race->Init();
+    for (const Shared<Racer>& racer : race->racer_) {
+      while (!racer->WalkToStart()) continue;
+      racer->StartDash();
+      for (int step = 0; step < LONGEST_RACE && !racer->goal_; step++) racer->Play();
+      EXPECT_TRUE(racer->goal_) << rally.name_ << ", " << racer->GetName();
+    }
+    race->CheckRank();
+    const int place = race->GetPlayerRank();
+    race->Finish();
+    return place;
+  }
+};
+
+TEST_F(RaceTest, EveryRaceEndsAndTrainingWinsPlaces) {
+  int seed = 0;
+  for (const Shared<RallyData>& rally : App().rallyDataList_) {
+    FixedArray<int, 2> places{};
+    for (const bool trained : {false, true}) {
+      Customer& kind = Entrant(*rally, trained);
+      for (const int style : kind.GetGenre()) {
+        if (rally->genre_ == RallyData::GENRE_FREE) kind.style_ = style;
+        Lib::Randomize(++seed);
+        places[trained] += RunUnseen(*rally, kind);
+      }
+    }
+    EXPECT_LE(places[true], places[false]) << rally->name_;
+    if (rally->id_ == 0) {
+      EXPECT_EQ(places[true], 2);
+    }
+  }
+  EXPECT_EQ(RunUnseen(*App().rallyDataList_.back(), Entrant(Tournament(), false)), 5);
+}
+
+TEST_F(RaceTest, ACourseHasWhatItsTournamentAsksAndFits) {
+  const Shared<RaceForm> loaded = StartRace(Entrant(Tournament(), false));
+  const auto bigJumps = [](int length, int asked) {
+    RallyData& rally = Tournament();
+    const int oldLength = std::exchange(rally.length_, length);
+    const int oldJumps = std::exchange(rally.courseBigJump_, asked);
+    RaceMap map(rally.id_);
+    map.CreateCourse(rally);
+    rally.length_ = oldLength;
+    rally.courseBigJump_ = oldJumps;
+
+    EXPECT_LT(map.startAX_, map.goalAX_);
+    return std::ranges::count(map.courseList_.back(), RaceChipModel::ID_BIG_JUMP,
+                              &RaceChip::modelID_);
+  };
+
+  EXPECT_EQ(bigJumps(100, 0), 0);
+  EXPECT_EQ(bigJumps(100, 1), 1);
+  EXPECT_LT(bigJumps(25, 50), 10);
+}
+
+TEST_F(RaceTest, SteppingAcrossTheGoalCountsAsArriving) {
+  const Shared<RaceForm> race = StartRace(Entrant(Tournament(), false));
+  Racer& racer = race->GetPlayer();
+  racer.x_ = static_cast<float>(racer.goalX_) - 0.5f;
+  racer.y_ = static_cast<float>(racer.goalY_);
+
+  for (int step = 0; step < 4; step++) racer.Play();
+  EXPECT_TRUE(racer.goal_);
+}
+
+TEST_F(RaceTest, FromTheListToThePodiumThePrizeIsPaidOnce) {
+  RallyData& rally = Tournament();
+  rally.SetFound();
+  for (const auto& kind : App().customerList_) kind->interest_ = 0;
+  Customer& kind = Entrant(rally, true);
+
+  OpenMenu(MakeShared<SubForm>(SubForm::TYPE_RACE));
+  PressUntil([&] { return driver.IsMenu(SubForm::TYPE_STYLE_SELECT); });
+  const Shared<orvo::FormBase> sheet = driver.Top();
+  driver.Step(4);
+  PressUntil([&] { return driver.Top() == sheet; });
+  driver.Step(4);
+  static_cast<SubForm&>(*sheet).value1_ = 5;  // the start button
+
+  const int64_t money = Resort().GetMoney();
+  const int64_t experience = kind.lvo_[0].exp_;
+  PressUntil([&] { return driver.IsMenu(SubForm::TYPE_RALLY_CEREMONY); });
+  EXPECT_EQ(Resort().GetMoney(), money);
+  PressUntil([&] { return FormManager::GetInstance().GetForm(0)->GetId() == FORMID_GAME; });
+
+  EXPECT_EQ(Resort().GetMoney(), money + rally.GetResultPrize(0));
+  EXPECT_GT(kind.lvo_[0].exp_, experience);
+  EXPECT_EQ(rally.clearNum_, 1);
+  EXPECT_EQ(rally.clearCustomer_, kind.id_);
+  EXPECT_FALSE(rally.IsLineup());
+}
+
+TEST_F(RaceTest, DashesAndItemsAreSpentOnlyWhenTheyWork) {
+  RallyItem& boost = *App().rallyItemList_[0];
+  boost.Add(2);
+  Resort().rallyItem_ = {boost.id_, -1, -1};
+  const Shared<RaceForm> race = StartRace(Entrant(Tournament(), false));
+  const int dashes = race->dashNum_;
+
+  driver.Press(RaceForm::DASH_KEY);
+  driver.Press(RaceForm::DASH_KEY);
+  driver.Press(RaceForm::ITEM_KEYS[0]);
+  EXPECT_EQ(race->dashNum_, dashes - 1);
+  EXPECT_EQ(boost.GetNum(), 2);
+
+  for (int attempt = 0; attempt < 2; attempt++) {
+    driver.SkipUntil("the end of the dash", [&] { return !race->GetPlayer().IsBoost(); });
+    driver.Press(RaceForm::ITEM_KEYS[0]);
+    EXPECT_EQ(boost.GetNum(), 1);
+  }
+}
+
+TEST_F(RaceTest, WithdrawingLeavesNoPrizeAndNoRecord) {
+  const int64_t money = Resort().GetMoney();
+  const Shared<RaceForm> race = StartRace(Entrant(Tournament(), true));
+
+  driver.Press(Keys::KEYID_SOFT1);
+  ASSERT_NE(driver.Top(), race);
+  driver.Step(12);
+  static_cast<SubForm&>(*driver.Top()).select_ = SubForm::ANSWER_YES;
+  driver.Press(Keys::KEYID_SELECT);
+  driver.SkipUntil(
+      "the map", [&] { return driver.IsOnMap(); }, 2 * RaceForm::END_FADE_LENGTH);
+
+  EXPECT_EQ(Resort().GetMoney(), money);
+  EXPECT_EQ(Tournament().clearTime_, -1);
+}
+
+TEST_F(RaceTest, ATournamentOfOneStyleIsRacedInThatStyle) {
+  RallyData& boards = Tournament(2);
+  ASSERT_EQ(boards.genre_, RallyData::GENRE_BORD);
+  Customer& kind = Entrant(boards, false);
+  EquipCheck(Tournament(), kind);
+  kind.style_ = Ski::TYPE_SKI;
+
+  EquipCheck(boards, kind);
+  EXPECT_EQ(kind.style_, Ski::TYPE_BORD);
+}
+
+TEST_F(RaceTest, TheEntrySheetClosesWhenNobodyCanEnter) {
+  RallyData& rally = Tournament();
+  const int age = std::exchange(rally.age_, Customer::AGE_END);
+
+  const Shared<SubForm> sheet = CreateStyleSelect(rally);
+  driver.Open(sheet);
+  rally.age_ = age;
+
+  EXPECT_FALSE(sheet->IsAlive());
+  EXPECT_FALSE(driver.IsOnMap());  // the player is told why
+}
+
+}  // namespace
+}  // namespace game
