@@ -1,3 +1,4 @@
+#include "game/core/app_data.h"
 #include "game/data/goods/ski.h"
 #include "game/data/people/customer.h"
 #include "game/data/progress/sponsor.h"
