@@ -4,6 +4,7 @@ namespace playtest {
 
 void TourDebug(Tour& tour);
 void TourStartup(Tour& tour);
+void TourMenus(Tour& tour);
 void TourManagement(Tour& tour);
 void TourRecords(Tour& tour);
 void TourRace(Tour& tour);
@@ -11,6 +12,7 @@ void TourRace(Tour& tour);
 orvo::Array<Area> Areas() {
   return {
       {"startup", TourStartup},
+      {"menus", TourMenus},
       {"management", TourManagement},
       {"records", TourRecords},
       {"debug", TourDebug},

@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+#include "framework/io/property.h"
+#include "game/core/app_data.h"
+#include "game/data/facilities/chip_model.h"
+#include "game/data/story/event_data.h"
+#include "game/data/story/story_texts.h"
+#include "game/menus/build_menu/build_menu.h"
+#include "game/menus/main_menu/main_menu.h"
+#include "game/menus/menu_kinds.h"
+#include "game/menus/sub_form.h"
+#include "game/screens/map/game_form.h"
+#include "game/state/player.h"
+#include "game/ui/game_view.h"
+
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+
+class Menus : public support::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    for (const int tutorial : {EV_MENU_OPEN, EV_FIRST_OPEN_BUILD})
+      app.eventList_[tutorial]->exeNum_++;
+  }
+
+  Shared<SubForm> Open(Shared<SubForm> window) {
+    driver.Open(window);
+    return window;
+  }
+  Shared<SubForm> Open(int type) { return Open(MakeShared<SubForm>(type)); }
+
+  void Press(std::initializer_list<int> keys) {
+    for (const int key : keys) driver.Press(key);
+  }
+
+  void OpenSystemTab() {
+    Open(SubForm::TYPE_MAIN_MENU);
+    Press({Keys::KEYID_UP, Keys::KEYID_SELECT});
+  }
+
+  AppData& app = App();
+};
+
+TEST(MenuKinds, NoCodeIsBoundTwice) {
+  std::set<int> codes;
+  for (const MenuKind& kind : AllMenuKinds())
+    EXPECT_TRUE(codes.insert(kind.type).second) << kind.type;
+}
+
+TEST_F(Menus, ADialogAnswersWithItsButtonAndBackWithNone) {
+  const auto ask = [this] { return Open(SubForm::MakeDialog("?", SubForm::BUTTONSTR_HAI_IIE)); };
+
+  const Shared<SubForm> keyed = ask();
+  Press({Keys::KEYID_RIGHT, Keys::KEYID_SELECT});
+  EXPECT_EQ(keyed->result_, 1);
+
+  const Shared<SubForm> refused = ask();
+  driver.PressBack();
+  EXPECT_EQ(refused->result_, -1);
+  EXPECT_TRUE(driver.IsOnMap());
+}
+
+TEST_F(Menus, AnUnknownKindClosesItself) {
+  driver.CollectErrors([this] { Open(999); });
+  EXPECT_TRUE(driver.IsOnMap());
+}
+
+TEST_F(Menus, TheSaveWindowSaysHowItWent) {
+  driver.Device().failWrites = true;
+  driver.CollectErrors(
+      [this] { EXPECT_THAT(Open(SubForm::TYPE_SAVE)->text_, HasSubstr("保存失败【6】")); });
+  driver.Device().failWrites = false;
+  driver.CloseWindows();
+  EXPECT_EQ(app.sysSave_->ints[SYSSAVEI_SAVE1_DATE], -1);
+
+  EXPECT_EQ(Open(SubForm::TYPE_SAVE)->text_, "游戏保存完成");
+  EXPECT_NE(app.sysSave_->ints[SYSSAVEI_SAVE1_DATE], -1);
+}
+
+TEST_F(Menus, PhotoModeStartsEvenWhenItsSaveFails) {
+  OpenSystemTab();
+  driver.Device().failWrites = true;
+  driver.CollectErrors([this] { driver.Press(Keys::KEYID_9); });
+  driver.Device().failWrites = false;
+
+  ASSERT_TRUE(driver.IsMenu(SubForm::TYPE_DIALOG));
+  EXPECT_EQ(SubForm::Top()->text_, "保存失败");
+  driver.CloseWindows();
+  EXPECT_EQ(driver.Map().state_, GameForm::STATE_CAPTURE);
+}
+
+TEST_F(Menus, QuittingNeedsAYes) {
+  OpenSystemTab();
+  Press({Keys::KEYID_UP, Keys::KEYID_SELECT});
+  ASSERT_TRUE(driver.IsMenu(SubForm::TYPE_DIALOG));
+
+  driver.PressBack();
+  EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_MAIN_MENU));
+  Press({Keys::KEYID_SELECT, Keys::KEYID_SELECT});
+  EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_MAIN_MENU)) << "no is preselected";
+}
+
+TEST_F(Menus, TheWayToTheTitleSavesFirst) {
+  Resort().money_ = 777;
+  driver.Open(SubForm::CreateGoTitle(), 1);
+  driver.SkipUntil("the title", [this] { return driver.IsOnTitle(); });
+  EXPECT_EQ(app.sysSave_->strs[SYSSAVES_AUTO1_MONEY], "777");
+}
+
+TEST_F(Menus, SettingsAreStoredOnClosing) {
+  const int volume = app.sysSave_->ints[SYSSAVEI_BGM_LEVEL];
+  Open(SubForm::TYPE_CONFIG);
+  Press({Keys::KEYID_DOWN, Keys::KEYID_RIGHT, Keys::KEYID_DOWN, Keys::KEYID_LEFT});
+  driver.PressBack();
+
+  app.LoadSystem();
+  EXPECT_EQ(app.sysSave_->ints[SYSSAVEI_BGM_LEVEL], volume - 1);
+  EXPECT_EQ(app.save_->ints[SAVEI_GAME_SPEED], 1);
+}
+
+TEST_F(Menus, HelpPagesRunOnAcrossTopics) {
+  const Shared<SubForm> help = Open(SubForm::TYPE_HELP_2);
+  Press({Keys::KEYID_SELECT, Keys::KEYID_LEFT});
+  EXPECT_EQ(help->help_, app.helpList_.back().get());
+
+  Press({Keys::KEYID_RIGHT});
+  for (int page = 0; page < app.helpList_[0]->text_.Length(); page++) Press({Keys::KEYID_SELECT});
+  EXPECT_EQ(help->help_, app.helpList_[1].get());
+}
+
+TEST_F(Menus, TheBuildMenuPlacesOnlyWhatCanBePaidFor) {
+  ChipModel& room = **std::ranges::find_if(app.chipModelList_, [](const auto& model) {
+    return model && model->GetBuildTab() == ChipModel::TAB_HOTEL_BUILD && model->buildCost_ > 0 &&
+           model->IsFound() && model->GetNoBuildReason() == ChipModel::BUILD_OK;
+  });
+  room.new_ = 0;
+  Resort().money_ = room.buildCost_ - 1;
+
+  const Shared<SubForm> menu = Open(SubForm::CreateReturnBuild(&room));
+  EXPECT_EQ(menu->tab_, ChipModel::TAB_HOTEL_BUILD);
+  Press({Keys::KEYID_SELECT});
+  EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_BUILD_2));
+
+  Resort().money_++;
+  Press({Keys::KEYID_SELECT});
+  EXPECT_EQ(driver.Map().state_, GameForm::STATE_BUILD);
+  EXPECT_FALSE(room.HasNewMark());
+}
+
+using NewGameWindow = support::TitleTest;
+
+TEST_F(NewGameWindow, HandsBackTheNameOrThatItWasCancelled) {
+  const auto answer = [this](std::optional<std::string> typed) {
+    driver.Device().typedTexts.push_back(std::move(typed));
+    const auto window = MakeShared<SubForm>(SubForm::TYPE_START_GAME);
+    driver.Open(window);
+    EXPECT_TRUE(driver.IsOnTitle());
+    return window;
+  };
+
+  const Shared<SubForm> named = answer("Powder Bowl");
+  EXPECT_EQ(named->result_, 0);
+  EXPECT_THAT(named->text_, HasSubstr("Powder Bowl"));
+  EXPECT_EQ(answer(std::nullopt)->result_, 1);
+}
+
+}  // namespace
+}  // namespace game
