@@ -227,7 +227,7 @@ void DrawRecord(Graphics& g, const GameObject& record, bool lamp) {
     case GOBJTYPE_HUMAN:
       ObjectOf<HumanBase>(record).Draw(g, x, y);
       return ShowDepth(g, record, {0, -30}, Graphics::RED);
-    case GOBJTYPE_LIFT:
+    case GOBJTYPE_LIFT: return ObjectOf<HumanBase>(record).Draw(g, x, y);
     case GOBJTYPE_RACER: return ObjectOf<const Racer>(record).Draw(g, x, y);
     case GOBJTYPE_VEHICLE: return DrawVehicleHalf(g, record);
     case GOBJTYPE_FOOT_PRINTS: return DrawFootPrints(g, record);
