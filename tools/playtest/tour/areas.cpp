@@ -3,6 +3,8 @@
 namespace playtest {
 
 void TourDebug(Tour& tour);
+void TourFacilities(Tour& tour);
+void TourResearch(Tour& tour);
 void TourStartup(Tour& tour);
 void TourMenus(Tour& tour);
 void TourManagement(Tour& tour);
@@ -17,6 +19,8 @@ orvo::Array<Area> Areas() {
       {"records", TourRecords},
       {"debug", TourDebug},
       {"race", TourRace},
+      {"startup", TourStartup},       {"facilities", TourFacilities}, {"research", TourResearch},
+      {"management", TourManagement}, {"records", TourRecords},       {"debug", TourDebug},
   };
 }
 
