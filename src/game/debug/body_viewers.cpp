@@ -43,6 +43,8 @@ class BodyViewer : public DebugViewer {
 
   BodyViewer(Shared<ResourceManager> poses, const Look& look)
       : poses_(std::move(poses)), look_(look) {
+    while (!poses_->seb[seb_] && seb_ + 1 < poses_->seb.Length()) seb_++;
+
     const int kinds = App().customerList_.Length();
     AddSetting(
         "客人", [=, this] { return Guest().name_ + " " + FormatPosition(kind_, kinds); },

@@ -88,16 +88,20 @@ TEST_F(DebugMenu, ViewersSurviveEmptyListsGapsAndShorterNodeLists) {
   }
   driver.Press(Keys::KEYID_SOFT2);
 
+  // A viewer takes its rows when it opens; the map needs them back before it draws again.
   const auto sponsors = std::exchange(App().sponsorList_, {});
   const auto firstModel = std::exchange(App().chipModelList_[0], nullptr);
-  const ScopeExit restore([&] {
-    App().sponsorList_ = sponsors;
-    App().chipModelList_[0] = firstModel;
-  });
-  for (const char* row : {"赞助商", "マップチップ境界"}) {
-    Choose(row);
-    Press({Keys::KEYID_RIGHT, Keys::KEYID_SOFT2});
-  }
+  const ViewerPtr emptyList = ViewSponsors();
+  const ViewerPtr gap = ViewModelBounds();
+  App().sponsorList_ = sponsors;
+  App().chipModelList_[0] = firstModel;
+
+  const auto cross = support::PaintFrame(240, 240, [&](Graphics& g) { gap->Draw(g); });
+  EXPECT_EQ(support::FindInk(cross.Crop(0, 0, 120, 120)), Rect());
+
+  Canvas::GetInstance().KeyClick(Keys::KEY_RIGHT);
+  Canvas::GetInstance().DecideKeyState();
+  EXPECT_NO_THROW(emptyList->Update(*menu));
 }
 
 TEST_F(DebugMenu, AChosenEventIsRunByTheMap) {

@@ -21,6 +21,9 @@ int GetEffectiveAlphaType(const ShaderBuilder& builder) {
   if (builder.pass.order == RenderPass::TRANSLUCENT_PIXELS) return Image::ALPHATYPE_TRANSPARENT;
   if (builder.pass.order == RenderPass::OPAQUE_PIXELS) return Image::ALPHATYPE_ALPHATEST;
 
+  // Backdrops cover the whole screen, and are much cheaper to fill without blending.
+  if (builder.isGUI && !builder.useTexture && builder.alpha >= 1) return Image::ALPHATYPE_OPAQUE;
+
   const bool hidden = builder.alpha < INVISIBLE && builder.alphaType == Image::ALPHATYPE_OPAQUE;
   return hidden ? Image::ALPHATYPE_ALPHATEST : builder.alphaType;
 }
