@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include "framework/formats/byte_writer.h"
+#include "framework/formats/compressor.h"
 
 namespace support {
 namespace {
@@ -47,7 +48,11 @@ FakeService::FakeService() : settingsBefore_(Settings::Current()) {
         &settings.developmentCommonServer, &settings.publicCommonServer, &settings.analyticsHost}) {
     *host = server.Url();
   }
+  Reset();
+}
 
+void FakeService::Reset() {
+  server.Clear();
   OnSigned("login.php", [this](HttpRequest request) {
     std::string user = request.query["userid"];
     if (user.empty()) user = fmt::format("user-{}", ++users_);
@@ -72,6 +77,21 @@ void FakeService::OnSigned(const std::string& script, LoopbackServer::Handler ha
 
 void FakeService::OnSigned(const std::string& script, HttpReply reply) {
   OnSigned(script, [reply](const HttpRequest&) { return reply; });
+}
+
+void FakeService::ServeAppList(int date, std::string_view text) {
+  ByteWriter list;
+  list.Int(date);
+  list.Block(AsBytes(text));
+  OnSigned("appli.php", Ok(AsText(list.Written())));
+}
+
+void FakeService::ServeLineup(std::string_view text, Bytes bannerPng) {
+  const Bytes list = Compressor::Compress(AsBytes(text));
+  OnSigned("lineup.php", [list, bannerPng](const HttpRequest& request) {
+    if (request.query.at("mode") == "img") return OkBlocks({std::string(AsText(bannerPng))});
+    return OkBlocks({std::string(AsText(list)), "stamp"});
+  });
 }
 
 Array<HttpRequest> FakeService::SignedRequests(const std::string& script) const {

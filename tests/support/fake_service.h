@@ -15,10 +15,17 @@ class FakeService {
   FakeService();
   ~FakeService();
 
+  // Forgets the added scripts and the requests.
+  void Reset();
+
   // For a signed request. The handler is given the unscrambled pairs, beside the plain ones, and
   // the body without its marker. A wrong signature is refused before it runs.
   void OnSigned(const std::string& script, LoopbackServer::Handler handler);
   void OnSigned(const std::string& script, HttpReply reply);
+  // The list of the maker's games: "id,version" lines.
+  void ServeAppList(int date, std::string_view text);
+  // The adverts, as "id<tab>entry" lines, and the one banner that they all have.
+  void ServeLineup(std::string_view text, orvo::Bytes bannerPng);
   // The requests so far, in the same opened form.
   orvo::Array<HttpRequest> SignedRequests(const std::string& script) const;
 

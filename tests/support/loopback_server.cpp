@@ -79,6 +79,13 @@ void LoopbackServer::Stall(const std::string& script) {
   state_->stalled.insert(script);
 }
 
+void LoopbackServer::Clear() {
+  std::lock_guard lock(state_->mutex);
+  state_->handlers.clear();
+  state_->stalled.clear();
+  state_->requests.clear();
+}
+
 orvo::Array<HttpRequest> LoopbackServer::Requests(const std::string& script) const {
   std::lock_guard lock(state_->mutex);
   orvo::Array<HttpRequest> matching = state_->requests;

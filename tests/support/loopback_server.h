@@ -35,6 +35,8 @@ class LoopbackServer {
   void On(const std::string& script, HttpReply reply);
   // Leaves requests for `script` unanswered until the server stops.
   void Stall(const std::string& script);
+  // Forgets the handlers and the requests.
+  void Clear();
 
   // Every request so far for `script`, or for any, oldest first.
   orvo::Array<HttpRequest> Requests(const std::string& script = "") const;

@@ -6,7 +6,6 @@
 #include "framework/base/clock_time.h"
 #include "framework/base/jsystem.h"
 #include "framework/formats/byte_writer.h"
-#include "framework/formats/compressor.h"
 #include "framework/platform/service/analytics_tracker.h"
 #include "framework/platform/service/lineup.h"
 #include "framework/platform/service/orvo_base.h"
@@ -44,13 +43,6 @@ class Service : public testing::Test, protected support::Sandbox {
     for (HttpRequest& request : service.SignedRequests(script))
       values.push_back(request.query[key]);
     return values;
-  }
-
-  void ServeAppList(int date, std::string_view text) {
-    ByteWriter list;
-    list.Int(date);
-    list.Block(AsBytes(text));
-    service.OnSigned("appli.php", FakeService::Ok(AsText(list.Written())));
   }
 
   FakeService service;
@@ -140,7 +132,7 @@ TEST_F(Service, FlagsAreSplitBetweenTheSystemSaveAndTheGame) {
 }
 
 TEST_F(Service, TheDownloadedAppListIsKeptAndFiltered) {
-  ServeAppList(20240101, "0,1,12\n1,JA,5\n2,en,5\n3,,-1");
+  service.ServeAppList(20240101, "0,1,12\n1,JA,5\n2,en,5\n3,,-1");
   Client().Start();
 
   Client offline;
@@ -149,19 +141,14 @@ TEST_F(Service, TheDownloadedAppListIsKeptAndFiltered) {
 }
 
 TEST_F(Service, TheLineupFavoursNewAdvertsAndLeavesOutUnsafeOnes) {
-  const Bytes list =
-      Compressor::Compress(AsBytes("1\told@http://a.example@@0@0,5\n"
-                                   "2\tnew@net.app@_b@1@0,1\n"
-                                   "3\tpath@net.app@/../../x@1@0,9\n"
-                                   "40000\thuge@net.app@@1@0,9"));
-  const Bytes picture = engine::gpu::Bitmap(2, 2).EncodePng();
   AddArchive("lineup.dat", {});
-  ServeAppList(1, "0,12\n1,1\n2,1\n3,1\n40000,1");
-  service.OnSigned("lineup.php", [&](const HttpRequest& request) {
-    if (request.query.at("mode") == "img")
-      return FakeService::OkBlocks({std::string(AsText(picture))});
-    return FakeService::OkBlocks({std::string(AsText(list)), "stamp"});
-  });
+  service.ServeAppList(1, "0,12\n1,1\n2,1\n3,1\n40000,1");
+  service.ServeLineup(
+      "1\told@http://a.example@@0@0,5\n"
+      "2\tnew@net.app@_b@1@0,1\n"
+      "3\tpath@net.app@/../../x@1@0,9\n"
+      "40000\thuge@net.app@@1@0,9",
+      engine::gpu::Bitmap(2, 2).EncodePng());
   Client client;
   client.Start();
 

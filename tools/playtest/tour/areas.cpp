@@ -10,6 +10,7 @@ void TourMenus(Tour& tour);
 void TourManagement(Tour& tour);
 void TourRecords(Tour& tour);
 void TourRace(Tour& tour);
+void TourOnline(Tour& tour);
 
 orvo::Array<Area> Areas() {
   return {
@@ -21,6 +22,7 @@ orvo::Array<Area> Areas() {
       {"race", TourRace},
       {"startup", TourStartup},       {"facilities", TourFacilities}, {"research", TourResearch},
       {"management", TourManagement}, {"records", TourRecords},       {"debug", TourDebug},
+      {"online", TourOnline},
   };
 }
 

@@ -1,0 +1,48 @@
+#include "support/game_online.h"
+
+#include <thread>
+
+#include "game/online/orvo_service.h"
+#include "game/online/screens/http_form.h"
+#include "game/ui/form_manager.h"
+
+namespace support {
+namespace {
+
+constexpr int PATIENCE_MILLIS = 30'000;
+constexpr int FRAMES_TO_FOLLOW_UP = 4;  // a screen that comes back on top may start a request
+
+bool IsAnyBusy() {
+  return std::ranges::any_of(game::FormManager::GetInstance().FormsFromTop(), [](const auto& form) {
+    const auto* online = dynamic_cast<const game::OnlineForm*>(&*form);
+    return online && online->IsBusy();
+  });
+}
+
+bool HasSettledAfterPause() {
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return !IsAnyBusy();
+}
+
+}  // namespace
+
+FakeService& BootWithService() {
+  static FakeService service;
+  GameDriver::Get();
+  return service;
+}
+
+void AwaitReplies(GameDriver& driver) {
+  do {
+    driver.SkipUntil("the service's reply", HasSettledAfterPause, PATIENCE_MILLIS);
+    driver.Step(FRAMES_TO_FOLLOW_UP);
+  } while (IsAnyBusy());
+}
+
+void LogIn(GameDriver& driver) {
+  const auto start = [](auto&...) { game::OrvoService::GetInstance().Finish();game::OrvoService::GetInstance().Start(); };
+  driver.Open(orvo::MakeShared<game::HttpForm>(start, nullptr), 1);
+  AwaitReplies(driver);
+}
+
+}  // namespace support
