@@ -1,7 +1,5 @@
 #include "support/game_online.h"
 
-#include <thread>
-
 #include "game/online/orvo_service.h"
 #include "game/online/screens/http_form.h"
 #include "game/ui/form_manager.h"
@@ -9,7 +7,6 @@
 namespace support {
 namespace {
 
-constexpr int PATIENCE_MILLIS = 30'000;
 constexpr int FRAMES_TO_FOLLOW_UP = 4;  // a screen that comes back on top may start a request
 
 bool IsAnyBusy() {
@@ -17,11 +14,6 @@ bool IsAnyBusy() {
     const auto* online = dynamic_cast<const game::OnlineForm*>(&*form);
     return online && online->IsBusy();
   });
-}
-
-bool HasSettledAfterPause() {
-  std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return !IsAnyBusy();
 }
 
 }  // namespace
@@ -34,13 +26,16 @@ FakeService& BootWithService() {
 
 void AwaitReplies(GameDriver& driver) {
   do {
-    driver.SkipUntil("the service's reply", HasSettledAfterPause, PATIENCE_MILLIS);
+    driver.SkipUntil("the service's reply", [] { return !IsAnyBusy(); });
     driver.Step(FRAMES_TO_FOLLOW_UP);
   } while (IsAnyBusy());
 }
 
 void LogIn(GameDriver& driver) {
-  const auto start = [](auto&...) { game::OrvoService::GetInstance().Finish();game::OrvoService::GetInstance().Start(); };
+  const auto start = [](auto&...) {
+    game::OrvoService::GetInstance().Finish();
+    game::OrvoService::GetInstance().Start();
+  };
   driver.Open(orvo::MakeShared<game::HttpForm>(start, nullptr), 1);
   AwaitReplies(driver);
 }

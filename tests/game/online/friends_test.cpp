@@ -12,9 +12,11 @@ class Friends : public OnlineTest {
  protected:
   void SetUp() override {
     OnlineTest::SetUp();
-    friends.InitializeData();
+    static const Bytes NO_FRIENDS = friends.Write();
+    friends.Load(NO_FRIENDS);
     friends.SetFriendName("Aki");
-    for (const char* script : {"regist_friend.php", "friend_apply.php", "friend_approve.php", "friend_refuse.php"}) {
+    for (const char* script :
+         {"regist_friend.php", "friend_apply.php", "friend_approve.php", "friend_refuse.php"}) {
       service.OnSigned(script, FakeService::Ok());
     }
   }
@@ -29,7 +31,9 @@ class Friends : public OnlineTest {
     driver.Step(3);
   }
 
-  void ServeList(std::string_view records) { service.OnSigned("friend_get.php", FakeService::Ok(records)); }
+  void ServeList(std::string_view records) {
+    service.OnSigned("friend_get.php", FakeService::Ok(records));
+  }
 
   FriendData& friends = MyFriend::GetInstance();
 };
@@ -100,7 +104,7 @@ TEST_F(Friends, ANameCannotCutAnErrorMessageApart) {
   driver.Open(MakeShared<FriendForm>(FriendForm::TYPE_APPLY, Friend::Parse("1|A%26B%7CC")));
   Ask();
 
-  EXPECT_THAT(TakeDialog(), AllOf(StartsWith("A&B|C"), HasSubstr("hasenough")));
+  EXPECT_THAT(TakeDialog(), AllOf(StartsWith("A&B|C"), HasSubstr("enough friends")));
   EXPECT_TRUE(IsShowing(FriendForm::TYPE_APPLY)) << driver.Describe();
 }
 
@@ -109,8 +113,9 @@ TEST_F(Friends, TheBonusForANewFriendIsHandedOverOnce) {
   friends.SetFriendName("Aki");
   ServeList("1|Yuki|3");
   friends.RefreshFriendList();
-  driver.StepUntil("the offer", [&] { return IsShowing(FriendForm::TYPE_NEW_FRIEND_BONUS1); });
-  driver.StepUntil("the map", [&] {
+  driver.Step(2);
+  ASSERT_TRUE(IsShowing(FriendForm::TYPE_NEW_FRIEND_BONUS1)) << driver.Describe();
+  driver.SkipUntil("the map", [&] {
     driver.Press(Keys::KEYID_SELECT);
     return driver.IsOnMap();
   });

@@ -2,6 +2,7 @@
 
 #include "framework/io/property.h"
 #include "game/online/install/install_form.h"
+#include "game/online/orvo_service.h"
 #include "game/online/screens/keyboard_form.h"
 #include "game/online/screens/lineup_form.h"
 #include "game/online/screens/match_form.h"
@@ -49,7 +50,8 @@ TEST_F(Ranking, ABadReplyIsReportedAndChangesNothing) {
   for (const auto& [reply, message] : CASES) {
     service.OnSigned("regist_score.php", reply);
     Ask();
-    EXPECT_THAT(TakeDialog(), AllOf(HasSubstr(message), Not(StartsWith("no dialog")))) << reply.body;
+    EXPECT_THAT(TakeDialog(), AllOf(HasSubstr(message), Not(StartsWith("no dialog"))))
+        << reply.body;
     EXPECT_EQ(form->state_, RankForm::STATE_TOP);
     EXPECT_EQ(Best(), 500);
   }
@@ -57,7 +59,8 @@ TEST_F(Ranking, ABadReplyIsReportedAndChangesNothing) {
 
 TEST_F(Ranking, PagesAreFetchedUntilThereIsNoNext) {
   service.OnSigned("ranking.php", [](const HttpRequest& request) {
-    return FakeService::Ok(request.query.at("p") == "0" ? "0,1\n1|900|WXVraQ==,2|800|QWtp" : "1,-1\n3|7|QWtp");
+    return FakeService::Ok(request.query.at("p") == "0" ? "0,1\n1|900|WXVraQ==,2|800|QWtp"
+                                                        : "1,-1\n3|7|QWtp");
   });
   driver.Press(Keys::KEYID_DOWN);
   Ask();
@@ -77,6 +80,22 @@ TEST_F(OnlineScreens, AnEmptyLineupCanBeLeft) {
   driver.Open(MakeShared<LineupForm>());
   driver.Press(Keys::KEYID_SELECT);
   EXPECT_TRUE(driver.IsOnTitle());
+}
+
+TEST_F(OnlineScreens, ARecommendedGameOpensItsPageOnceItHasBeenRevealed) {
+  service.ServeAppList(1, "0,12\n1,1");
+  service.ServeLineup("1\tRun a harbour<br>of your own!@net.example.harbour@@1@0,1",
+                      engine::gpu::Bitmap(60, 60).EncodePng());
+  support::LogIn(driver);
+  MyLineup::GetInstance().Start();
+  driver.Open(MakeShared<LineupForm>(), 1);
+  driver.Press(Keys::KEYID_SELECT);
+  ASSERT_FALSE(driver.IsOnTitle());
+
+  driver.Step(50);
+  driver.Press(Keys::KEYID_UP);
+  driver.Press(Keys::KEYID_SELECT);
+  EXPECT_THAT(driver.Device().openedUrls, ElementsAre(HasSubstr("net.example.harbour")));
 }
 
 TEST_F(OnlineScreens, MatchingSaysThatItIsNotOpenYet) {

@@ -1,6 +1,6 @@
+#include "framework/base/jthread.h"
 #include "game/online/friends/friend_form.h"
 #include "game/online/install/install_form.h"
-#include "game/online/orvo_service.h"
 #include "game/online/screens/connect_form.h"
 #include "game/online/screens/http_form.h"
 #include "game/online/screens/keyboard_form.h"
@@ -75,33 +75,10 @@ void TourMatching(Tour& tour) {
       tour.driver.Press(Keys::KEYID_SELECT);
       return tour.driver.Top() == form;
     });
-    form->userList_ = {{.visitor_ = 1200, .innName_ = "Powder Peak", .money_ = 9800, .name_ = "Yuki"}};
+    form->userList_ = {
+        {.visitor_ = 1200, .innName_ = "Powder Peak", .money_ = 9800, .name_ = "Yuki"}};
     tour.driver.Step(12);
   });
-}
-
-void TourLineup(Tour& tour) {
-  tour.TitleStop("lineup_empty", [&] { tour.driver.Open(MakeShared<LineupForm>()); });
-  tour.TitleStop("lineup", [&] {
-    support::FakeService service;
-    service.ServeAppList(1, "0,12\n1,1");
-    service.ServeLineup("1\tRun a harbour<br>of your own!@net.example.harbour@@1@0,1",
-                        engine::gpu::Bitmap(60, 60).EncodePng());
-    support::LogIn(tour.driver);
-    MyLineup::GetInstance().Start();
-    tour.driver.Open(MakeShared<LineupForm>(), FRAMES_TO_REVEAL);
-  });
-}
-
-// The spinner turns for as long as its request takes, so this one waits for the picture.
-void TourSpinner(Tour& tour) {
-  const auto pictured = std::make_shared<std::atomic<bool>>(false);
-  ScopeExit release([&] {
-    *pictured = true;
-    pictured->notify_all();
-  });
-  tour.driver.Open(MakeShared<HttpForm>([pictured](auto&...) { pictured->wait(false); }, nullptr));
-  tour.Picture("waiting");
 }
 
 }  // namespace
@@ -110,16 +87,18 @@ void TourOnline(Tour& tour) {
   TourFriends(tour);
   TourMatching(tour);
   tour.Stop("request", [&] {
-    TourSpinner(tour);
+    tour.driver.Open(MakeShared<HttpForm>([](auto&...) { JThread::Sleep(3000); }, nullptr));
+    tour.Picture("waiting");
     support::AwaitReplies(tour.driver);
   });
   tour.Show("keyboard", [] { return KeyboardForm::MakeKeyboardForm(0, "昵称", "Yuki", 12); });
   tour.Show("language", [] { return MakeShared<LanguageForm>(); });
 
   TourRankings(tour);
-  TourLineup(tour);
+  tour.TitleStop("lineup", [&] { tour.driver.Open(MakeShared<LineupForm>()); });
   tour.TitleStop("connecting", [&] { tour.driver.Open(MakeShared<ConnectForm>()); });
-  tour.TitleStop("install_wait", [&] { tour.driver.Open(MakeShared<InstallForm>(InstallForm::TYPE_BOOT_WAIT)); });
+  tour.TitleStop("install_wait",
+                 [&] { tour.driver.Open(MakeShared<InstallForm>(InstallForm::TYPE_BOOT_WAIT)); });
 }
 
 }  // namespace playtest

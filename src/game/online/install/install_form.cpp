@@ -11,6 +11,11 @@
 
 namespace game {
 
+bool InstallForm::Init() {
+  MyFormBase::Init();
+  return true;
+}
+
 bool InstallForm::Update() {
   MyFormBase::Update();
   ScopeExit labels([&] {
@@ -22,7 +27,8 @@ bool InstallForm::Update() {
   if (outcome == THSTATE_RUN) return true;
   if (outcome != THSTATE_NONE) return Pop();
 
-  constexpr unsigned DIRECTIONS = Canvas::KEY_LEFT | Canvas::KEY_UP | Canvas::KEY_RIGHT | Canvas::KEY_DOWN;
+  constexpr unsigned DIRECTIONS =
+      Canvas::KEY_LEFT | Canvas::KEY_UP | Canvas::KEY_RIGHT | Canvas::KEY_DOWN;
   if (std::popcount(canvas_->GetKeypadState() & DIRECTIONS) >= 2) canvas_->ClearKeyBuffer();
 
   if (type_ == TYPE_INSTALL_BONUS) UpdateInstallBonus();
@@ -31,7 +37,8 @@ bool InstallForm::Update() {
 }
 
 void InstallForm::UpdateInstallBonus() {
-  if (std::exchange(processStep_, STEP_ACT) == STEP_SAVE) return OrvoService::GetInstance().SaveAll();
+  if (std::exchange(processStep_, STEP_ACT) == STEP_SAVE)
+    return OrvoService::GetInstance().SaveAll();
   ThreadStart([] { MyInstall::GetInstance().LaunchBonusFlow(); });
 }
 

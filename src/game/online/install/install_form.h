@@ -13,8 +13,10 @@ class InstallForm : public OnlineForm {
     TYPE_BOOT_WAIT,      // "please wait", until the exchange pops it
   };
 
-  explicit InstallForm(Type type = TYPE_INSTALL_BONUS) : OnlineForm(FORMID_INSTALL_BONUS), type_(type) {}
+  explicit InstallForm(Type type = TYPE_INSTALL_BONUS)
+      : OnlineForm(FORMID_INSTALL_BONUS), type_(type) {}
 
+  bool Init() override;
   bool Update() override;
   void Draw(Graphics& g) override;
   std::string ToString() const override { return fmt::format("InstallForm:{}", int{type_}); }

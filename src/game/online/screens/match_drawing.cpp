@@ -39,8 +39,9 @@ void DrawInn(Graphics& g, const Edges& box, int y, const UserRecord& inn) {
 
   g.SetColor(COLOR_FONT_BLACK);
   g.DrawString(inn.name_, box.right - 29, y - 16, ANCHOR_RIGHT);
-  g.DrawString(LT("<0>年<1>月", Formatting::Format(inn.year_ + 1, 2), Formatting::Format(inn.month_ + 1, 2)),
-               left, y);
+  g.DrawString(
+      LT("<0>年<1>月", Formatting::Format(inn.year_ + 1, 2), Formatting::Format(inn.month_ + 1, 2)),
+      left, y);
   g.DrawString(Formatting::YEN(inn.money_), right, y, ANCHOR_RIGHT);
   g.DrawString(LT("<0> 人", inn.visitor_), right, y + 16, ANCHOR_RIGHT);
 }
@@ -61,7 +62,6 @@ void MatchForm::Draw(Graphics& g) {
   if (untilActiveHide_ || !App().IsTopForm(this)) return;
 
   ScopeExit resetOrigin([&] { g.SetOrigin(0, 0); });
-  MoveOriginToLayout(g);
   listDrawn_ = listDrawn_ || !IsBusy();
   if (listDrawn_) type_ == TYPE_MATCHING ? DrawMatching(g) : DrawRanking(g);
   if (IsBusy()) ConnectForm::DrawConnect(g);
@@ -82,7 +82,8 @@ void MatchForm::DrawMatching(Graphics& g) {
 
     if (userList_.HasIndex(row)) {
       GameView::AddTouch(g, GameView::ID_LIST, box.left, y - 21, box.width, 54,
-                         GameView::VALUE_SELECT | row, TouchOption::Create(TouchOption::FLAG_MARKER));
+                         GameView::VALUE_SELECT | row,
+                         TouchOption::Create(TouchOption::FLAG_MARKER));
     }
     if (row == select_) App().resCom_->DrawSeb(g, window.right - 12, y - 11, RESCOM_SEB_FINGER_L);
   }
@@ -115,7 +116,8 @@ void MatchForm::DrawRanking(Graphics& g) {
     const int y = box.top + 11 + 21 * row;
     DrawLine(g, {box.left + 9, y + 14}, {box.right - 10, y + 14}, RULE);
     if (!topInns_.HasIndex(row)) continue;
-    DrawRankedInn(g, box, y, topInns_[row], row == 0 || topInns_[row].rank_ != topInns_[row - 1].rank_);
+    DrawRankedInn(g, box, y, topInns_[row],
+                  row == 0 || topInns_[row].rank_ != topInns_[row - 1].rank_);
   }
 
   if (!ownInn_) return;

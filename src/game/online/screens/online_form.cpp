@@ -13,9 +13,6 @@
 namespace game {
 namespace {
 
-constexpr int LAYOUT_SIDE = 240;
-constexpr int BELOW_TOP_BAR = 13;
-
 // A request that failed has a text for the player. Of a reply that made no sense there is none.
 std::string TextFor(const std::exception& error) {
   if (dynamic_cast<const NotSupportedException*>(&error)) return MessageOf(error);
@@ -46,12 +43,6 @@ OnlineForm::ThreadState OnlineForm::TakeThreadState() {
   return state;
 }
 
-void OnlineForm::MoveOriginToLayout(Graphics& g) const {
-  const bool overMap = formMan_->GetForm(0)->GetId() == FORMID_GAME;
-  g.SetOrigin((view_->GetGameWidth() - LAYOUT_SIDE) / 2,
-              (view_->GetGameHeight() - LAYOUT_SIDE) / 2 + (overMap ? BELOW_TOP_BAR : 0));
-}
-
 Rect OnlineForm::DrawCommand(Graphics& g, const std::string& text, Point at,
                              const AppData::CommandStyle& style) {
   return App().DrawCommand(g, text, at.x, at.y, style, this, loopCounter_);
@@ -62,10 +53,13 @@ void OnlineForm::MoveSelection(int& select, int count) const {
   if (canvas_->CheckKeyRepeat(Canvas::KEY_DOWN)) select = (select + 1) % count;
 }
 
-bool OnlineForm::IsSelectPressed() const { return canvas_->CheckKeyPulse(Canvas::KEY_SELECT); }
+bool OnlineForm::IsSelectPressed() const {
+  return canvas_->CheckKeyPulse(Canvas::KEY_SELECT);
+}
 
 void OnlineForm::AnimatePointers() {
-  for (const int pointer : {RESCOM_SEB_FINGER_L, RESCOM_SEB_FINGER_R}) App().resCom_->seb[pointer]->Frame();
+  for (const int pointer : {RESCOM_SEB_FINGER_L, RESCOM_SEB_FINGER_R})
+    App().resCom_->seb[pointer]->Frame();
 }
 
 }  // namespace game

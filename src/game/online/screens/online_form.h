@@ -48,10 +48,9 @@ class OnlineForm : public MyFormBase {
   // Success and failure are each given once; the worker's writes are then safe to read.
   ThreadState TakeThreadState();
 
-  // Centres a layout of 240 by 240 in the view, a little lower over the map's top bar.
-  void MoveOriginToLayout(Graphics& g) const;
   // Returns the button's area.
-  Rect DrawCommand(Graphics& g, const std::string& text, Point at, const AppData::CommandStyle& style);
+  Rect DrawCommand(Graphics& g, const std::string& text, Point at,
+                   const AppData::CommandStyle& style);
   // Up and down, with key repeat, round `count` rows.
   void MoveSelection(int& select, int count) const;
   bool IsSelectPressed() const;
