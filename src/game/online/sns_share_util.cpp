@@ -13,7 +13,9 @@
 namespace game {
 namespace {
 
-std::string Prepared(const std::string& text) { return StringUtil::ReplaceEach(LT(text), "<br>", "\n"); }
+std::string Prepared(const std::string& text) {
+  return StringUtil::ReplaceEach(LT(text), "<br>", "\n");
+}
 
 // The device keeps pictures in a folder beside the one named "Android".
 std::optional<std::string> PicturePath(const std::string& file) {
@@ -44,10 +46,12 @@ void SNSShareUtil::ShareScreenshot(const std::string& text, const std::string& u
   FormManager::GetInstance().Capture(GameView::GetInstance(), GetCaptureTables(), share, false);
 }
 
-// The device has finished writing a picture by the time it reports it, so there is nothing to wait for.
+// The device has finished writing a picture by the time it reports it, so there is nothing to wait
+// for.
 void SNSShareUtil::Share(const std::string& text, const std::string& url,
                          const std::string& picturePath) {
-  if (picturePath.empty() || engine::files::Exists(picturePath)) OrvoPlugin::Share(text, url, picturePath);
+  if (picturePath.empty() || engine::files::Exists(picturePath))
+    OrvoPlugin::Share(text, url, picturePath);
 }
 
 Array<std::string> SNSShareUtil::GetCaptureTables() {

@@ -13,7 +13,8 @@ struct SNSShareUtil {
   static void ShareScreenshot(const std::string& text, const std::string& url,
                               OnCaptureCompleted completed);
   // Without a picture, the path is empty.
-  static void Share(const std::string& text, const std::string& url, const std::string& picturePath);
+  static void Share(const std::string& text, const std::string& url,
+                    const std::string& picturePath);
 
   static Array<std::string> GetCaptureTables();
 };

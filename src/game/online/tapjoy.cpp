@@ -13,8 +13,9 @@ constexpr const char* PREFS_KEY = "_Tapjoy";
 Tapjoy::Tapjoy(Options options) : options_(std::move(options)) {
   instance_ = this;
   const bool movieOnly = !options_.offerwallName && options_.movieName;
-  Print(fmt::format("[Tapjoy] Create({},{})    movieOnly_:{}", options_.offerwallName.value_or("null"),
-                    options_.movieName.value_or("null"), movieOnly ? "True" : "False"));
+  Print(fmt::format("[Tapjoy] Create({},{})    movieOnly_:{}",
+                    options_.offerwallName.value_or("null"), options_.movieName.value_or("null"),
+                    movieOnly ? "True" : "False"));
 }
 
 Tapjoy::~Tapjoy() {

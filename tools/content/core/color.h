@@ -9,10 +9,18 @@ using Color = uint32_t;
 
 constexpr Color CLEAR = 0;
 
-constexpr int Alpha(Color color) { return static_cast<int>(color >> 24); }
-constexpr int Red(Color color) { return static_cast<int>(color >> 16 & 0xFF); }
-constexpr int Green(Color color) { return static_cast<int>(color >> 8 & 0xFF); }
-constexpr int Blue(Color color) { return static_cast<int>(color & 0xFF); }
+constexpr int Alpha(Color color) {
+  return static_cast<int>(color >> 24);
+}
+constexpr int Red(Color color) {
+  return static_cast<int>(color >> 16 & 0xFF);
+}
+constexpr int Green(Color color) {
+  return static_cast<int>(color >> 8 & 0xFF);
+}
+constexpr int Blue(Color color) {
+  return static_cast<int>(color & 0xFF);
+}
 
 constexpr Color Rgba(int red, int green, int blue, int alpha = 255) {
   return static_cast<Color>(alpha) << 24 | static_cast<Color>(red << 16 | green << 8 | blue);

@@ -142,7 +142,8 @@ Bitmap MakeContactSheet(const Archive& archive, const SheetOptions& options) {
   Flow flow(options.width / options.scale);
   for (const auto& [list, set] : archive.SpriteSets()) {
     for (const auto& [index, image] : set.Images()) {
-      if (options.images && wanted(index)) AddImage(flow, *set.FindImage(index, options.look), index);
+      if (options.images && wanted(index))
+        AddImage(flow, *set.FindImage(index, options.look), index);
     }
     for (const auto& [index, animation] : set.Animations()) {
       if (!options.images && wanted(index)) AddAnimation(flow, set, index, options.look);

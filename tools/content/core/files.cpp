@@ -42,7 +42,9 @@ std::vector<std::string> ListFiles(const std::string& folder, std::string_view e
   return paths;
 }
 
-std::string Stem(const std::string& path) { return fs::path(path).stem().string(); }
+std::string Stem(const std::string& path) {
+  return fs::path(path).stem().string();
+}
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;

@@ -34,8 +34,8 @@ Layer KeyFrames(const Animation& animation, int layer) {
   for (size_t i = 0; i < all.size(); ++i) {
     const Record& record = all[i].record;
     const bool opens = i == 0 || all[i - 1].record != record;
-    const bool closes = i + 1 == all.size() || all[i + 1].record.x != record.x ||
-                        all[i + 1].record.y != record.y;
+    const bool closes =
+        i + 1 == all.size() || all[i + 1].record.x != record.x || all[i + 1].record.y != record.y;
     if (opens || closes) keys.push_back(all[i]);
   }
   return keys;
@@ -57,7 +57,9 @@ bool AnyKey(const std::vector<Layer>& layers, bool (*test)(const Key&)) {
                              [&](const Layer& keys) { return std::ranges::any_of(keys, test); });
 }
 
-void PutByte(Blob& out, int value) { out.push_back(static_cast<char>(value)); }
+void PutByte(Blob& out, int value) {
+  out.push_back(static_cast<char>(value));
+}
 
 void PutShorts(Blob& out, std::initializer_list<int> values) {
   for (const int value : values) {

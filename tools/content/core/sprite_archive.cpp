@@ -198,7 +198,9 @@ void SpriteSet::WriteAnimations(Entries& entries) const {
   }
 }
 
-SpriteSet& Archive::Sprites() { return AddSprites({"img.inf"}, "seb.inf"); }
+SpriteSet& Archive::Sprites() {
+  return AddSprites({"img.inf"}, "seb.inf");
+}
 
 SpriteSet& Archive::AddSprites(std::vector<std::string> imageLists,
                                const std::string& animationList) {

@@ -117,7 +117,8 @@ Stereo Perform(const toml::table& piece, const Instruments& instruments) {
   }
 
   const bool loops = piece["loop"].value_or(false);
-  const int steps = loops ? static_cast<int>(SplitWords(chords).size()) * barLength : LastStep(tracks);
+  const int steps =
+      loops ? static_cast<int>(SplitWords(chords).size()) * barLength : LastStep(tracks);
   const double seconds = steps * stepSeconds + (loops ? 0 : TAIL_SECONDS);
   Require(LastStep(tracks) <= steps, where, "the notes outlast the chords");
   Require(!loops || seconds >= SHORTEST_LOOP_SECONDS, where, "a loop lasts {} seconds or more",

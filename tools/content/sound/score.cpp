@@ -17,8 +17,8 @@ constexpr std::string_view WHOLE_CHORD = "x";
 
 // Semitones above the root, by what follows the root's name.
 const std::map<std::string, std::vector<int>> CHORD_SHAPES{
-    {"", {0, 4, 7}},         {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}},
-    {"m7", {0, 3, 7, 10}},   {"maj7", {0, 4, 7, 11}}, {"sus", {0, 5, 7}},
+    {"", {0, 4, 7}},       {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}},
+    {"m7", {0, 3, 7, 10}}, {"maj7", {0, 4, 7, 11}}, {"sus", {0, 5, 7}},
 };
 
 struct Token {

@@ -21,7 +21,9 @@ constexpr int ECHO_COUNT = 3;
 constexpr float HIGHEST_PEAK = 0.85f;  // leaves room for the encoder's overshoot
 constexpr float SILENCE = 0.002f;
 
-double Fall(double time, double decay) { return decay > 0 ? std::exp(-time / decay) : 1; }
+double Fall(double time, double decay) {
+  return decay > 0 ? std::exp(-time / decay) : 1;
+}
 
 double Envelope(const Instrument& instrument, double time, double held) {
   const double rise = std::min(time / instrument.attack, 1.0);

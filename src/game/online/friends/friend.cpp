@@ -18,7 +18,8 @@ Friend Friend::Parse(std::string_view record) {
   if (fields.HasIndex(MINUTE)) person.minute_ = JInteger::ParseInt(fields[MINUTE]);
   if (fields.HasIndex(UPDATED)) person.updated_ = JInteger::ParseInt(fields[UPDATED]);
 
-  if (!person.name_.ends_with(Language::NO_TRANSLATION_MARK)) person.name_ += Language::NO_TRANSLATION_MARK;
+  if (!person.name_.ends_with(Language::NO_TRANSLATION_MARK))
+    person.name_ += Language::NO_TRANSLATION_MARK;
   return person;
 }
 

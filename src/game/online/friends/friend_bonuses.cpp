@@ -47,7 +47,8 @@ void FriendForm::UpdateBonusOffer() {
   if (choice == SELECT_YES) {
     forPlayTime ? TakePlayBonus() : TakeNewFriendBonus();
   } else {
-    (forPlayTime ? friendData_.alreadyCheckPlayTimeBonus_ : friendData_.alreadyCheckNewFriendBonus_) = true;
+    (forPlayTime ? friendData_.alreadyCheckPlayTimeBonus_
+                 : friendData_.alreadyCheckNewFriendBonus_) = true;
   }
   Pop();
 }
@@ -85,8 +86,9 @@ void FriendForm::UpdateBonusReceipt() {
   if (type_ == TYPE_PLAY_BONUS2) {
     OrvoBase::GetInstance().SaveAll();
   } else {
-    std::erase_if(friendData_.newFriendList_,
-                  [&](const Friend& person) { return person.friendId_ == Deref(friend_).friendId_; });
+    std::erase_if(friendData_.newFriendList_, [&](const Friend& person) {
+      return person.friendId_ == Deref(friend_).friendId_;
+    });
     TryToSaveAll();
   }
   Pop();

@@ -34,7 +34,8 @@ int SlideIn(int width, int frame) {
 
 void DrawOpeningBand(Graphics& g, int middle, int frame) {
   const int viewWidth = MapFormBase::VIEW_W;
-  const int height = std::min(13 * frame, 66), width = std::min((viewWidth - 60) / 4 * frame, viewWidth);
+  const int height = std::min(13 * frame, 66),
+            width = std::min((viewWidth - 60) / 4 * frame, viewWidth);
   const AlphaScope translucent(g, 192);
   DrawBonusObi(g, {0, middle - height / 2, width, height}, OpaqueColor(241, 178, 50),
                OpaqueColor(234, 215, 12), OpaqueColor(246, 222, 12));
@@ -46,7 +47,9 @@ void DrawTickets(Graphics& g, Point at, int count) {
   DrawFriendSeb(g, at + Point{39, 3}, RESFRIEND_SEB_GET);
 }
 
-int SentenceAnchor() { return MyFormBase::Jp() ? ANCHOR_LEFT : ANCHOR_CENTER; }
+int SentenceAnchor() {
+  return MyFormBase::Jp() ? ANCHOR_LEFT : ANCHOR_CENTER;
+}
 
 }  // namespace
 
@@ -54,9 +57,11 @@ int SentenceAnchor() { return MyFormBase::Jp() ? ANCHOR_LEFT : ANCHOR_CENTER; }
 void FriendForm::DrawCheer(Graphics& g, const Edges& box, int sparkleX) const {
   const Point corner{box.left, box.top};
   DrawFriendSeb(g, corner + Point{4, 6}, RESFRIEND_SEB_FOUNDATION);
-  DrawFriendSeb(g, corner + Point{46, 70}, RESFRIEND_SEB_JUMP_ASSIST01, frame_ < JUMP_FRAME ? 0 : frame_);
+  DrawFriendSeb(g, corner + Point{46, 70}, RESFRIEND_SEB_JUMP_ASSIST01,
+                frame_ < JUMP_FRAME ? 0 : frame_);
   if (frame_ >= JUMP_FRAME && frame_ <= SPARKLE_END_FRAME) {
-    DrawFriendSeb(g, corner + Point{sparkleX, 23}, RESFRIEND_SEB_EFFECT00, (frame_ - JUMP_FRAME) / 4);
+    DrawFriendSeb(g, corner + Point{sparkleX, 23}, RESFRIEND_SEB_EFFECT00,
+                  (frame_ - JUMP_FRAME) / 4);
   }
   if (frame_ == JUMP_FRAME) App().PlaySe(SE_LEVEL_UP);
   DrawFriendSeb(g, corner + Point{94, 13}, RESFRIEND_SEB_EXCLAMATION_MARK00);
@@ -112,8 +117,8 @@ void FriendForm::DrawOfferTitle(Graphics& g, int middle) const {
 
   g.SetColor(Graphics::BLACK);
   if (type_ == TYPE_PLAY_BONUS1) {
-    g.DrawString(LF("10,,+1"), LT("好友奖励(每<0>分钟)", friendData_.PLAY_BONUS_INTERVAL_MINUTE), x + 76,
-                 middle - 36, ANCHOR_CENTER);
+    g.DrawString(LF("10,,+1"), LT("好友奖励(每<0>分钟)", friendData_.PLAY_BONUS_INTERVAL_MINUTE),
+                 x + 76, middle - 36, ANCHOR_CENTER);
   } else {
     g.DrawString("好友奖励", x + 76, middle - 36, ANCHOR_CENTER);
   }
@@ -127,22 +132,27 @@ void FriendForm::DrawOfferContent(Graphics& g, Point at) {
     const ClipScope inside(g, inner.x, inner.y, inner.width, inner.height);
     const bool claps = frame_ >= PLAY_BONUS_END_FRAME;
     const int frame = claps ? frame_ - PLAY_BONUS_END_FRAME : frame_;
-    DrawFriendSeb(g, at + Point{16, 41}, claps ? RESFRIEND_SEB_CLAP_ASSIST01R : RESFRIEND_SEB_TALK_ASSIST01R, frame);
-    DrawFriendSeb(g, at + Point{190, 41}, claps ? RESFRIEND_SEB_CLAP_ASSIST00D : RESFRIEND_SEB_TALK_ASSIST00D, frame);
+    DrawFriendSeb(g, at + Point{16, 41},
+                  claps ? RESFRIEND_SEB_CLAP_ASSIST01R : RESFRIEND_SEB_TALK_ASSIST01R, frame);
+    DrawFriendSeb(g, at + Point{190, 41},
+                  claps ? RESFRIEND_SEB_CLAP_ASSIST00D : RESFRIEND_SEB_TALK_ASSIST00D, frame);
   }
   DrawTickets(g, at + Point{59, 2}, BonusAmount());
 
   g.SetColor(Graphics::WHITE);
   if (type_ == TYPE_NEW_FRIEND_BONUS1) {
-    return g.DrawString2(LT("好友增加了<co=254,233,1><0>人</co>！", friendData_.newFriendList_.Length()),
-                         at.x + 102, at.y - 11, ANCHOR_CENTER);
+    return g.DrawString2(
+        LT("好友增加了<co=254,233,1><0>人</co>！", friendData_.newFriendList_.Length()), at.x + 102,
+        at.y - 11, ANCHOR_CENTER);
   }
 
   const int minutes = friendData_.friSave_.ints[FriendData::FRISAVEI_MINUTE_DIFF];
   g.DrawString2(LF("10,,+1"),
-                LT("从好友处获得<co=254,233,1><0></co>小时<co=254,233,1><1></co>分", minutes / 60, minutes % 60),
+                LT("从好友处获得<co=254,233,1><0></co>小时<co=254,233,1><1></co>分", minutes / 60,
+                   minutes % 60),
                 at.x + 102, at.y - 11, ANCHOR_CENTER);
-  if (BonusAmount() >= friendData_.PLAY_BONUS_MAX) g.DrawString(LF("10,,+1"), "(最大)", at.x + 133, at.y + 5);
+  if (BonusAmount() >= friendData_.PLAY_BONUS_MAX)
+    g.DrawString(LF("10,,+1"), "(最大)", at.x + 133, at.y + 5);
 }
 
 void FriendForm::DrawBonusReceipt(Graphics& g) {
@@ -157,7 +167,8 @@ void FriendForm::DrawBonusReceipt(Graphics& g) {
   if (type_ == TYPE_PLAY_BONUS2) {
     DrawReveal(g, LT("获得<co=0070FF>票券<0>张</co><br>。", BonusAmount()), area, ANCHOR_CENTER);
   } else {
-    DrawReveal(g, LT("<co=0,128,255><0></co><br>成为了好友！", Deref(friend_).name_), area, SentenceAnchor());
+    DrawReveal(g, LT("<co=0,128,255><0></co><br>成为了好友！", Deref(friend_).name_), area,
+               SentenceAnchor());
   }
 
   if (frame_ >= PLAY_BONUS2_END_FRAME) {

@@ -18,12 +18,15 @@ constexpr int MOST_NEW_FRIEND_OFFERS = 10;
 
 std::string Invitation(const char* text, const std::string& friendId, const std::string& link) {
   const char* platform = Config::APPLI_TYPE == Config::APPLI_TYPE_ANDROID ? "Android" : "IPhone";
-  return MyConfig::APPLICATION_NAME + StringUtil::ReplaceEach(LT(text, platform, friendId, link), "<br>", "\n");
+  return MyConfig::APPLICATION_NAME +
+         StringUtil::ReplaceEach(LT(text, platform, friendId, link), "<br>", "\n");
 }
 
 }  // namespace
 
-std::string FriendData::GetFriendID() { return OrvoBase::GetInstance().GetFriendId(); }
+std::string FriendData::GetFriendID() {
+  return OrvoBase::GetInstance().GetFriendId();
+}
 
 bool FriendData::IsEffectiveRegistName(const std::string& name, std::optional<int> maxLength) {
   return !StringUtil::Trim(name).empty() && (!maxLength || StringEx::Length(name) <= *maxLength);
@@ -54,10 +57,13 @@ void FriendData::UpdatePlayTime() {
 
 Shared<FriendForm> FriendData::GetCurrentForm(const std::optional<Friend>& person) const {
   if (!CheckRegistFriend()) return MakeShared<FriendForm>(FriendForm::TYPE_INPUT_NAME, person);
-  return MakeShared<FriendForm>(person ? FriendForm::TYPE_APPLY : FriendForm::TYPE_FRIEND_LIST, person);
+  return MakeShared<FriendForm>(person ? FriendForm::TYPE_APPLY : FriendForm::TYPE_FRIEND_LIST,
+                                person);
 }
 
-void FriendData::ActionSendMail(const Mail& mail) { AppPlugin::LaunchMailer(mail.subject, mail.text); }
+void FriendData::ActionSendMail(const Mail& mail) {
+  AppPlugin::LaunchMailer(mail.subject, mail.text);
+}
 
 MyFriend::MyFriend() {
   PLAY_BONUS_INTERVAL_MINUTE = 0;
@@ -67,14 +73,17 @@ MyFriend::MyFriend() {
 FriendData::Mail MyFriend::IntroductionMail() const {
   const Settings& settings = Settings::Current();
   const std::string link =
-      Language::Japanese() ? settings.storeLinkPrefix + OrvoPlugin::GetPackageName()
-                           : fmt::format("{}/friend/?gm={}&dl=store", WithScheme(settings.siteHost), Config::PID);
+      Language::Japanese()
+          ? settings.storeLinkPrefix + OrvoPlugin::GetPackageName()
+          : fmt::format("{}/friend/?gm={}&dl=store", WithScheme(settings.siteHost), Config::PID);
   return {LT("申请好友<0>", MyConfig::APPLICATION_NAME),
-          Invitation("for <0>安装后\n在好友中寻找\nID：「<1>」吧。\n\n在这里下载哦\n<2>", GetFriendID(), link)};
+          Invitation("for <0>安装后\n在好友中寻找\nID：「<1>」吧。\n\n在这里下载哦\n<2>",
+                     GetFriendID(), link)};
 }
 
 FriendData::Mail MyFriend::ApplicationMail() const {
-  return {IntroductionMail().subject, Invitation("for <0>\n申请好友了！\n快同意吧！", GetFriendID(), "")};
+  return {IntroductionMail().subject,
+          Invitation("for <0>\n申请好友了！\n快同意吧！", GetFriendID(), "")};
 }
 
 }  // namespace game

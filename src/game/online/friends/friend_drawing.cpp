@@ -25,8 +25,9 @@ void DrawCentered(Graphics& g, const std::string& text, Point at, int color) {
 }
 
 void AddSelectArea(Graphics& g, Rect area, int value, TouchMargin margin, int flag = 0) {
-  GameView::AddTouch(g, GameView::ID_DLGSEL, area.x, area.y, area.width, area.height, value,
-                     TouchOption::Create(flag).Margin(margin.left, margin.right, margin.top, margin.bottom));
+  GameView::AddTouch(
+      g, GameView::ID_DLGSEL, area.x, area.y, area.width, area.height, value,
+      TouchOption::Create(flag).Margin(margin.left, margin.right, margin.top, margin.bottom));
 }
 
 void DrawEntryPanel(Graphics& g, int height) {
@@ -62,7 +63,8 @@ void FriendForm::DrawType(Graphics& g) {
     case TYPE_APPLY_CONFIRM: return DrawApplySent(g);
     case TYPE_APPROVE: return DrawQuestion(g, "需要一点时间处理", 120, "同意", "拒绝");
     case TYPE_APPROVE2: return DrawApproved(g);
-    case TYPE_REFUSE: return DrawQuestion(g, "※不会通知对方※", 106, isFriend ? "删除" : "拒绝", "返回");
+    case TYPE_REFUSE:
+      return DrawQuestion(g, "※不会通知对方※", 106, isFriend ? "删除" : "拒绝", "返回");
     case TYPE_REFUSE2: return DrawQuestion(g, "※不会通知对方※", 106, "删除", "返回");
     case TYPE_ERROR_MSG: return DrawErrorReport(g);
     case TYPE_ABOUT_FRIEND: return DrawAbout(g);
@@ -76,7 +78,8 @@ void FriendForm::DrawType(Graphics& g) {
 }
 
 // One of two answers, in the current colour.
-void FriendForm::DrawChoice(Graphics& g, const std::string& text, Point at, int index, TouchMargin margin) {
+void FriendForm::DrawChoice(Graphics& g, const std::string& text, Point at, int index,
+                            TouchMargin margin) {
   const int color = g.GetColor();
   const bool selected = select_ == index;
   AddSelectArea(g, DrawCommand(g, text, at, {ANCHOR_CENTER, selected, 10, selected}),
@@ -97,7 +100,8 @@ void FriendForm::DrawEntryField(Graphics& g, int y, const char* hint, TouchMargi
 // Always highlighted; the pointer alone shows that it is selected.
 void FriendForm::DrawSubmit(Graphics& g, const char* text, int margin) {
   g.SetColor(70, 70, 70);
-  const Rect area = DrawCommand(g, text, {120, 163}, {ANCHOR_CENTER, true, margin, select_ == SELECT_SUBMIT});
+  const Rect area =
+      DrawCommand(g, text, {120, 163}, {ANCHOR_CENTER, true, margin, select_ == SELECT_SUBMIT});
   AddSelectArea(g, area, GameView::VALUE_SELECT | SELECT_SUBMIT, WIDE_MARGIN);
 }
 
@@ -150,7 +154,8 @@ MyFormBase::WindowLayout FriendForm::DrawQuestionFrame(Graphics& g, const char* 
   return layout;
 }
 
-void FriendForm::DrawQuestion(Graphics& g, const char* note, int noteX, const char* yes, const char* no) {
+void FriendForm::DrawQuestion(Graphics& g, const char* note, int noteX, const char* yes,
+                              const char* no) {
   const Edges box = DrawQuestionFrame(g, "确认").box;
   if (!friend_) return;
 
@@ -175,8 +180,10 @@ void FriendForm::DrawApplySent(Graphics& g) {
   g.SetColor(Graphics::BLACK);
   g.DrawString(LF(",,+16"), Deref(friend_).name_, 120, box.top + 11, ANCHOR_CENTER);
   g.DrawString(LF(",,-16"), "提出申请", 120, box.top + 27, ANCHOR_CENTER);
-  DrawChoice(g, "通知朋友", {box.left + box.width / 3 - 8, box.bottom - 19}, SELECT_YES, ANSWER_MARGIN);
-  DrawChoice(g, "关闭", {box.left + 2 * box.width / 3 + 24, box.bottom - 19}, SELECT_NO, ANSWER_MARGIN);
+  DrawChoice(g, "通知朋友", {box.left + box.width / 3 - 8, box.bottom - 19}, SELECT_YES,
+             ANSWER_MARGIN);
+  DrawChoice(g, "关闭", {box.left + 2 * box.width / 3 + 24, box.bottom - 19}, SELECT_NO,
+             ANSWER_MARGIN);
 }
 
 void FriendForm::DrawErrorReport(Graphics& g) {
@@ -210,7 +217,8 @@ std::optional<Rect> FriendForm::DrawRandomFriend(Graphics& g, int center, int to
 
   {
     const AlphaScope translucent(g, 200);
-    DrawGradation(g, {center - 74, top + 1, 148, 51}, OpaqueColor(99, 84, 149), OpaqueColor(159, 128, 186));
+    DrawGradation(g, {center - 74, top + 1, 148, 51}, OpaqueColor(99, 84, 149),
+                  OpaqueColor(159, 128, 186));
   }
   DrawRect(g, {center - 75, top, 148, 51}, OpaqueColor(92, 50, 104));
   DrawCentered(g, offered->name_, {center, top + 12}, Graphics::WHITE);

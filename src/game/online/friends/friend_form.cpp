@@ -43,11 +43,15 @@ Shared<FriendForm> FriendForm::MakeErrorMsgForm(const std::string& message, cons
   return form;
 }
 
-Shared<FormBase> FriendForm::MakeErrorDialog(const std::string& message, const std::string& name, int code) {
-  std::string text = !message.empty()
-                         ? message
-                         : OrvoText::LT("无法通信。|请确认设定后过一段时间|再进行挑战。&好友可以登录<friend_max>人");
-  text = StringUtil::ReplaceEach(text, "<friend_max>", std::to_string(MyFriend::GetInstance().FRIEND_MAX));
+Shared<FormBase> FriendForm::MakeErrorDialog(const std::string& message, const std::string& name,
+                                             int code) {
+  std::string text =
+      !message.empty()
+          ? message
+          : OrvoText::LT(
+                "无法通信。|请确认设定后过一段时间|再进行挑战。&好友可以登录<friend_max>人");
+  text = StringUtil::ReplaceEach(text, "<friend_max>",
+                                 std::to_string(MyFriend::GetInstance().FRIEND_MAX));
   std::erase(text, '|');
 
   // The name goes in last, as it may hold the very characters that cut the message.
@@ -94,8 +98,8 @@ bool FriendForm::Update() {
     case THSTATE_RUN: break;
     case THSTATE_SUCCESS: std::exchange(errand_, {}).done(); break;
     case THSTATE_FAILURE:
-      Push(MakeErrorDialog(errand_.serviceWordsError ? failure_.text : "", friend_ ? friend_->name_ : "",
-                           failure_.code));
+      Push(MakeErrorDialog(errand_.serviceWordsError ? failure_.text : "",
+                           friend_ ? friend_->name_ : "", failure_.code));
       break;
     case THSTATE_NONE:
       UpdateType();
@@ -136,7 +140,9 @@ std::optional<int> FriendForm::TakeChoice(int keys) {
   return select_;
 }
 
-void FriendForm::PushNext(Type type) { Push(MakeShared<FriendForm>(type, friend_)); }
+void FriendForm::PushNext(Type type) {
+  Push(MakeShared<FriendForm>(type, friend_));
+}
 
 int FriendForm::GetTouchValue(int type, int index) {
   switch (GameView::KindOf(type)) {

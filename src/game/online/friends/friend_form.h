@@ -40,9 +40,12 @@ class FriendForm : public OnlineForm {
       : OnlineForm(FORMID_FRIEND), type_(type), friend_(std::move(person)) {}
   static Shared<FriendForm> CreateNameForceInput();
   static Shared<FriendForm> CreateNameBackInput();
-  static Shared<FriendForm> MakeErrorMsgForm(const std::string& message, const std::string& note, int code);
-  // `message` is "text" or "text&note", and `name` fills its placeholder. Empty gives the usual one.
-  static Shared<FormBase> MakeErrorDialog(const std::string& message, const std::string& name, int code);
+  static Shared<FriendForm> MakeErrorMsgForm(const std::string& message, const std::string& note,
+                                             int code);
+  // `message` is "text" or "text&note", and `name` fills its placeholder. Empty gives the usual
+  // one.
+  static Shared<FormBase> MakeErrorDialog(const std::string& message, const std::string& name,
+                                          int code);
 
   bool Init() override;
   bool Update() override;
@@ -139,8 +142,8 @@ class FriendForm : public OnlineForm {
   int select_ = 0;
   int select2_ = 0;  // the own id was tapped; on the list, a row beyond the first five
   int focus_ = 0;
-  int value1_ = 0;     // the error's code, or the bonus to hand over
-  std::string text_;   // what was typed, or the error's note
+  int value1_ = 0;    // the error's code, or the bonus to hand over
+  std::string text_;  // what was typed, or the error's note
   TextLayout textLay_;
   Errand errand_;
   std::optional<Type> next_;  // what the approve screen has pushed, until it is back on top

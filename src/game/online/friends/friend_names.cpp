@@ -61,19 +61,22 @@ void FriendForm::ProInputName() {
   MoveSelection(select_, NAME_INPUT_CHOICES);
   if (!IsSelectPressed()) return;
 
-  if (select_ == SELECT_FIELD) return AskFor("昵称", "昵称 ", NICKNAME_LENGTH, TextBox::MODE_ANY_TEXT);
+  if (select_ == SELECT_FIELD)
+    return AskFor("昵称", "昵称 ", NICKNAME_LENGTH, TextBox::MODE_ANY_TEXT);
   if (select_ == SELECT_RULES) return Lib::OpenNotesPage(this);
   if (!CheckNickname()) return;
 
   Register(friendData_.friSave_.ints[FriendData::FRISAVEI_MINUTE_MY], [this] {
-    if (mode_ == NAME_INPUT_MODE_NORMAL && !IsBooting()) Push(MakeShared<FriendForm>(TYPE_FRIEND_LIST));
+    if (mode_ == NAME_INPUT_MODE_NORMAL && !IsBooting())
+      Push(MakeShared<FriendForm>(TYPE_FRIEND_LIST));
     Pop();
   });
 }
 
 void FriendForm::UpdateRename() {
   const std::optional<int> choice = TakeChoice(UP_OR_DOWN);
-  if (choice == SELECT_FIELD) return AskFor("昵称", "昵称 ", NICKNAME_LENGTH, TextBox::MODE_ANY_TEXT);
+  if (choice == SELECT_FIELD)
+    return AskFor("昵称", "昵称 ", NICKNAME_LENGTH, TextBox::MODE_ANY_TEXT);
   if (!choice || !CheckNickname()) return;
 
   if (text_ == friendData_.GetFriendName()) {
@@ -88,7 +91,8 @@ void FriendForm::UpdateSearch() {
   if (!choice) return;
 
   if (std::exchange(select2_, 0) != 0) return SendInvitation();
-  if (choice == SELECT_FIELD) return AskFor("好友的ID", "好友的ID ", FRIEND_ID_LENGTH, InputPanel::MODE_CODE);
+  if (choice == SELECT_FIELD)
+    return AskFor("好友的ID", "好友的ID ", FRIEND_ID_LENGTH, InputPanel::MODE_CODE);
   Search();
 }
 

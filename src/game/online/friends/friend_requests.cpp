@@ -11,7 +11,9 @@ std::string Request(const char* script, const std::string& pairs = "") {
   return JString::New(OrvoBase::Connect(fmt::format("friend/{}.php{}", script, pairs)));
 }
 
-std::string IdPair(const std::string& friendId) { return OrvoBase::MakeQuery("friendid", friendId); }
+std::string IdPair(const std::string& friendId) {
+  return OrvoBase::MakeQuery("friendid", friendId);
+}
 
 std::optional<Friend> OneOrNone(const std::string& reply) {
   if (reply.empty()) return std::nullopt;

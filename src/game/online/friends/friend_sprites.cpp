@@ -11,7 +11,8 @@ namespace {
 constexpr int FRAME_MINUS = 45;
 
 void DrawMinus(Graphics& g, Point at, const Seb& digits) {
-  if (digits.GetMaxFrame() > FRAME_MINUS) return DrawFriendSeb(g, at, RESFRIEND_SEB_NUM_TICKET, FRAME_MINUS);
+  if (digits.GetMaxFrame() > FRAME_MINUS)
+    return DrawFriendSeb(g, at, RESFRIEND_SEB_NUM_TICKET, FRAME_MINUS);
 
   g.SetColor(Graphics::WHITE);
   g.DrawString("-", at.x + 1, at.y + 1);
@@ -37,7 +38,8 @@ Ptr<ResourceManager> FriendSprites() {
 }
 
 void DrawFriendSeb(Graphics& g, Point at, FriendSeb seb, int frame) {
-  if (const Ptr<ResourceManager> sprites = FriendSprites()) sprites->DrawSeb(g, at.x, at.y, seb, frame);
+  if (const Ptr<ResourceManager> sprites = FriendSprites())
+    sprites->DrawSeb(g, at.x, at.y, seb, frame);
 }
 
 void DrawFriendNumber(Graphics& g, int value, Point at, int anchor, int padding) {
@@ -47,10 +49,12 @@ void DrawFriendNumber(Graphics& g, int value, Point at, int anchor, int padding)
   const Seb& digits = *sprites->seb[RESFRIEND_SEB_NUM_TICKET];
   const SpriteRecord cell = *digits.GetSprite(0, 0);
   const std::string text = std::to_string(value);
-  at = Graphics::GetAnchorPosition(at.x, at.y, (cell.w + padding) * Count(text) - padding, cell.h, anchor);
+  at = Graphics::GetAnchorPosition(at.x, at.y, (cell.w + padding) * Count(text) - padding, cell.h,
+                                   anchor);
 
   for (const char glyph : text) {
-    glyph == '-' ? DrawMinus(g, at, digits) : DrawFriendSeb(g, at, RESFRIEND_SEB_NUM_TICKET, glyph - '0');
+    glyph == '-' ? DrawMinus(g, at, digits)
+                 : DrawFriendSeb(g, at, RESFRIEND_SEB_NUM_TICKET, glyph - '0');
     at.x += cell.w + padding;
   }
 }

@@ -45,9 +45,11 @@ struct IbHelper {
   static constexpr const char* INTENT_EXTRA_RESPONSE_CODE = "net.brantel.android.Response";
   static constexpr const char* INTENT_EXTRA_INSTALL_BONUS_DATA_VERSION =
       "net.brantel.android.InstallBonusDataVersion";
-  static constexpr const char* INTENT_EXTRA_INSTALL_BONUS_DATA = "net.brantel.android.InstallBonusData";
+  static constexpr const char* INTENT_EXTRA_INSTALL_BONUS_DATA =
+      "net.brantel.android.InstallBonusData";
 
-  // Blocks until the companion application has answered. Fails when the device has no answer at all.
+  // Blocks until the companion application has answered. Fails when the device has no answer at
+  // all.
   static IbResult LaunchBonusFlow(const std::string& data, int requestCode);
 };
 

@@ -55,7 +55,8 @@ MyInstall::MyInstall() {
 }
 
 InstallManager::RateTable MyInstall::GetBonusItemRateTable() const {
-  return LAYOUT_ID == LAYOUT_ORVO_POINT_TASTE ? RateTable{{25}} : InstallManager::GetBonusItemRateTable();
+  return LAYOUT_ID == LAYOUT_ORVO_POINT_TASTE ? RateTable{{25}}
+                                              : InstallManager::GetBonusItemRateTable();
 }
 
 Bytes InstallManager::WriteSendData() const {
@@ -96,7 +97,8 @@ void InstallManager::LaunchBonusFlow() {
 void InstallManager::Exchange() {
   if (OrvoClub::FinishActivity()) WaitForCompanionToClose();
 
-  IbResult result = IbHelper::LaunchBonusFlow(IntentUtil::PackSendData(WriteSendData()), REQUEST_CODE);
+  IbResult result =
+      IbHelper::LaunchBonusFlow(IntentUtil::PackSendData(WriteSendData()), REQUEST_CODE);
   if (result.response_ == IbResult::IBHELPER_ACTIVITY_NOT_FOUND_EXCEPTION) {
     FormManager::GetInstance().Push(MakeShared<InstallForm>(InstallForm::TYPE_NO_INSTALL));
   }
@@ -126,7 +128,8 @@ void InstallManager::Provisioning(const BonusItem& item) {
       state_ = item.state_;
     }
 
-    if (!SearchInstallDataInfo(item.installDataGid_)) installList_.push_back({item.installDataGid_});
+    if (!SearchInstallDataInfo(item.installDataGid_))
+      installList_.push_back({item.installDataGid_});
     SearchInstallDataInfo(item.installDataGid_)->gottenTime_ = item.receivedTimeMillis_;
     gameAppliStateList_ = item.gameAppliStateList_;
   });

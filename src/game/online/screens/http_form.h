@@ -7,7 +7,8 @@
 
 namespace game {
 
-// Shows a spinner while `connect` runs on a worker, then closes and calls `result` on the UI thread.
+// Shows a spinner while `connect` runs on a worker, then closes and calls `result` on the UI
+// thread.
 class HttpForm : public OnlineForm {
  public:
   struct ResultData {
@@ -25,7 +26,9 @@ class HttpForm : public OnlineForm {
 
   // Either may be empty.
   HttpForm(HttpMethod connect, HttpMethod result)
-      : OnlineForm(FORMID_HTTP), connectMethod_(std::move(connect)), resultMethod_(std::move(result)) {}
+      : OnlineForm(FORMID_HTTP),
+        connectMethod_(std::move(connect)),
+        resultMethod_(std::move(result)) {}
   void SetConnectMethod(HttpMethod method) { connectMethod_ = std::move(method); }
   void SetResultMethod(HttpMethod method) { resultMethod_ = std::move(method); }
 

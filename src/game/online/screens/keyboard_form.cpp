@@ -4,8 +4,8 @@
 
 namespace game {
 
-Shared<KeyboardForm> KeyboardForm::MakeKeyboardForm(int inputID, std::string title, std::string text,
-                                                    int maxLength) {
+Shared<KeyboardForm> KeyboardForm::MakeKeyboardForm(int inputID, std::string title,
+                                                    std::string text, int maxLength) {
   const Shared<KeyboardForm> form = MakeShared<KeyboardForm>();
   form->inputID_ = inputID;
   form->title_ = std::move(title);

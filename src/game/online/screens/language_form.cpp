@@ -27,11 +27,13 @@ constexpr int BUTTON_INSET = 20;
 std::optional<OfferedPack> StoredCustomPack() {
   try {
     const std::optional<std::string> location = Language::GetCustomLanguagePackLocation();
-    const std::optional<Bytes> data = Storage::Read(Storage::MEDIA_FILES, Language::CUSTOM_PACK_COPY);
+    const std::optional<Bytes> data =
+        Storage::Read(Storage::MEDIA_FILES, Language::CUSTOM_PACK_COPY);
     if (!location || !data) return std::nullopt;
 
     const LanguagePackInfo info = Language::GetLanguagePackInfo(*data);
-    return OfferedPack{info.Author.empty() ? info.Title : info.Title + "@" + info.Author, *location};
+    return OfferedPack{info.Author.empty() ? info.Title : info.Title + "@" + info.Author,
+                       *location};
   } catch (const std::exception& error) {
     Log::Info(error);
     return std::nullopt;
@@ -136,7 +138,8 @@ void LanguageForm::PublishTemplate(bool japanese) {
 void LanguageForm::DrawButton(Graphics& g, Callback switched, int anchor) {
   const OriginScope origin(g, 0, 0);
   DrawButton(g, Place(anchor, ANCHOR_CENTER, ANCHOR_RIGHT, view_->GetGameWidth()),
-             Place(anchor, ANCHOR_MIDDLE, ANCHOR_BOTTOM, view_->GetGameHeight()), std::move(switched));
+             Place(anchor, ANCHOR_MIDDLE, ANCHOR_BOTTOM, view_->GetGameHeight()),
+             std::move(switched));
 }
 
 void LanguageForm::DrawButton(Graphics& g, int x, int y, Callback switched) {
@@ -162,7 +165,8 @@ bool LanguageForm::OnButtonTouch(const TouchEvent& event) {
   const TouchComponent& touched = *event.component;
   if (touched.id != GameView::ID_DLGSEL || touched.value != BUTTON_VALUE) return true;
 
-  if (event.type == TouchEvent::TYPE_UP) FormManager::GetInstance().Push(MakeShared<LanguageForm>());
+  if (event.type == TouchEvent::TYPE_UP)
+    FormManager::GetInstance().Push(MakeShared<LanguageForm>());
   return false;
 }
 

@@ -55,11 +55,13 @@ bool LineupForm::Finish() {
 }
 
 int LineupForm::GetTouchValue(int type, int index) {
-  return GameView::KindOf(type) == GameView::VALUE_SELECT ? select_ : MyFormBase::GetTouchValue(type, index);
+  return GameView::KindOf(type) == GameView::VALUE_SELECT ? select_
+                                                          : MyFormBase::GetTouchValue(type, index);
 }
 
 void LineupForm::SetTouchValue(int type, int value) {
-  if (GameView::KindOf(type) != GameView::VALUE_SELECT) return MyFormBase::SetTouchValue(type, value);
+  if (GameView::KindOf(type) != GameView::VALUE_SELECT)
+    return MyFormBase::SetTouchValue(type, value);
   select_ = value;
 }
 
@@ -71,8 +73,8 @@ void LineupForm::Draw(Graphics& g) {
   const SpriteRecord band = *resLineupLayout_->seb[RESLINEUPLAY_SEB_BG]->GetSprite(0, 0);
   const Point corner{view_->GetColumnX(), (view_->GetGameHeight() - band.h - 30) / 2};
   g.SetColor(Graphics::WHITE);
-  g.DrawStringBold(OrvoText::LT("推荐游戏情报"), corner.x + 120, corner.y - 31, OpaqueColor(20, 20, 255),
-                   ANCHOR_CENTER);
+  g.DrawStringBold(OrvoText::LT("推荐游戏情报"), corner.x + 120, corner.y - 31,
+                   OpaqueColor(20, 20, 255), ANCHOR_CENTER);
   g.DrawScaledImage(resLineupLayout_->img[band.texId], 0, corner.y, view_->GetGameWidth(), band.h,
                     band.u, band.v, band.w, band.h);
 
@@ -117,7 +119,8 @@ void LineupForm::DrawEntry(Graphics& g, Point corner, const LineupData& entry) {
     lay_->Draw(g, corner.x + 73, corner.y + 10);
   }
   if (push_) {
-    GameView::AddTouch(g, GameView::ID_DLGCMD, 0, corner.y, view_->GetGameWidth(), 77, GameView::VALUE_SELECT);
+    GameView::AddTouch(g, GameView::ID_DLGCMD, 0, corner.y, view_->GetGameWidth(), 77,
+                       GameView::VALUE_SELECT);
   }
 }
 
@@ -127,8 +130,9 @@ void LineupForm::DrawReturnPanel(Graphics& g, Point corner) {
   FillRect(g, {corner.x + 50, corner.y + 111, 146, 34}, OpaqueColor(108, 167, 255));
 
   g.SetColor(Graphics::WHITE);
-  const Rect area = DrawCommand(g, OrvoText::LT("返回标题画面"), corner + Point{120, 123},
-                                {.anchor = ANCHOR_CENTER, .active = select_ == ReturnCommand(), .margin = 5});
+  const Rect area =
+      DrawCommand(g, OrvoText::LT("返回标题画面"), corner + Point{120, 123},
+                  {.anchor = ANCHOR_CENTER, .active = select_ == ReturnCommand(), .margin = 5});
   GameView::AddTouch(g, GameView::ID_DLGCMD, area.x, area.y, area.width, area.height,
                      GameView::VALUE_SELECT | ReturnCommand(),
                      TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT).Margin(50, 50, 10, 20));

@@ -19,7 +19,9 @@ void MatchForm::Fetch(ThreadType type) {
   ThreadStart([] { throw NotSupportedException("施工中"); });
 }
 
-void MatchForm::SetSoftlabel() { SetSoftLabel(SOFT_NONE, IsBusy() ? SOFT_NONE : SOFT_MODORU); }
+void MatchForm::SetSoftlabel() {
+  SetSoftLabel(SOFT_NONE, IsBusy() ? SOFT_NONE : SOFT_MODORU);
+}
 
 bool MatchForm::Update() {
   MyFormBase::Update();

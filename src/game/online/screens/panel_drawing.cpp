@@ -5,7 +5,9 @@
 namespace game {
 namespace {
 
-Rect Inset(Rect area) { return {area.x + 1, area.y + 1, area.width - 2, area.height - 2}; }
+Rect Inset(Rect area) {
+  return {area.x + 1, area.y + 1, area.width - 2, area.height - 2};
+}
 
 void DrawInnerEdge(Graphics& g, Rect area, int color) {
   DrawRect(g, {area.x, area.y, area.width - 1, area.height - 1}, color);

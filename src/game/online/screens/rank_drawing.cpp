@@ -62,8 +62,9 @@ void RankForm::DrawTop(Graphics& g) {
   g.DrawString(Caption("最高游戏分数"), 120, 68, ANCHOR_CENTER);
   g.DrawString("高分", 58, 118);
   g.SetColor(TEXT);
-  g.DrawString(LF("10, , +1"), RegisteredBest() < LocalBest() ? LT("<0>(未登录)", BestName()) : BestName(),
-               120, 94, ANCHOR_CENTER);
+  g.DrawString(LF("10, , +1"),
+               RegisteredBest() < LocalBest() ? LT("<0>(未登录)", BestName()) : BestName(), 120, 94,
+               ANCHOR_CENTER);
   g.SetColor(SCORE);
   g.DrawString(ScoreText(LocalBest()), 186, 118, ANCHOR_RIGHT);
   if (IsBusy()) return DrawConnecting(g, 166);

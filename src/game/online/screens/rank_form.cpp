@@ -51,11 +51,13 @@ int64_t& RankForm::LocalBest() const {
 }
 
 int64_t& RankForm::RegisteredBest() const {
-  return App().sysSave_->lngs[page_ == PAGE_SCORE ? SYSSAVEL_NET_HIGHSCORE : SYSSAVEL_MONEY_NET_HIGHSCORE];
+  return App()
+      .sysSave_->lngs[page_ == PAGE_SCORE ? SYSSAVEL_NET_HIGHSCORE : SYSSAVEL_MONEY_NET_HIGHSCORE];
 }
 
 std::string& RankForm::BestName() const {
-  return App().sysSave_->strs[page_ == PAGE_SCORE ? SYSSAVES_HIGHSCORE_NAME : SYSSAVES_MONEY_HIGHSCORE_NAME];
+  return App().sysSave_->strs[page_ == PAGE_SCORE ? SYSSAVES_HIGHSCORE_NAME
+                                                  : SYSSAVES_MONEY_HIGHSCORE_NAME];
 }
 
 int RankForm::GetTouchValue(int type, int index) {
@@ -64,7 +66,8 @@ int RankForm::GetTouchValue(int type, int index) {
 }
 
 void RankForm::SetTouchValue(int type, int value) {
-  if (GameView::KindOf(type) != GameView::VALUE_SELECT) return MyFormBase::SetTouchValue(type, value);
+  if (GameView::KindOf(type) != GameView::VALUE_SELECT)
+    return MyFormBase::SetTouchValue(type, value);
   Selection() = value;
 }
 
@@ -136,7 +139,8 @@ void RankForm::RegisterBest() {
 
 void RankForm::RequestPage(int page, Focus focus) {
   nextRankFocus_ = focus;
-  Connect(AppData::CgiRankingURL(std::to_string(page_), std::to_string(PERIOD_OF_MENU[rankMenuSelect_]),
+  Connect(AppData::CgiRankingURL(std::to_string(page_),
+                                 std::to_string(PERIOD_OF_MENU[rankMenuSelect_]),
                                  std::to_string(page)));
 }
 
@@ -148,7 +152,8 @@ void RankForm::Connect(const std::string& url) {
 // A reply is read whole before any of it is kept, so a malformed one changes nothing.
 void RankForm::Connected() {
   try {
-    const Array<std::string> lines = StringUtil::Split(JString::New(std::exchange(recv_, {})), "\n");
+    const Array<std::string> lines =
+        StringUtil::Split(JString::New(std::exchange(recv_, {})), "\n");
     state_ == STATE_TOP ? ReadRegistration(lines) : ReadRanking(lines);
   } catch (const std::exception& error) {
     Log::Info(error);
