@@ -12,15 +12,27 @@ using testing::IsNull;
 
 class Visits : public ResortTest {
  protected:
-  // Sends a guest on an errand and keeps it standing afterwards, when the result can be looked at.
-  static testing::AssertionResult Finish(HumanCustomer& guest) {
+  using Party = Array<Shared<HumanCustomer>>;
+
+  static void ExpectDrawable(HumanCustomer& guest) {
+    const DrawInfo pose = guest.GetDrawInfo();
+    ASSERT_LT(pose.frame, FrameCount(guest.GetResource(), pose.seb)) << "pose " << pose.seb;
+    if (guest.IsRunning(SCR_VISIT_BUILD, slot::visit::PHASE, slot::visit::STAYING)) {
+      ASSERT_EQ(guest.IsUndressed(), App().chipModelList_[guest.buildID_]->moveType_ != 0);
+    }
+  }
+
+  // Lets guests finish their errands and keeps them standing, so that the result can be looked at.
+  static testing::AssertionResult Finish(const Party& party) {
     constexpr int IDLE = 100000;
-    guest.AddCommandWait(IDLE);
+    for (const Shared<HumanCustomer>& guest : party) guest->AddCommandWait(IDLE);
     const testing::AssertionResult result = StepUntil([&] {
-      guest.GetResource()->seb[guest.GetDrawInfo().seb]->GetMaxFrame();  // the pose must exist
-      return guest.script_.Size() == 1 && guest.GetFirstScriptID() == SCR_WAIT;
+      for (const Shared<HumanCustomer>& guest : party) ExpectDrawable(*guest);
+      return HasFatalFailure() || std::ranges::all_of(party, [](const auto& guest) {
+               return guest->script_.Size() == 1 && guest->GetFirstScriptID() == SCR_WAIT;
+             });
     });
-    guest.ClearScript();
+    for (const Shared<HumanCustomer>& guest : party) guest->ClearScript();
     return result;
   }
 
@@ -31,7 +43,7 @@ class Visits : public ResortTest {
     guest->lodging_ = lodging;
     guest->playSkiCount_ = 0;
     guest->AddCommandGoLobby(true);
-    EXPECT_TRUE(Finish(*guest));
+    EXPECT_TRUE(Finish({guest}));
     return guest;
   }
 
@@ -39,25 +51,32 @@ class Visits : public ResortTest {
     SCOPED_TRACE(fmt::format("{} facing {}", model.name_, dir));
     const Shared<Building> building = PlaceInHotel(model, dir);
     ASSERT_TRUE(building);
-    const Shared<HumanCustomer> guest = AddGuest();
-    if (!model.IsShopBuild()) guest->food_ = {0};
     const int64_t cash = Cash();
 
-    guest->GoBuild(*building->parent_, -1, 0);
-    EXPECT_TRUE(Finish(*guest));
-    EXPECT_EQ(building->GetGuestNum(), 1);
+    // One more than fits, so that somebody comes in from the queue.
+    Party party;
+    while (party.Length() <= building->visitHuman_.Length()) {
+      party.push_back(AddGuest());
+      if (!model.IsShopBuild()) party.back()->food_ = {0};
+      party.back()->GoBuild(*building->parent_, -1, 0);
+    }
+    EXPECT_TRUE(Finish(party));
+
+    EXPECT_EQ(building->GetGuestNum(), party.Length());
     EXPECT_EQ(Cash() - cash, building->monthlyProfit_);
     EXPECT_TRUE(building->monthlyProfit_ > 0 || !model.IsShopBuild());
     EXPECT_THAT(building->visitHuman_, Each(IsNull()));
-    EXPECT_TRUE(guest->Visible());
-    EXPECT_FALSE(guest->IsUndressed() || guest->IsInWater());
+    for (const Shared<HumanCustomer>& guest : party) {
+      EXPECT_TRUE(guest->Visible());
+      EXPECT_FALSE(guest->IsUndressed() || guest->IsInWater());
+    }
 
     App().humans_[HUMAN_CUSTOMER].Clear();
     Demolish(*building);
   }
 };
 
-TEST_F(Visits, EveryLeisureFacilityServesAGuestAndLetsItGo) {
+TEST_F(Visits, EveryLeisureFacilityServesAFullHouseAndLetsItGo) {
   for (const Shared<ChipModel>& model : App().chipModelList_) {
     if (!model || !model->IsInterestChip(false)) continue;
     if (model->IsRequiredRoomType() || model->IsHotelBuild({ChipModel::HOTEL_BUILD_TYPE_BEDROOM})) {
@@ -77,7 +96,7 @@ TEST_F(Visits, AMealIsCarriedToATableNearby) {
   guest->hungry_ = guest->water_ = 10;
 
   guest->GoBuild(*kitchen->parent_, -1, 0);
-  ASSERT_TRUE(Finish(*guest));
+  ASSERT_TRUE(Finish({guest}));
   EXPECT_EQ(table->GetGuestNum(), 1);
   EXPECT_GT(guest->hungry_ + guest->water_, 20);
   EXPECT_TRUE(guest->food_->empty());
@@ -139,7 +158,7 @@ TEST_F(Visits, ASecondTripToTheLockerKeepsTheStoredBag) {
   Building& lockers = *guest->GetLockerChip()->GetBuilding();
   for (int trip = 0; trip < 2; ++trip) {
     guest->GoLocker(*lockers.parent_, HumanCustomer::LOCKER_BAG_IN);
-    ASSERT_TRUE(Finish(*guest));
+    ASSERT_TRUE(Finish({guest}));
     EXPECT_EQ(lockers.locker_[guest->roomBedIndex_].bag, bag);
   }
 

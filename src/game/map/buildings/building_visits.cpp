@@ -126,7 +126,11 @@ Array<Building::PathPoint> Building::GetChipNode(int goalX, int goalY, float x, 
   Array<PathPoint> path;
 
   if (const Nodes& nodes = GetModel()->nodePoint_[GetPointSlot()]; !nodes.empty()) {
-    const int start = GetNearNodeIndex(nodes, {ToInt(x) - x_, ToInt(y) - y_});
+    // From outside, the way in is by the first node. The head of a queue may stand nearer to the
+    // water than to the door, and would get in with its clothes on.
+    const Ptr<MapChip> from = parent_->map_->GetUnderChip(x, y);
+    const bool inside = from && from->GetBuilding() == this;
+    const int start = inside ? GetNearNodeIndex(nodes, {ToInt(x) - x_, ToInt(y) - y_}) : 0;
     const int goal = GetNearNodeIndex(nodes, {goalX - x_, goalY - y_});
     for (const int index : FindNodePath(nodes, start, goal)) {
       path.push_back({x_ + nodes[index].x, y_ + nodes[index].y, nodes[index].flags});
