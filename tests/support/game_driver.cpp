@@ -86,7 +86,7 @@ GameDriver::~GameDriver() {
 }
 
 void GameDriver::OnRecvLog(const std::string& log) {
-  if (!log.starts_with("no menu is bound")) errors_.push_back(log);
+  errors_.push_back(log);
 }
 
 void GameDriver::CheckFrame() {

@@ -6,6 +6,7 @@
 #include "framework/io/property.h"
 #include "framework/io/record_store.h"
 #include "framework/io/stream_util.h"
+#include "framework/locale/translate.h"
 #include "framework/platform/service/orvo_base.h"
 #include "game/actors/human_customer.h"
 #include "game/actors/vehicle.h"
@@ -280,7 +281,7 @@ void AppData::NewGame(int slot, const std::string& saveName, bool takeData, int 
 
   player_ = MakeShared<Player>();
   player_->NewGame();
-  player_->saveName_ = saveName.empty() ? Player::defTeamName : saveName;
+  player_->saveName_ = saveName.empty() ? LT(Player::defTeamName) : saveName;
 
   if (player_->GetMoney() > GetMoneyHighScore()) {
     sysSave_->strs[SYSSAVES_MONEY_HIGHSCORE_NAME] = player_->saveName_;

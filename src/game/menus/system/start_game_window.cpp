@@ -1,6 +1,7 @@
 // Asks for the difficulty, once a game has been finished, and for the resort's name. The title
 // screen starts the game when result_ is 0, with the name in text_ and hard mode in value1_.
 #include "framework/app/application.h"
+#include "framework/locale/translate.h"
 #include "framework/media/main_panel.h"
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/system/system_kinds.h"
@@ -19,7 +20,7 @@ void InitStartGame(SubForm& window) {
   App().InitGameData();
   window.app_->ResetOrientation();
 
-  window.text_ = Player::defTeamName;
+  window.text_ = LT(Player::defTeamName);
   window.startMode_ = 0;
   window.result_ = RESULT_CANCELLED;
   window.processStep_ = App().IsTakeData() ? START_GAME_PRO_SELECT : START_GAME_PRO_MODE;

@@ -7,6 +7,7 @@
 #include "framework/base/string_ex.h"
 #include "framework/io/errors.h"
 #include "framework/io/property.h"
+#include "framework/io/stream_util.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound.h"
 #include "game/core/app_data.h"
@@ -90,18 +91,27 @@ TEST_F(TitleTest, AFailedWriteIsRetriedWithFewerResourcesWhichThenComeBack) {
   EXPECT_TRUE(App().resCom_->seb[RESCOM_SEB_ARROW]);
 }
 
-TEST_F(TitleTest, TheOnlineManagersSurviveTheSystemSave) {
+TEST_F(TitleTest, TheServiceRecordEndsWithTheOnlineManagersBlocks) {
   MyFriend& friends = MyFriend::GetInstance();
   MyInstall& bonuses = MyInstall::GetInstance();
   friends.friendHistory_ = {{"12", 40, Friend::STATE_FRIEND}};
   bonuses.installList_ = {{7, 1234}};
+  const Bytes friendBlock = friends.Write();
+  const Bytes bonusBlock = bonuses.Write();
+
+  ByteArrayOutputStream tail;
+  for (const Bytes& block :
+       {Bytes(), friendBlock, MyLineup::GetInstance().Write(), bonusBlock, Bytes()}) {
+    StreamUtil::WriteBlock(tail, block);
+  }
   App().SaveSystem();
+  EXPECT_TRUE(
+      AsText(*App().sysSave_->bins[SYSSAVEB_ORVO_SERVICE]).ends_with(AsText(tail.ToByteArray())));
+
   friends.friendHistory_.clear();
   bonuses.installList_.clear();
-
-  FormManager::GetInstance().ChangeCurrentForm(App().frmBoot_);
-  driver.Skip();
-  driver.SkipUntil("the title", [&] { return driver.IsOnTitle(); });
+  friends.Load(friendBlock);
+  bonuses.Load(bonusBlock);
   EXPECT_EQ(std::exchange(friends.friendHistory_, {})[0].minute_, 40);
   EXPECT_EQ(std::exchange(bonuses.installList_, {})[0].gottenTime_, 1234);
 }

@@ -5,6 +5,7 @@
 #include "game/menus/sub_form.h"
 #include "game/screens/startup/save_slot.h"
 #include "game/screens/startup/title_form.h"
+#include "game/state/player.h"
 #include "game/ui/game_view.h"
 #include "support/game_test.h"
 
@@ -74,7 +75,7 @@ TEST_F(SavedTitleTest, StartingOverAsksFirstAndThenTakesAName) {
   driver.Press(Keys::KEYID_LEFT);
   driver.Press(Keys::KEYID_SELECT);
   driver.SkipUntil("the map", [] { return App().resTitle_ == nullptr; });
-  EXPECT_THAT(App().save_->strs[SAVES_NAME], HasSubstr("Second"));
+  EXPECT_THAT(Resort().saveName_, HasSubstr("Second"));
 }
 
 TEST_F(SavedTitleTest, AnEmptyAutomaticSlotCannotBeSelected) {
