@@ -85,7 +85,7 @@ void TourGoods(Tour& tour) {
   });
   tour.Stop("goods_experience", [&] {
     ChipModel& shop = *PlaceHotelFacility(ChipModel::HOTEL_BUILD_TYPE_RESTAURANT).GetModel();
-    driver.Open(CreateFoodAddExp(shop, 120), 30);
+    driver.Open(CreateFoodAddExp(shop, 400), 30);
     for (const char* step : {"amount", "counted", "level_up"}) {
       tour.Picture(step);
       driver.Press(Keys::KEYID_SELECT);

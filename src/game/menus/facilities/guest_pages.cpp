@@ -60,9 +60,8 @@ void DrawGuestCount(Graphics& g, const Building& building, int age, int gender) 
   DrawFigure(g, digits, building.guestNum_[age][gender], x + 119, y);
   App().resCom_->DrawSeb(g, x + 119, y + 1, digits, GLYPH_PERSONS);
 
-  const bool stoops = age == Customer::AGE_END - 1;
-  ClipScope face(g, x + 53, y - 10, FACE.width, FACE.height);
-  DrawGroupFigure(g, x + (stoops ? 75 : 77), y + 21, age, gender);
+  ClipScope face(g, x + 58, y - 10, FACE.width, FACE.height);
+  DrawGroupFigure(g, x + 73, y + 21, age, gender);
 }
 
 void DrawGuestTable(Graphics& g, const Building& building) {
@@ -74,7 +73,7 @@ void DrawGuestTable(Graphics& g, const Building& building) {
                 {52, ANCHOR_CENTER, GENDER_LOOKS[gender].headColor});
   }
   for (int age = 0; age < building.interest_.Length(); age++) {
-    DrawCaption(g, Customer::AGE_LIST[age], 38, 66 + 24 * age, {50, ANCHOR_CENTER});
+    DrawCaption(g, Customer::AGE_LIST[age], 36, 66 + 24 * age, {46, ANCHOR_CENTER});
   }
   ForEachGroup(building.interest_, [&](int age, int gender, int interest) {
     if (interest > 0) DrawGuestCount(g, building, age, gender);

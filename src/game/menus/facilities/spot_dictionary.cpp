@@ -114,7 +114,7 @@ void DrawSlot(SubForm& menu, Graphics& g, const Member& member, int slot) {
 }
 
 void DrawBonus(Graphics& g, int x, int y, int type, int value) {
-  constexpr int NAME_ROOM = 28;
+  constexpr int NAME_ROOM = 34;
   const std::string name = LT(Spot::SCR_LIST[type]);
   DrawCaption(g, name, x + 44, y + 8, {.room = NAME_ROOM, .color = COLOR_FONT_WHITE});
 
@@ -137,7 +137,7 @@ void DrawPresence(Graphics& g, const Rect& board, bool inHotel) {
   if (!inHotel) return;
 
   const int halfWidth = g.StringWidth(text) / 2;
-  for (const int x : {middle - halfWidth - 18, middle + halfWidth})
+  for (const int x : {middle - halfWidth - 18, middle + halfWidth + 2})
     App().DrawManageIcon(g, x, board.y + 23, MANAGE_ICON_MOOD);
 }
 
@@ -156,10 +156,10 @@ void DrawSpotDictionary(SubForm& menu, Graphics& g) {
     DrawSlot(menu, g, page.members[slot], slot);
 
   const Rect board = DrawPageBoard(g, 120);
-  int x = board.x;
+  int x = board.x - 16;
   for (const Array<int>& effect : spot.effect_) {
     DrawBonus(g, x, board.y, effect[0], effect[1]);
-    x += (board.width - 32) / 2;
+    x += board.width / 2 + 4;
   }
   DrawPresence(g, board, spot.active_);
   DrawUnderBarText(g, "触摸可以搭建");

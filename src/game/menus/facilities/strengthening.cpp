@@ -191,7 +191,7 @@ void DrawFacilityEffects(Graphics& g, const Harvest& harvest) {
   constexpr int COLOR_EFFECT = OpaqueColor(255, 126, 0);
   const ResourceManager& common = *App().resCom_;
   {
-    FontScope font(g, SubForm::En() ? 9 : g.GetFont().GetSize());
+    FontScope font(g, SubForm::En() ? 9 : g.GetFont().GetHeight());
     g.SetColor(COLOR_EFFECT);
     g.DrawStringBold("效果", 14, FOOT_Y + 6, COLOR_FONT_WHITE, ANCHOR_LEFT | ANCHOR_MIDDLE);
   }

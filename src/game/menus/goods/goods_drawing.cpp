@@ -87,7 +87,8 @@ void DrawSeasons(Graphics& g, int seasonFlags, int right, int y) {
     if (!Lib::BitCheck(seasonFlags, AppData::SEASON_FLAG[season])) continue;
 
     DrawCaption(g, Language::Japanese() ? AppData::SEASON_LIST[season] : INITIALS[season],
-                right - PLACE * (SEASON_END - season) + PLACE / 2, y, {PLACE - 1, ANCHOR_CENTER});
+                right - PLACE * (SEASON_END - season) + PLACE / 2, y + 6,
+                {PLACE, ANCHOR_MIDPOINT, COLOR_FONT_BLACK, Language::Japanese() ? 12 : 9});
   }
 }
 
@@ -105,7 +106,7 @@ void DrawUnrollingText(Graphics& g, const std::string& text, int y, int frame) {
   constexpr int SPEED = 3;
   const Rect area{12, y, 199, 44};
   ClipScope shown(g, area.x, area.y, area.width, std::min(SPEED * frame, area.height));
-  DrawParagraph(g, text, area, g.GetFont().GetSize(), 5);
+  DrawParagraph(g, text, area, g.GetFont().GetHeight(), 5);
 }
 
 }  // namespace game

@@ -53,7 +53,7 @@ Size WindowSpriteSize(int seb) {
 void DrawFitted(Graphics& g, const std::string& text, float x, float y, int room, int anchor) {
   constexpr int SMALLEST_FONT = 6;
 
-  const int fullSize = g.GetFont().GetSize();
+  const int fullSize = g.GetFont().GetHeight();
   const int width = Lib::TagStringWidth(g, LT(text));
   const int size = width <= room ? fullSize : std::max(fullSize * room / width, SMALLEST_FONT);
 

@@ -118,7 +118,7 @@ void DrawHeading(SubForm& menu, Graphics& g, const Invention& project) {
 }
 
 void DrawClient(Graphics& g, const Invention& project) {
-  DrawCaption(g, "委托人", 114, 48, {.color = OpaqueColor(235, 96, 0), .size = 10});
+  DrawCaption(g, "委托人", 169, 54, {76, ANCHOR_CENTER, OpaqueColor(235, 96, 0), 10});
   project.DrawClient(g, project.clientType_ == Invention::CLIENT_TYPE_CLERK ? 120 : 118, 88, false,
                      true);
   DrawCaption(g, project.GetClientName(), 169, 70, {76, ANCHOR_CENTER, COLOR_FONT_BLACK, 10});

@@ -1,0 +1,177 @@
+#include "game/data/goods/food.h"
+#include "game/data/goods/harvest.h"
+#include "game/data/progress/invention.h"
+#include "game/menus/facilities/facility_menus.h"
+#include "game/menus/goods/goods_menus.h"
+#include "game/menus/research/research_menus.h"
+#include "game/state/player.h"
+#include "game/util/scroll_list.h"
+#include "support/game_test.h"
+#include "support/showroom.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+class WorkshopTest : public GameTest {
+ protected:
+  void Select() { driver.Press(Keys::KEYID_SELECT); }
+
+  void Reload() {
+    driver.CloseWindows();
+    App().SaveGame(false);
+    driver.GoToTitle();
+    driver.ContinueGame();
+  }
+
+  template <class Row, class Test>
+  static Row& First(const Table<Row>& table, Test test) {
+    return *table[std::ranges::find_if(
+                      table, [&](const Shared<Row>& row) { return std::invoke(test, *row); }) -
+                  table.begin()];
+  }
+
+  static Harvest& Material(const Array<int>& entry) { return *App().harvestList_[entry[0]]; }
+};
+
+TEST_F(WorkshopTest, ResearchIsPaidForRunsAcrossASaveAndGivesItsReward) {
+  Invention& project =
+      First(App().inventionList_, [](const Invention& each) { return !each.material_.empty(); });
+  const ChipModel& reward = *App().chipModelList_[project.get_[0][1]];
+  Harvest& material = Material(project.material_[0]);
+  project.SetFound();
+  material.SetNum(project.material_[0][1]);
+  Resort().money_ = project.cost_ - 1;
+
+  OpenMenu(driver, CreateInvention(project));
+  Select();
+  ReadUntil(driver, SubForm::TYPE_INVENTION);
+  Select();
+  EXPECT_FALSE(project.IsExe());
+
+  Resort().money_++;
+  Select();
+  EXPECT_TRUE(project.IsExe());
+  EXPECT_EQ(Resort().GetMoney(), 0);
+  EXPECT_EQ(material.GetNum(), 0);
+
+  Reload();
+  EXPECT_FALSE(reward.IsFound());
+  project.exeTime_ += project.time_ * TIME_HOUR;
+  driver.Play(10);
+  EXPECT_EQ(project.exeNum_, 1);
+  EXPECT_FALSE(project.IsListup());
+  EXPECT_TRUE(reward.IsFound());
+}
+
+TEST_F(WorkshopTest, NoResearchStartsWithoutAFreeSlotAndAnEmptyListSaysSo) {
+  Invention& project = *App().inventionList_[0];
+  project.SetFound();
+  Resort().state_[Player::STATE_RESEARCH] = 0;
+  OpenMenu(driver, CreateInvention(project));
+  for (int press = 0; press < 4; press++) Select();
+  EXPECT_FALSE(project.IsExe());
+
+  driver.CloseWindows();
+  for (const auto& each : App().inventionList_) each->find_ = 1;
+  driver.Open(MakeShared<SubForm>(SubForm::TYPE_INVENTION));
+  EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_DIALOG));
+}
+
+TEST_F(WorkshopTest, TwoProjectsAreFoundTogether) {
+  Invention& first =
+      First(App().inventionList_, [](const Invention& each) { return !each.IsFound(); });
+  Invention& second = *App().inventionList_.back();
+  driver.Open(SubForm::CreateMultiFindInvention(first.id_, second.id_));
+  ReadUntil(driver, SubForm::TYPE_EVENT);
+  EXPECT_TRUE(first.IsFound() && second.IsFound());
+}
+
+TEST_F(WorkshopTest, ProcessingMakesAsManyAsTheStockAllows) {
+  Harvest& product = First(App().harvestList_, &Harvest::IsProcessed);
+  product.createOk_ = true;
+  for (const Array<int>& ingredient : product.create_)
+    Material(ingredient).SetNum(2 * ingredient[1]);
+
+  const auto menu = OpenMenu(driver, SubForm::TYPE_HARVEST_PROCESS);
+  const ItemList& rows = menu->scrollList_->list_;
+  ASSERT_EQ(rows.Length(), 2);
+  EXPECT_FALSE(rows[1].As<Harvest>()->IsCreateOk()) << "the next to be unlocked";
+
+  Select();
+  driver.Press(Keys::KEYID_2);  // round from one to the most
+  Select();
+  ReadUntil(driver, SubForm::TYPE_HARVEST_PROCESS);
+  Select();
+  Select();  // nothing is left to make more from
+  EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_HARVEST_PROCESS));
+
+  Reload();
+  EXPECT_EQ(product.GetNum(), 2);
+  EXPECT_EQ(product.createNew_, 1);
+  for (const Array<int>& ingredient : product.create_) EXPECT_EQ(Material(ingredient).GetNum(), 0);
+}
+
+TEST_F(WorkshopTest, DevelopedGoodsGoOnEveryMenuOnceAndIntoStock) {
+  Food& food = First(App().foodList_, [](const Food& each) {
+    return !each.IsFind() && each.modelIDs_.Length() > 1;
+  });
+  ChipModel& shop = *App().chipModelList_[food.modelIDs_[0]];
+  ChipModel& otherShop = *App().chipModelList_[food.modelIDs_[1]];
+  otherShop.foodList_.push_back(food.id_);
+  const Building& building = PlaceFacility(shop);
+
+  // It is given all but one unit beforehand.
+  for (const Array<int>& ingredient : food.script_)
+    ChipModel::AddHarvest(shop.harvest_, Material(ingredient), ingredient[1]);
+  shop.harvest_[0].amount--;
+  Harvest& lacking = Material(food.script_[0]);
+  lacking.Add(1 - lacking.GetNum());
+  Resort().money_ = lacking.buildAddCost_ - 1;
+
+  ScrollList& list = *OpenMenu(driver, CreateGoodsList({&shop}, 0))->scrollList_;
+  list.select_ = list.list_.IndexOf(&food);
+  Select();
+  EXPECT_EQ(lacking.GetNum(), 1);
+
+  Resort().money_++;
+  ReadUntil(driver, SubForm::TYPE_NEW_MENU);
+  ReadUntil(driver, SubForm::TYPE_GOODS_LIST);
+  EXPECT_EQ(Resort().GetMoney(), 0);
+  EXPECT_EQ(building.foodStock_[food.id_], food.GetStock());
+
+  Reload();
+  EXPECT_EQ(lacking.GetNum(), 0);
+  EXPECT_EQ(std::ranges::count(shop.foodList_, food.id_), 1);
+  EXPECT_EQ(std::ranges::count(otherShop.foodList_, food.id_), 1);
+}
+
+TEST_F(WorkshopTest, AnEmptyGoodsListStillPagesAndCloses) {
+  First(App().harvestList_, &Harvest::IsProcessed).createOk_ = true;
+  const Ptr<ChipModel> sellsNothing = App().chipModelList_[ChipModel::TUNE_SHOP_ID];
+  const auto menu = OpenMenu(driver, CreateGoodsList({sellsNothing, sellsNothing}, 0));
+  Select();
+  driver.TapSoftKey(Keys::KEYID_SOFT1);
+  driver.Press(Keys::KEYID_RIGHT);
+  EXPECT_EQ(menu->page_, 1);
+
+  driver.PressBack();
+  EXPECT_TRUE(driver.IsOnMap());
+}
+
+TEST_F(WorkshopTest, EveryPageOfGoodsGetsTheWholeExperienceHoweverFastItIsRead) {
+  constexpr int GOODS = 12;
+  constexpr int AMOUNT = 37;
+  ChipModel& shop = *App().chipModelList_[App().foodList_[0]->modelIDs_[0]];
+  shop.foodList_.clear();
+  for (int id = 0; id < GOODS; id++) shop.foodList_.push_back(id);
+
+  driver.Open(CreateFoodAddExp(shop, AMOUNT));
+  for (int press = 0; press < 100 && driver.IsMenu(SubForm::TYPE_FOOD_ADD_EXP); press++) Select();
+  EXPECT_TRUE(driver.IsOnMap());
+  for (int id = 0; id < GOODS; id++) EXPECT_EQ(App().foodList_[id]->Exp(), AMOUNT) << id;
+}
+
+}  // namespace
+}  // namespace game
