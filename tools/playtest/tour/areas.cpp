@@ -14,13 +14,15 @@ void TourOnline(Tour& tour);
 
 orvo::Array<Area> Areas() {
   return {
-      {"startup", TourStartup},       {"menus", TourMenus},
-      {"management", TourManagement}, {"records", TourRecords},
-      {"debug", TourDebug},           {"race", TourRace},
-      {"startup", TourStartup},       {"facilities", TourFacilities},
-      {"research", TourResearch},     {"management", TourManagement},
-      {"records", TourRecords},       {"debug", TourDebug},
-      {"online", TourOnline},
+      {"startup", TourStartup},        //
+      {"menus", TourMenus},            //
+      {"management", TourManagement},  //
+      {"records", TourRecords},        //
+      {"debug", TourDebug},            //
+      {"race", TourRace},              //
+      {"facilities", TourFacilities},  //
+      {"research", TourResearch},      //
+      {"online", TourOnline},          //
   };
 }
 
