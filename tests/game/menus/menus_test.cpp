@@ -151,6 +151,16 @@ TEST_F(Menus, TheBuildMenuPlacesOnlyWhatCanBePaidFor) {
   EXPECT_FALSE(room.HasNewMark());
 }
 
+TEST_F(Menus, ARewardIsNamedAndGrantedOnce) {
+  const ChipModel& shop = *app.chipModelList_[ChipModel::RENTAL_SHOP_ID];
+  const int owned = shop.GetNum();
+
+  const Shared<SubForm> window = Open(SubForm::CreateGetEvent(Get::MapChip(shop.id_, 2)));
+  EXPECT_THAT(window->eventText_, HasSubstr(shop.name_ + "<br>入手2个！"));
+  driver.CloseWindows();
+  EXPECT_EQ(shop.GetNum(), owned + 2);
+}
+
 using NewGameWindow = support::TitleTest;
 
 TEST_F(NewGameWindow, HandsBackTheNameOrThatItWasCancelled) {

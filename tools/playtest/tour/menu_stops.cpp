@@ -102,7 +102,7 @@ void TourSystemMenus(Tour& tour) {
     tour.Picture("page");
     driver.Press(Keys::KEYID_LEFT);
   });
-  tour.Stop("auto_save", [&] { driver.Open(Menu(SubForm::TYPE_AUTO_SAVE), 1); });
+  tour.Stop("auto_save", [&] { driver.Open(Menu(SubForm::TYPE_AUTO_SAVE), 0); });
   tour.TitleStop("difficulty", [&] {
     App().sysSave_->ints[SYSSAVEI_ADD_TAKE_SAVE_DATA] = 0;
     driver.Open(Menu(SubForm::TYPE_START_GAME));

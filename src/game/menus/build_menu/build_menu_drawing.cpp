@@ -197,17 +197,18 @@ void DrawBuildInfoBar(const SubForm& menu, Graphics& g, const ListItem& entry, i
                      0.5f);
 
   const Info info = InfoOf(entry, menu.loopCounter_);
-  if (info.icon >= 0) App().DrawStateIcon(g, x + 14, y + 1, info.icon);
-  if (info.cost) DrawCost(menu, g, *info.cost, x + 178, y);
+  if (info.icon >= 0) App().DrawStateIcon(g, x + 14, y + 3, info.icon);
+  if (info.cost) DrawCost(menu, g, *info.cost, x + 178, y + 2);
 
   const FontScope font(g, 10);
   g.SetColor(COLOR_FONT_BLACK);
-  DrawFitted(g, info.title, x + 31, y + 3,
+  DrawFitted(g, info.title, x + 31, y + 5,
              info.cost ? 119 - DIGIT_WIDTH * Lib::GetNumWidth(*info.cost) : 153);
   if (info.centered) {
-    DrawFitted(g, info.text, x + INFO_BAR_WIDTH / 2, y + 21, 174, ANCHOR_MIDPOINT);
+    DrawFitted(g, info.text, x + INFO_BAR_WIDTH / 2, y + (info.title.empty() ? 18 : 25), 174,
+               ANCHOR_MIDPOINT);
   } else {
-    DrawFitted(g, info.text, x + 14, y + 17, 174);
+    DrawFitted(g, info.text, x + 14, y + 20, 174);
   }
 }
 

@@ -3,9 +3,12 @@
 #include "framework/locale/translate.h"
 #include "framework/media/text_layout.h"
 #include "game/data/facilities/chip_model.h"
+#include "game/data/facilities/spot.h"
 #include "game/data/facilities/wall_door.h"
 #include "game/data/goods/harvest.h"
 #include "game/data/goods/ski.h"
+#include "game/data/progress/advert.h"
+#include "game/data/progress/invention.h"
 #include "game/data/sprite_layers.h"
 #include "game/data/story/story_texts.h"
 #include "game/data/tournaments/race_tables.h"
@@ -29,6 +32,7 @@ constexpr int CAPTION_HEIGHT = 64;
 constexpr int UNROLL_SPEED = 3;
 constexpr int UNROLL_FRAMES = 21;
 constexpr int PICTURE_LAYER = 1;
+constexpr int SHADE = 170;
 
 struct Unwrapping {
   int frame = 0;
@@ -52,7 +56,14 @@ std::string NameOf(const Reward& reward) {
     case Get::TYPE_MONEY: return Lib::CommaMoney(reward[1]);
     case Get::TYPE_HARVEST: return LT("资源<0> ", app.harvestList_[reward[1]]->name_);
     case Get::TYPE_RALLY_ITEM: return LT("大赛道具 <0> ", app.rallyItemList_[reward[1]]->name_);
-    default: return Get::GetName(reward);
+    case Get::TYPE_MAPCHIP: return app.chipModelList_[reward[1]]->name_;
+    case Get::TYPE_EQUIP: return app.skiList_[reward[1]]->name_;
+    case Get::TYPE_INVENTION: return app.inventionList_[reward[1]]->name_;
+    case Get::TYPE_AD: return app.advertList_[reward[1]]->name_;
+    case Get::TYPE_LIFT: return app.liftModelList_[reward[1]]->name_;
+    case Get::TYPE_WALL_DOOR: return app.wallDoorList_[reward[1]]->name_;
+    case Get::TYPE_SPOT: return app.spotList_[reward[1]]->name_;
+    default: return "";
   }
 }
 
@@ -150,6 +161,10 @@ void DrawResult(SubForm& window, Graphics& g, const Rect& box) {
 }
 
 void DrawGetEvent2(SubForm& window, Graphics& g) {
+  // There is no frame around the present, so it would be lost against the map.
+  const GameView& view = *SubForm::view_;
+  Lib::FillAlphaForced(g, Graphics::BLACK, 0, 0, view.GetGameWidth(), view.GetGameHeight(), SHADE);
+
   const SpriteRecord place = *SceneOf(window).GetSprite(0, PICTURE_LAYER);
   const Rect box{place.transX, place.transY, place.w, place.h};
   Lib::SetCenterOrigin(g, box.width, box.height);

@@ -42,7 +42,7 @@ void DrawSpeech(Graphics& g, const Talk::Obj& speech) {
 
   if (speech.textLay_->IsEnd()) {
     app.resCom_->seb[RESCOM_SEB_PUSH_BLINK]->Frame();
-    app.resCom_->DrawSeb(g, 212, 124, RESCOM_SEB_PUSH_BLINK);
+    app.resCom_->DrawSeb(g, 216, 126, RESCOM_SEB_PUSH_BLINK);
   }
   AddTapAnywhere();
 }

@@ -125,8 +125,8 @@ class OptionRow {
     constexpr int ARROW_RIGHT = 1;
     constexpr int ARROW_LEFT = 3;
     const int bob = menu_.loopCounter_ % 20 / 5;
-    App().resCom_->DrawSeb(g_, left_ + 68 - bob, y_ + 4, RESCOM_SEB_VALUE_ARROW, ARROW_LEFT);
-    App().resCom_->DrawSeb(g_, right_ - 15 + bob, y_ + 4, RESCOM_SEB_VALUE_ARROW, ARROW_RIGHT);
+    App().resCom_->DrawSeb(g_, left_ + 68 - bob, y_ + 1, RESCOM_SEB_VALUE_ARROW, ARROW_LEFT);
+    App().resCom_->DrawSeb(g_, right_ - 15 + bob, y_ + 1, RESCOM_SEB_VALUE_ARROW, ARROW_RIGHT);
   }
 
   void DrawChoice(int choice) {
@@ -184,7 +184,7 @@ void DrawConfig(SubForm& menu, Graphics& g) {
   int y = box.bottom + 4;
   for (const char* line : Options()[menu.select_].help) {
     DrawFitted(g, line, box.left + 15, y, box.width - 20);
-    y += 18;
+    y += 16;
   }
 }
 
