@@ -68,7 +68,8 @@ GameDriver& GameDriver::Get(const GameOptions& options) {
 }
 
 GameDriver::GameDriver(const GameOptions& options)
-    : device_({.dataFolder = folder_.Path(), .language = options.language}) {
+    : dataFolder_(options.dataFolder.value_or(folder_.Path())),
+      device_({.dataFolder = dataFolder_, .language = options.language}) {
   engine::Clock::UseVirtual(START_OF_TIME);
   engine::Entropy::Fix(0);
   Log::SetListener(this);

@@ -31,6 +31,7 @@ struct GameOptions {
   orvo::Size size{426, 240};  // small, because the renderer may be a software one
   std::string language = "zh";
   bool debug = false;
+  std::optional<std::string> dataFolder;  // in place of a temporary one
 };
 
 // An error that the game caught and logged, or something that it failed to do in time.
@@ -106,7 +107,7 @@ class GameDriver : private orvo::LogListener {
   void Screenshot(const std::string& pngPath) const;
 
   ScriptedDevice& Device() { return device_; }
-  const std::string& DataFolder() const { return folder_.Path(); }
+  const std::string& DataFolder() const { return dataFolder_; }
   // In English: the Chinese texts that had no translation.
   const std::set<std::string>& Untranslated() const { return untranslated_; }
 
@@ -132,6 +133,7 @@ class GameDriver : private orvo::LogListener {
   void NudgeWindow(int attempt);
 
   TempFolder folder_;
+  std::string dataFolder_;
   ScriptedDevice device_;
   std::unique_ptr<game::Main> app_;
   orvo::Bytes firstSystemSave_;

@@ -2,37 +2,71 @@
 #include <cstdlib>
 
 #include "desktop/options.h"
+#include "playtest/bench.h"
+#include "playtest/monkey.h"
 #include "playtest/run.h"
+#include "playtest/save_loop.h"
 #include "playtest/tour/tour.h"
 
+namespace {
+
+using namespace playtest;
+using support::GameDriver;
+
+// The commands all start by playing a game.
+void AddGameOptions(CLI::App& command, RunOptions& run) {
+  command.add_option("--seed", run.seed);
+  command.add_option("--months", run.months)->check(CLI::NonNegativeNumber);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  const int64_t launch = RealMicros();
   support::GameOptions game;
   std::string size = "852x480";
-  playtest::RunOptions run;
-  std::string folder;
-  std::string only;
 
   CLI::App parser("Plays the real game on a virtual clock, without a display.", "playtest");
   parser.require_subcommand(1)->fallthrough();
   parser.add_option("--language", game.language)->check(CLI::IsMember({"zh", "en"}));
   parser.add_option("--size", size, "Size of the window")->type_name("WxH");
+  parser.add_option("--data-dir", game.dataFolder, "Where saves are kept (a temporary folder)");
   parser.add_flag("--debug", game.debug, "Turn the game's debug switch on");
 
+  RunOptions run;
   CLI::App& runCommand = *parser.add_subcommand("run", "Let a new resort run for some months");
-  runCommand.add_option("--seed", run.seed);
-  runCommand.add_option("--months", run.months)->check(CLI::NonNegativeNumber);
+  AddGameOptions(runCommand, run);
   runCommand.add_option("--screenshot", run.screenshot, "PNG file for the last frame");
 
+  CLI::App& benchCommand =
+      *parser.add_subcommand("bench", "Run, then time steps, frames and saves");
+  AddGameOptions(benchCommand, run);
+
+  MonkeyOptions monkey;
+  CLI::App& monkeyCommand = *parser.add_subcommand("monkey", "Run, then give random input");
+  AddGameOptions(monkeyCommand, monkey.before);
+  monkeyCommand.add_option("--inputs", monkey.inputs)->check(CLI::NonNegativeNumber);
+
+  bool first = false;
+  CLI::App& saveCommand = *parser.add_subcommand("save-loop", "Load, then save until killed");
+  saveCommand.add_flag("--first", first, "Start a new game instead of loading");
+
+  std::string folder;
+  std::string only;
   CLI::App& tourCommand = *parser.add_subcommand("tour", "Take a picture of every screen");
   tourCommand.add_option("--out", folder, "Folder for the pictures")->required();
   tourCommand.add_option("--only", only, "Visit only the stops whose name holds this");
   CLI11_PARSE(parser, argc, argv);
 
-  playtest::Report report;
+  Report report;
   try {
     game.size = desktop::ParseSize(size);
-    support::GameDriver& driver = support::GameDriver::Get(game);
-    report = runCommand ? playtest::Run(driver, run) : playtest::Tour(driver, folder, only).Run();
+    GameDriver& driver = GameDriver::Get(game);
+    if (runCommand) report = Run(driver, run);
+    if (benchCommand) report = Bench(driver, run, (RealMicros() - launch) / 1000);
+    if (monkeyCommand) report = Monkey(driver, monkey);
+    if (saveCommand) SaveUntilKilled(driver, first);
+    if (tourCommand) report = Tour(driver, folder, only).Run();
   } catch (const std::exception& error) {
     report.Error(orvo::MessageOf(error));
   }
