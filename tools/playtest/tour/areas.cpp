@@ -5,6 +5,7 @@ namespace playtest {
 void TourDebug(Tour& tour);
 void TourFacilities(Tour& tour);
 void TourResearch(Tour& tour);
+void TourMap(Tour& tour);
 void TourStartup(Tour& tour);
 void TourMenus(Tour& tour);
 void TourManagement(Tour& tour);
@@ -23,6 +24,15 @@ orvo::Array<Area> Areas() {
       {"facilities", TourFacilities},  //
       {"research", TourResearch},      //
       {"online", TourOnline},          //
+      {"startup", TourStartup},
+      {"menus", TourMenus},
+      {"map", TourMap},
+      {"management", TourManagement},
+      {"records", TourRecords},
+      {"debug", TourDebug},
+      {"race", TourRace},
+      {"startup", TourStartup},       {"facilities", TourFacilities}, {"research", TourResearch},
+      {"management", TourManagement}, {"records", TourRecords},       {"debug", TourDebug},
   };
 }
 

@@ -1,0 +1,211 @@
+#include "game/map/map.h"
+
+#include <gmock/gmock.h>
+
+#include "framework/base/streams.h"
+#include "game/core/app_data.h"
+#include "game/data/facilities/chip_model.h"
+#include "game/data/goods/harvest.h"
+#include "game/map/lifts/lift_set.h"
+#include "game/screens/map/game_form.h"
+#include "game/state/player.h"
+#include "support/game_builder.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using support::MapBuilder;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MapTest : public support::GameTest {
+ protected:
+  static Map& map() { return GameForm::GetMap(); }
+  static MapChip& Cell(Point cell) { return MapBuilder::Cell(cell); }
+
+  static Bytes Save(const Map& source) {
+    ByteArrayOutputStream os;
+    source.Save(os);
+    return os.ToByteArray();
+  }
+
+  static std::unique_ptr<Map> Load(const Bytes& bytes) {
+    ByteArrayInputStream is(bytes);
+    auto loaded = std::make_unique<Map>();
+    loaded->Load(is);
+    loaded->LoadFinal();
+    return loaded;
+  }
+};
+
+TEST_F(MapTest, FacilitiesFitOnlyTheirOwnKindOfLand) {
+  const struct {
+    const char* what;
+    const char* facility;
+    Point cell;
+    bool fits;
+  } cases[] = {
+      {"a room in the hotel", "咖啡馆", MapBuilder::HOTEL_CORNER, true},
+      {"a room over another", "自动售货机", {41, 53}, true},
+      {"a room in a wing that is not open", "咖啡馆", {30, 52}, false},
+      {"a room on the snow", "咖啡馆", MapBuilder::MEADOW, false},
+      {"scenery on the snow", "雪人", MapBuilder::MEADOW, true},
+      {"scenery in the hotel", "雪人", MapBuilder::HOTEL_CORNER, false},
+      {"scenery on a lift tower", "雪人", {38, 44}, false},
+      {"scenery in the forest", "雪人", {12, 20}, false},
+      {"scenery off the map", "雪人", {-1, 70}, false},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(map().CheckBuild(MapBuilder::Facility(each.facility), each.cell.x, each.cell.y, 1),
+              each.fits)
+        << each.what;
+  }
+}
+
+TEST_F(MapTest, ABuildingTakesTheCellsThatWereCheckedInEveryDirection) {
+  const ChipModel& model = MapBuilder::Facility("储物柜");
+  ASSERT_NE(model.width_, model.height_);
+
+  for (int dir = 0; dir < grid::DIRECTION_COUNT; dir++) {
+    const Rect checked = model.GetBuildAreaInfo(43, 57, dir);
+    EXPECT_EQ(MapBuilder::Place("储物柜", {43, 57}, dir).GetAryArea(), checked) << dir;
+
+    Cell({43, 57}).Destruct();
+    for (const MapChip* chip : map().GetChips(checked)) EXPECT_FALSE(chip->building_);
+  }
+}
+
+TEST_F(MapTest, ARoomWhoseDoorIsBlockedIsCutOff) {
+  Building& machine = MapBuilder::Place("自动售货机", {33, 48});
+  const ChipModel& fir = MapBuilder::Facility("盆栽冷杉");
+  ASSERT_FALSE(machine.noWay_);
+  MapBuilder::Place("盆栽冷杉", {34, 48});
+
+  EXPECT_THAT(map().GetNoWayChips(fir, 35, 48, 1, nullptr), IsEmpty());
+  EXPECT_THAT(map().GetNoWayChips(fir, 33, 49, 1, nullptr), ElementsAre(machine.parent_));
+
+  MapBuilder::Place("盆栽冷杉", {33, 49});
+  EXPECT_TRUE(machine.noWay_);
+}
+
+TEST_F(MapTest, LivesOnWithoutAnEntrance) {
+  const Building& lobby = *map().GetRoomBuild(ChipModel::HOTEL_BUILD_TYPE_LOBBY)[0];
+  const Point at = lobby.parent_->GetCellCenter();
+
+  map().entarncePiste_[0]->parent_->Destruct();
+  Resort().UpdataMapInfo(MapTool::None, true);
+
+  EXPECT_TRUE(lobby.noWay_);
+  EXPECT_FALSE(map().GetNearEntrance(lobby.ax_, lobby.ay_, false));
+  EXPECT_FALSE(map().GetNearEntrance(static_cast<float>(at.x), static_cast<float>(at.y), true));
+  driver.Play(600);
+}
+
+TEST_F(MapTest, AFarmOnTheSlopesYields) {
+  Building& farm = MapBuilder::Place("鸡舍", {26, 44});
+  ASSERT_FALSE(farm.harvestTime_.empty());
+  const Harvest& eggs = *App().harvestList_[farm.harvestTime_[0].harvestID];
+  const int before = eggs.GetNum();
+
+  for (int hour = 0; hour < 2 * eggs.harvestHour_; hour++) farm.UpdateHarvest();
+
+  EXPECT_TRUE(farm.MonthHarvest());
+  EXPECT_EQ(eggs.GetNum(), before + 2);
+  EXPECT_FALSE(farm.MonthHarvest());
+}
+
+TEST_F(MapTest, SearchesOverLinkedLiftsEndWhenTheLinksRunInCircles) {
+  LiftSet& real = *map().liftSet_[0];
+  LiftSet middle;
+  LiftSet top;
+  LiftSet apart;
+  for (LiftSet* line : {&middle, &top, &apart}) line->node_ = real.node_;
+
+  real.liftLink_ = {Array<Ptr<LiftSet>>{&real, &middle}, Array<Ptr<LiftSet>>{&real, &top}};
+  middle.liftLink_ = {Array<Ptr<LiftSet>>{&real, &top}, Array<Ptr<LiftSet>>{&real}};
+  top.liftLink_ = {Array<Ptr<LiftSet>>{&real}, Array<Ptr<LiftSet>>{&middle}};
+  apart.liftLink_ = {Array<Ptr<LiftSet>>{&apart}, Array<Ptr<LiftSet>>{&apart, &top}};
+
+  // The lowest start is where the ride begins.
+  for (LiftSet* line : {&middle, &top, &apart}) line->node_.erase(line->node_.begin());
+  EXPECT_THAT(top.GetLink(), ElementsAre(&real, &middle, &top));
+  EXPECT_THAT(apart.GetLink(), ElementsAre(&apart));
+  EXPECT_FALSE(real.CheckRank(Map::ELEVATION_LV_MAX + 2));
+  map().UpdataMapInfo();
+}
+
+TEST_F(MapTest, ACrewGoesOnThroughABlockWithoutObstacles) {
+  MapChip& first = MapBuilder::FindSite();
+  MapChip& bare = *driver.Map().GetDevelopReserveArea(&first)[0];
+  MapChip& last = Cell({12, 18});
+  for (MapChip* chip : map().GetChips({bare.ax_, bare.ay_, 3, 3})) chip->develop_->obstacle = -1;
+  const int sites = map().developData_.Length();
+
+  WorkerManager crew({&first, &bare, &last});
+  while (crew.Update()) continue;
+
+  EXPECT_FALSE(first.develop_ || bare.develop_ || last.develop_);
+  EXPECT_EQ(map().developData_.Length(), sites - 3);
+}
+
+TEST_F(MapTest, EveryKindOfFacilitySurvivesASave) {
+  for (const auto& model : App().chipModelList_) {
+    if (!model || (!model->IsVisitChip() && model->type_ != ChipModel::TYPE_PISTE_BUILD)) continue;
+    SCOPED_TRACE(model->name_);
+
+    const Point cell = model->IsVisitChip() ? Point{44, 58} : Point{29, 47};
+    MapBuilder::Place(model->name_, cell);
+    driver.Map().SetCursor(Cell(cell).x_, Cell(cell).y_);
+    driver.Play(2);
+    driver.Step();
+
+    const Bytes saved = Save(map());
+    EXPECT_TRUE(Save(*Load(saved)) == saved);
+    Cell(cell).Destruct();
+  }
+}
+
+TEST_F(MapTest, ShortFoodFiguresOfAnOlderSaveArePadded) {
+  const Point machine{37, 51};
+  Cell(machine).GetBuilding()->foodProfit_ = {70};
+
+  const auto loaded = Load(Save(map()));
+
+  const Array<int>& profit = loaded->ChipAt(machine.x, machine.y).GetBuilding()->foodProfit_;
+  ASSERT_EQ(profit.size(), App().foodList_.size());
+  EXPECT_EQ(profit.front(), 70);
+  EXPECT_EQ(profit.back(), 0);
+  EXPECT_THAT(loaded->entrance_[0]->foodProfit_, IsEmpty());
+}
+
+TEST_F(MapTest, ADamagedSaveFailsToLoad) {
+  constexpr int COLUMNS_AT = 8;
+  Bytes huge = Save(map());
+  huge[COLUMNS_AT] = 0x7F;
+  EXPECT_THROW(Load(huge), Exception);
+
+  Bytes cut = Save(map());
+  cut.resize(cut.size() - 1);
+  EXPECT_THROW(Load(cut), Exception);
+
+  LiftSet& lift = *map().liftSet_[0];
+  const std::pair<const char*, int*> fields[] = {
+      {"a building's row", &map().entrance_[0]->ay_},
+      {"a lift's model", &lift.modelID_},
+      {"a tower's column", &lift.node_[1]->ax_},
+      {"a car's place on the wire", &lift.lift_[0]->index_},
+      {"a site's kind", &map().developData_[0].modelID_},
+      {"a site's column", &map().developData_[0].ax_},
+      {"the end of the piste", &map().pisteEndY_},
+  };
+  for (const auto& [what, field] : fields) {
+    const int sound = std::exchange(*field, 9999);
+    const Bytes damaged = Save(map());
+    *field = sound;
+    EXPECT_THROW(Load(damaged), Exception) << what;
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,274 @@
+#include <gmock/gmock.h>
+
+#include "game/core/app_data.h"
+#include "game/data/facilities/chip_model.h"
+#include "game/data/facilities/wall_door.h"
+#include "game/ids/flag_ids.h"
+#include "game/map/lifts/lift_model.h"
+#include "game/map/lifts/lift_set.h"
+#include "game/map/map.h"
+#include "game/menus/sub_form.h"
+#include "game/screens/map/game_form.h"
+#include "game/state/player.h"
+#include "support/game_builder.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using enum BuildCommand::Type;
+using support::MapBuilder;
+
+constexpr Point CORNER = MapBuilder::HOTEL_CORNER;
+constexpr Point DRINKS_MACHINE{37, 51};
+constexpr Point FREE_FLOOR{43, 57};
+
+class MapScreenTest : public support::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    SetMoney(100000);
+  }
+
+  GameForm& screen() { return driver.Map(); }
+  static Map& map() { return GameForm::GetMap(); }
+  static MapChip& Cell(Point cell) { return MapBuilder::Cell(cell); }
+  static void SetMoney(int64_t money) { Resort().money_ = money; }
+  static int64_t Spent(int type) {
+    return std::abs(Resort().moneyTable_[type][Player::MONEY_MONTH][Player::MONEY_EXPENSE]);
+  }
+  static std::string NameAt(Point cell) {
+    return Cell(cell).building_ ? Cell(cell).building_->GetModel()->name_ : "";
+  }
+  static bool HasPopup(const std::string& text) {
+    return std::ranges::any_of(App().popupBuff_, [&](auto& popup) { return popup.text == text; });
+  }
+
+  // Leaves open whatever that brings up.
+  void PressSelectAt(Point cell) {
+    builder.PointAt(cell);
+    driver.Press(Keys::KEYID_SELECT);
+    driver.Step(12);
+  }
+
+  MapBuilder builder{driver};
+};
+
+TEST_F(MapScreenTest, TheMapFollowsADragAndTheWheelWithinItsLimits) {
+  builder.PointAt({38, 44});
+  const Point before{screen().camX_, screen().camY_};
+  driver.Drag({200, 120}, {140, 90});
+  driver.Step(10);
+  EXPECT_GE(screen().camX_ - before.x, 40);
+  EXPECT_GE(screen().camY_ - before.y, 20);
+  EXPECT_FALSE(screen().buildCommand_);
+
+  driver.Wheel({200, 120}, 60);
+  EXPECT_EQ(screen().GetScale(), screen().GetScaleMax());
+  driver.Wheel({200, 120}, -120);
+  EXPECT_EQ(screen().GetScale(), screen().GetScaleMin());
+}
+
+TEST_F(MapScreenTest, ARoomIsPlacedByMouseAndPaidForAndGetsFinished) {
+  builder.StartPlacing("咖啡馆");
+  builder.PointAt({38, 52});
+
+  builder.Tap(CORNER);
+  EXPECT_EQ(NameAt(CORNER), "") << "the first tap only takes the cursor there";
+  builder.Tap(CORNER);
+
+  ASSERT_EQ(NameAt(CORNER), "咖啡馆");
+  EXPECT_EQ(Spent(Player::MONEY_TYPE_BUILD), MapBuilder::Facility("咖啡馆").buildCost_);
+  const Building& cafe = *Cell(CORNER).GetBuilding();
+  EXPECT_TRUE(cafe.IsBuild());
+
+  screen().ChangeState(GameForm::STATE_MAIN);
+  driver.Play(2 * cafe.GetBuildTimeMax());
+  EXPECT_TRUE(cafe.IsFinished());
+}
+
+TEST_F(MapScreenTest, NothingIsBuiltWithoutTheMoney) {
+  builder.StartPlacing("咖啡馆");
+  SetMoney(MapBuilder::Facility("咖啡馆").buildCost_ - 1);
+
+  builder.Select(CORNER);
+
+  EXPECT_EQ(NameAt(CORNER), "");
+  EXPECT_TRUE(HasPopup("钱不足"));
+}
+
+TEST_F(MapScreenTest, BuildingOverARoomAsksFirst) {
+  builder.StartPlacing("盆栽冷杉");
+
+  PressSelectAt(DRINKS_MACHINE);
+  driver.PressBack();
+  builder.Settle();
+  EXPECT_EQ(NameAt(DRINKS_MACHINE), "自动售货机");
+
+  PressSelectAt(DRINKS_MACHINE);
+  driver.Press(Keys::KEYID_SELECT);
+  builder.Settle();
+  EXPECT_EQ(NameAt(DRINKS_MACHINE), "盆栽冷杉");
+}
+
+TEST_F(MapScreenTest, AFixedBuildingIsNotBuiltOver) {
+  ChipModel& machine = MapBuilder::Facility("自动售货机");
+  const ScopeExit restore([&, was = machine.noBuild_] { machine.noBuild_ = was; });
+  machine.noBuild_ = 0;
+  builder.StartPlacing("盆栽冷杉");
+
+  PressSelectAt(DRINKS_MACHINE);
+
+  EXPECT_TRUE(driver.IsOnMap());
+  EXPECT_EQ(NameAt(DRINKS_MACHINE), "自动售货机");
+}
+
+TEST_F(MapScreenTest, TheLastRoomOfAKindThatGuestsNeedStays) {
+  const ChipList lockers{&Cell({41, 53}), &Cell({43, 53})};
+  EXPECT_TRUE(screen().DestructCheck(*lockers[0]));
+  EXPECT_TRUE(screen().DestructCheck(lockers, &MapBuilder::Facility("大更衣室")));
+  EXPECT_FALSE(screen().DestructCheck(lockers, &MapBuilder::Facility("咖啡馆")));
+  builder.Settle();
+
+  screen().DestructMode(-1);
+  for (const Point cell : {Point{41, 53}, Point{43, 53}, Point{39, 48}, Point{43, 45}}) {
+    builder.Select(cell);
+  }
+
+  EXPECT_EQ(NameAt({41, 53}), "");
+  EXPECT_EQ(NameAt({43, 53}), "储物柜");
+  EXPECT_EQ(map().entrance_.Length(), 2);
+  EXPECT_EQ(map().liftSet_.Length(), 1);
+}
+
+TEST_F(MapScreenTest, AFloorCostsOnlyTheCellsThatChange) {
+  const ChipModel& carpet = MapBuilder::Facility("红地毯");
+  builder.StartPlacing("红地毯");
+
+  // One of the three rows is carpeted already.
+  builder.Select({43, 57});
+  builder.Select({42, 59});
+
+  for (const MapChip* chip : map().GetChips({42, 57, 2, 3})) EXPECT_EQ(chip->groundID_, carpet.id_);
+  EXPECT_EQ(Spent(Player::MONEY_TYPE_OTHER), 4 * carpet.buildCost_);
+}
+
+TEST_F(MapScreenTest, AMovedShopKeepsItsTakingsAndCostsNothing) {
+  Cell(DRINKS_MACHINE).GetBuilding()->monthlyProfit_ = 70000;
+
+  builder.Select(DRINKS_MACHINE);
+  builder.Command(TYPE_MOVE);
+  builder.Select(FREE_FLOOR);
+
+  EXPECT_EQ(NameAt(DRINKS_MACHINE), "");
+  ASSERT_EQ(NameAt(FREE_FLOOR), "自动售货机");
+  EXPECT_EQ(Cell(FREE_FLOOR).GetBuilding()->monthlyProfit_, 70000);
+  EXPECT_TRUE(Cell(FREE_FLOOR).GetBuilding()->IsFinished());
+  EXPECT_EQ(Spent(Player::MONEY_TYPE_BUILD), 0);
+}
+
+TEST_F(MapScreenTest, TheOnlyEntranceOfASideCanBeMovedWhileGuestsAreAbout) {
+  driver.Play(1500);
+  screen().ReplaceMode(&Cell({39, 48}));
+
+  builder.Select({36, 48});
+
+  ASSERT_EQ(map().entarncePiste_.Length(), 1);
+  EXPECT_EQ(map().entarncePiste_[0]->ax_, 36);
+  for (const auto& room : map().hotelBuild_) EXPECT_FALSE(room->noWay_) << room->GetModel()->name_;
+  driver.Play(1500);
+}
+
+TEST_F(MapScreenTest, TheEntrancePreviewStepsThroughOwnedDoorsOnly) {
+  WallDoor& second = **std::ranges::find_if(App().wallDoorList_, [](const auto& design) {
+    return design->type_ == WallDoor::TYPE_DOOR && design->id_ > WallDoor::DOOR_ID + 1;
+  });
+  second.SetFound();
+  builder.StartPlacing("出入口");
+
+  builder.Command(TYPE_MODE_CHANGE);
+  EXPECT_EQ(screen().buildEntrance_, second.id_);
+  builder.Command(TYPE_MODE_CHANGE);
+  EXPECT_EQ(screen().buildEntrance_, WallDoor::DOOR_ID);
+}
+
+TEST_F(MapScreenTest, ALiftIsPaidForWhenFinishedAndReworkedUnderItsId) {
+  const int nodePrice = App().liftModelList_[0]->buildCost_;
+  builder.StartLift(MapBuilder::LIFT_FOOT, 2);
+  EXPECT_EQ(Spent(Player::MONEY_TYPE_BUILD), 0);
+  builder.FinishLift();
+
+  ASSERT_EQ(map().liftSet_.Length(), 2);
+  const int id = map().liftSet_[1]->id_;
+  EXPECT_NE(id, map().liftSet_[0]->id_);
+  EXPECT_EQ(Spent(Player::MONEY_TYPE_BUILD), 3 * nodePrice);
+  driver.Play(1500);
+
+  builder.Select(MapBuilder::LIFT_FOOT);
+  builder.Command(TYPE_EDIT);
+  builder.Settle();
+  builder.Command(TYPE_BACK);
+  builder.Settle();
+  builder.FinishLift();
+
+  ASSERT_EQ(map().liftSet_.Length(), 2);
+  EXPECT_EQ(map().liftSet_[1]->id_, id);
+  EXPECT_EQ(map().liftSet_[1]->node_.Length(), 3);
+  EXPECT_EQ(Spent(Player::MONEY_TYPE_BUILD), 3 * nodePrice);
+  driver.Play(1500);
+}
+
+TEST_F(MapScreenTest, LandIsClearedOnlyWithTheMoneyForIt) {
+  Resort().EventFlagOn(FLAG_OPEN_DEVELOP);
+  const MapChip& site = MapBuilder::FindSite();
+  const int cost = site.GetDevelopArea()->GetCost();
+  screen().DevelopMode();
+  builder.Settle();
+  builder.Select({site.ax_, site.ay_});
+
+  SetMoney(cost - 1);
+  builder.Command(TYPE_DEVELOP);
+  EXPECT_TRUE(Resort().workers_.empty());
+
+  SetMoney(cost);
+  builder.Command(TYPE_DEVELOP);
+  EXPECT_EQ(Spent(Player::MONEY_TYPE_DEVELOP), cost);
+  for (int step = 0; step < 20000 && !Resort().workers_.empty(); step++) driver.Play(1);
+  EXPECT_FALSE(site.develop_);
+}
+
+TEST_F(MapScreenTest, PhotoModeEndsWhenThePictureFails) {
+  App().save_->ints[SAVEI_QUALITY] = QUALITY_LOW;
+  screen().CaptureMode();
+
+  screen().captured_ = true;  // and no capture is running any more
+  driver.Step(2);
+
+  EXPECT_EQ(screen().state_, GameForm::STATE_MAIN);
+  EXPECT_EQ(App().save_->ints[SAVEI_QUALITY], QUALITY_LOW);
+  EXPECT_TRUE(driver.IsOnMap() && screen().script_.empty());
+}
+
+TEST_F(MapScreenTest, PlayGoesOnAfterAFailedAutomaticSave) {
+  driver.Device().failWrites = true;
+  screen().reserveSave_ = true;
+
+  driver.CollectErrors([&] { driver.Step(2); });
+
+  EXPECT_TRUE(HasPopup("保存失败"));
+  EXPECT_TRUE(driver.IsOnMap());
+}
+
+TEST_F(MapScreenTest, TheMiniMapIsGoneWithTheGame) {
+  driver.Press(Keys::KEYID_1);
+  const std::weak_ptr<Offscreen> layer = screen().miniOffScreen_;
+  ASSERT_FALSE(layer.expired());
+
+  driver.GoToTitle();
+  driver.Step(3);
+
+  EXPECT_TRUE(layer.expired());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,154 @@
+#include "game/core/app_data.h"
+#include "game/data/facilities/chip_model.h"
+#include "game/ids/flag_ids.h"
+#include "game/map/lifts/lift_model.h"
+#include "game/map/lifts/lift_set.h"
+#include "game/map/map.h"
+#include "game/screens/map/game_form.h"
+#include "game/state/player.h"
+#include "playtest/tour/tour.h"
+#include "support/game_builder.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;
+using support::GameDriver;
+using support::MapBuilder;
+
+constexpr Point VIEW_POINT{120, 100};
+constexpr Point HOTEL_MIDDLE{38, 53};
+constexpr Point LOBBY{36, 57};
+constexpr Point DRINKS_MACHINE{37, 51};
+constexpr Point BASE_STATION{43, 45};
+
+void TourViews(Tour& tour, GameDriver& driver, MapBuilder& builder) {
+  tour.Stop("hotel", [&] {
+    driver.Play(900);
+    builder.PointAt(HOTEL_MIDDLE);
+  });
+  tour.Stop("slopes", [&] {
+    builder.PointAt(BASE_STATION);
+    tour.Picture("foot");
+    builder.PointAt({28, 30});
+  });
+  tour.Stop("zoom", [&] {
+    builder.PointAt(BASE_STATION);
+    driver.Wheel(VIEW_POINT, 30);
+    tour.Picture("in");
+    driver.Wheel(VIEW_POINT, -60);
+  });
+  tour.Stop("mini_map", [&] {
+    driver.Map().ScaleReset();
+    driver.Press(Keys::KEYID_1);
+  });
+  tour.Stop("night", [&] {
+    while (AppData::GetHour() != 21) driver.Play(20);
+    builder.PointAt({38, 48});
+  });
+  tour.Stop("photo", [&] { driver.Map().CaptureMode(); });
+}
+
+void TourSelections(Tour& tour, MapBuilder& builder) {
+  tour.Stop("select_lobby", [&] { builder.Select(LOBBY); });
+  tour.Stop("select_shop", [&] { builder.Select(DRINKS_MACHINE); });
+  tour.Stop("select_station", [&] { builder.Select(BASE_STATION); });
+  tour.Stop("select_farm", [&] {
+    MapBuilder::Place("果园", {26, 44});
+    builder.Select({26, 44});
+  });
+}
+
+void TourBuilding(Tour& tour, GameDriver& driver, MapBuilder& builder) {
+  tour.Stop("build", [&] {
+    builder.StartPlacing("咖啡馆");
+    builder.PointAt(MapBuilder::HOTEL_CORNER);
+    tour.Picture("preview");
+    builder.Command(BuildCommand::TYPE_ROTATE);
+    tour.Picture("turned");
+    builder.Command(BuildCommand::TYPE_ROTATE);
+    builder.Tap(MapBuilder::HOTEL_CORNER);
+    tour.Picture("placed");
+    builder.PointAt({43, 53});
+  });
+  tour.Stop("build_outside", [&] {
+    builder.StartPlacing("小跳台");
+    builder.PointAt({34, 34});
+  });
+  tour.Stop("build_entrance", [&] {
+    builder.StartPlacing("出入口");
+    builder.PointAt({43, 60});
+  });
+  tour.Stop("floor", [&] {
+    builder.StartPlacing("蓝地毯");
+    builder.Select({41, 55});
+    builder.PointAt({44, 57});
+    tour.Picture("rectangle");
+    builder.Select({44, 57});
+  });
+  tour.Stop("move", [&] {
+    builder.Select(DRINKS_MACHINE);
+    builder.Command(BuildCommand::TYPE_MOVE);
+    builder.PointAt({42, 56});
+    tour.Picture("carried");
+    builder.Select({42, 56});
+  });
+  tour.Stop("remove", [&] {
+    driver.Map().DestructMode(-1);
+    builder.PointAt({42, 56});
+    tour.Picture("aimed");
+    driver.Press(Keys::KEYID_SELECT);
+    tour.Picture("smoke");
+  });
+}
+
+void TourSlopeWork(Tour& tour, GameDriver& driver, MapBuilder& builder) {
+  tour.Stop("lift", [&] {
+    driver.Map().BuildLiftMode(*App().liftModelList_[0]);
+    builder.PointAt(MapBuilder::LIFT_FOOT);
+    tour.Picture("base");
+    builder.StartLift(MapBuilder::LIFT_FOOT, 2);
+    tour.Picture("towers");
+    builder.FinishLift();
+  });
+  tour.Stop("clear_land", [&] {
+    Resort().EventFlagOn(FLAG_OPEN_DEVELOP);
+    driver.Map().DevelopMode();
+    builder.Settle();
+    tour.Picture("sites");
+
+    const MapChip& site = MapBuilder::FindSite();
+    builder.Select({site.ax_ + 1, site.ay_ + 1});
+    tour.Picture("chosen");
+    builder.Command(BuildCommand::TYPE_RESERVE);
+    tour.Picture("chain");
+
+    const MapChip& next = *driver.Map().GetDevelopReserveArea(nullptr)[0];
+    builder.Select({next.ax_ + 1, next.ay_ + 1});
+    tour.Picture("second");
+    builder.Command(BuildCommand::TYPE_DEVELOP);
+    builder.PointAt({site.ax_ + 1, site.ay_ + 1});
+    tour.Picture("crew");
+    while (Resort().workers_[0]->workers_[0]->workStep_ == CrewWorker::STEP_WORKING) driver.Play(1);
+  });
+}
+
+void TourNotices(Tour& tour) {
+  tour.Stop("monthly_report", [] { Resort().CreateMonthlyReport(12300, 40, 52, 4500); });
+  tour.Stop("new_menu", [] { Resort().AddMenuOpen(Player::MENU_OPEN_SHOP_UPDATE); });
+}
+
+}  // namespace
+
+void TourMap(Tour& tour) {
+  MapBuilder builder(tour.driver);
+  tour.Stop("start", [] { Resort().AddMoney(Player::MONEY_TYPE_DEBUG, 500000); });
+
+  TourSelections(tour, builder);
+  TourBuilding(tour, tour.driver, builder);
+  TourSlopeWork(tour, tour.driver, builder);
+  TourViews(tour, tour.driver, builder);
+  TourNotices(tour);
+}
+
+}  // namespace playtest
