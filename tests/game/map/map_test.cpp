@@ -6,6 +6,7 @@
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/data/goods/harvest.h"
+#include "game/map/lifts/lift_car.h"
 #include "game/map/lifts/lift_set.h"
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "framework/io/property.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/data/facilities/wall_door.h"
+#include "game/data/land/develop_area.h"
 #include "game/ids/flag_ids.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/map/lifts/lift_set.h"
