@@ -1,6 +1,5 @@
 #include "support/game_builder.h"
 
-#include "framework/locale/translate.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/map/lifts/lift_model.h"
@@ -16,7 +15,7 @@ using namespace game;
 
 ChipModel& MapBuilder::Facility(const std::string& name) {
   for (const auto& model : App().chipModelList_) {
-    if (model && (model->name_ == name || model->name_ == LT(name))) return *model;
+    if (model && model->name_ == name) return *model;
   }
   throw GameError("no facility is called " + name);
 }
@@ -111,7 +110,7 @@ void MapBuilder::FinishLift() {
 void MapBuilder::SelectNextLiftNode() {
   const ChipList free = driver_.Map().GetLiftSetPos(true);
   if (free.empty()) throw GameError("the lift cannot go on");
-  Select({free.front()->ax_, free.front()->ay_});
+  Select({free.back()->ax_, free.back()->ay_});
 }
 
 }  // namespace support

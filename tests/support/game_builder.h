@@ -12,11 +12,11 @@ class MapBuilder {
   // Free places on the map of a new game.
   static constexpr Point HOTEL_CORNER{36, 49};
   static constexpr Point MEADOW{30, 46};
-  static constexpr Point LIFT_FOOT{41, 38};
+  static constexpr Point LIFT_FOOT{41, 41};
 
   explicit MapBuilder(GameDriver& driver) : driver_(driver) {}
 
-  // By its name in the Chinese table.
+  // By its name in the language of the game.
   static game::ChipModel& Facility(const std::string& name);
   static game::MapChip& Cell(Point cell);
   // Puts a finished facility there, for nothing and without any check.
@@ -37,7 +37,7 @@ class MapBuilder {
   void Command(game::BuildCommand::Type type);
   // Enters the mode that places the facility, with one more in stock.
   void StartPlacing(const std::string& name);
-  // Lays a base station and so many towers of the first kind of lift, each on the first free cell.
+  // Lays a base station and so many towers of the first kind of lift, straight up the row.
   void StartLift(Point foot, int towers);
   void FinishLift();
 

@@ -64,6 +64,18 @@ TEST_F(MapTest, FacilitiesFitOnlyTheirOwnKindOfLand) {
   }
 }
 
+TEST_F(MapTest, EveryFacilityCanBePlacedSomewhereInANewResort) {
+  for (const auto& model : App().chipModelList_) {
+    if (!model || (!model->IsVisitChip() && model->type_ != ChipModel::TYPE_PISTE_BUILD)) continue;
+
+    map().SetBuildOkArea({model.get(), 1});
+    EXPECT_TRUE(std::ranges::any_of(map().buildOkPos_, [&](const MapChip* chip) {
+      return map().GetNoWayChips(*model, chip->ax_, chip->ay_, 1, nullptr).empty();
+    })) << model->name_;
+  }
+  EXPECT_THAT(map().GetNoWayChips(MapBuilder::Facility("出入口"), 43, 60, 1, nullptr), IsEmpty());
+}
+
 TEST_F(MapTest, ABuildingTakesTheCellsThatWereCheckedInEveryDirection) {
   const ChipModel& model = MapBuilder::Facility("储物柜");
   ASSERT_NE(model.width_, model.height_);
@@ -104,7 +116,7 @@ TEST_F(MapTest, LivesOnWithoutAnEntrance) {
 }
 
 TEST_F(MapTest, AFarmOnTheSlopesYields) {
-  Building& farm = MapBuilder::Place("鸡舍", {26, 44});
+  Building& farm = MapBuilder::Place("鸡舍", {26, 47});
   ASSERT_FALSE(farm.harvestTime_.empty());
   const Harvest& eggs = *App().harvestList_[farm.harvestTime_[0].harvestID];
   const int before = eggs.GetNum();

@@ -103,6 +103,11 @@ void DescribeYard(ModelInfo& info, const Model& yard) {
   Require(turns.empty() || turns == "mirror" || turns == "downhill" || turns == "frames",
           yard.where, "turns is mirror, downhill or frames");
 
+  // Guests walk along the two front edges. The game lets nothing be placed that has no way out.
+  for (std::vector<int>& row : info.arriveMap) row.back() |= SIDE_RIGHT;
+  for (int& sides : info.arriveMap.back()) sides |= SIDE_DOWN;
+  info.arriveMapU = Transposed(info.arriveMap);
+
   info.turnsByFrames = turns == "frames";
   if (turns == "mirror" || turns == "downhill") info.turnSeb = info.seb + 1;
   if (turns == "downhill") info.leftSeb = info.seb + 2;
@@ -145,6 +150,10 @@ void ModelCatalog::AddFixedModels() {
   add("lift_start", FOLDER_LIFT, RESLIFT_SEB_START, RESLIFT_SEB_START_U, {3, 3});
   add("lift_end", FOLDER_LIFT, RESLIFT_SEB_END, RESLIFT_SEB_END_U, {3, 3});
   models_["slope_parts"].frameCount = SLOPE_EDGE_FRAMES;
+
+  ModelInfo& entrance = models_["entrance"];
+  entrance.arriveMap = {{0, SIDE_UP, 0}, {0, SIDE_DOWN, 0}};
+  entrance.arriveMapU = Transposed(entrance.arriveMap);
 }
 
 void ModelCatalog::AddFacilities(const ModelLibrary& library, const Ids& ids) {

@@ -1,6 +1,8 @@
+#include "game/actors/human_customer.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/ids/flag_ids.h"
+#include "game/map/lifts/lift_car.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/map/lifts/lift_set.h"
 #include "game/map/map.h"
@@ -16,11 +18,33 @@ using namespace game;
 using support::GameDriver;
 using support::MapBuilder;
 
-constexpr Point VIEW_POINT{120, 100};
+constexpr int LONGEST_WAIT = 3000;  // logic steps
+constexpr int NOTICE_FRAMES = 25;
+constexpr Point VIEW_POINT{20, 100};
 constexpr Point HOTEL_MIDDLE{38, 53};
 constexpr Point LOBBY{36, 57};
 constexpr Point DRINKS_MACHINE{37, 51};
 constexpr Point BASE_STATION{43, 45};
+
+// The name of the first such facility, in whichever language the tour runs.
+std::string FirstNamed(const std::function<bool(const ChipModel&)>& test) {
+  for (const auto& model : App().chipModelList_) {
+    if (model && test(*model)) return model->name_;
+  }
+  throw support::GameError("the tables lack a facility for this stop");
+}
+
+std::string OfType(int type) {
+  return FirstNamed([=](const ChipModel& model) { return model.type_ == type && model.buildCost_ > 0; });
+}
+
+std::string OnPiste(int pisteType) {
+  return FirstNamed([=](const ChipModel& model) { return model.IsPisteBuild({pisteType}); });
+}
+
+std::string StaffedRestaurant() {
+  return FirstNamed([](const ChipModel& model) { return model.IsRestaurant() && model.height_ > 1; });
+}
 
 void TourViews(Tour& tour, GameDriver& driver, MapBuilder& builder) {
   tour.Stop("hotel", [&] {
@@ -42,7 +66,27 @@ void TourViews(Tour& tour, GameDriver& driver, MapBuilder& builder) {
     driver.Map().ScaleReset();
     driver.Press(Keys::KEYID_1);
   });
+  tour.Stop("snow_storm", [&] {
+    builder.PointAt(BASE_STATION);
+    Resort().weather_ = Resort().weatherNext_ = Player::WEATHER_SNOW_STORM;
+    driver.Step(40);
+  });
+  tour.Stop("rider", [&] {
+    const auto& cars = GameForm::GetMap().liftSet_[0]->lift_;
+    const auto isUnderWay = [](const Shared<LiftCar>& car) {
+      return !car->humans_.empty() && car->GetNextRoot().nodeType == LiftNode::TYPE_SHAFT;
+    };
+    for (int step = 0; step < LONGEST_WAIT && std::ranges::none_of(cars, isUnderWay); step++) {
+      driver.Play(1);
+    }
+    if (const auto car = std::ranges::find_if(cars, isUnderWay); car != cars.end()) {
+      driver.Map().focus_ = (*car)->humans_[0];
+      driver.Press(Keys::KEYID_SELECT);
+      driver.Step(20);
+    }
+  });
   tour.Stop("night", [&] {
+    MapBuilder::Place(OnPiste(ChipModel::PISTE_BUILD_TYPE_LIGHT), {37, 45});
     while (AppData::GetHour() != 21) driver.Play(20);
     builder.PointAt({38, 48});
   });
@@ -54,14 +98,14 @@ void TourSelections(Tour& tour, MapBuilder& builder) {
   tour.Stop("select_shop", [&] { builder.Select(DRINKS_MACHINE); });
   tour.Stop("select_station", [&] { builder.Select(BASE_STATION); });
   tour.Stop("select_farm", [&] {
-    MapBuilder::Place("果园", {26, 44});
-    builder.Select({26, 44});
+    MapBuilder::Place(OnPiste(ChipModel::PISTE_BUILD_TYPE_HARVEST), {26, 47});
+    builder.Select({26, 47});
   });
 }
 
 void TourBuilding(Tour& tour, GameDriver& driver, MapBuilder& builder) {
   tour.Stop("build", [&] {
-    builder.StartPlacing("咖啡馆");
+    builder.StartPlacing(StaffedRestaurant());
     builder.PointAt(MapBuilder::HOTEL_CORNER);
     tour.Picture("preview");
     builder.Command(BuildCommand::TYPE_ROTATE);
@@ -71,16 +115,20 @@ void TourBuilding(Tour& tour, GameDriver& driver, MapBuilder& builder) {
     tour.Picture("placed");
     builder.PointAt({43, 53});
   });
+  tour.Stop("construction", [&] {
+    builder.PointAt(MapBuilder::HOTEL_CORNER);
+    driver.Step(NOTICE_FRAMES);
+  });
   tour.Stop("build_outside", [&] {
-    builder.StartPlacing("小跳台");
+    builder.StartPlacing(OnPiste(ChipModel::PISTE_BUILD_TYPE_JUMP));
     builder.PointAt({34, 34});
   });
   tour.Stop("build_entrance", [&] {
-    builder.StartPlacing("出入口");
+    builder.StartPlacing(OfType(ChipModel::TYPE_ENTRANCE));
     builder.PointAt({43, 60});
   });
   tour.Stop("floor", [&] {
-    builder.StartPlacing("蓝地毯");
+    builder.StartPlacing(OfType(ChipModel::TYPE_FLOOR));
     builder.Select({41, 55});
     builder.PointAt({44, 57});
     tour.Picture("rectangle");
@@ -134,8 +182,14 @@ void TourSlopeWork(Tour& tour, GameDriver& driver, MapBuilder& builder) {
 }
 
 void TourNotices(Tour& tour) {
-  tour.Stop("monthly_report", [] { Resort().CreateMonthlyReport(12300, 40, 52, 4500); });
-  tour.Stop("new_menu", [] { Resort().AddMenuOpen(Player::MENU_OPEN_SHOP_UPDATE); });
+  tour.Stop("monthly_report", [&] {
+    Resort().CreateMonthlyReport(12300, 40, 52, 4500);
+    tour.driver.Step(NOTICE_FRAMES);
+  });
+  tour.Stop("new_menu", [&] {
+    Resort().AddMenuOpen(Player::MENU_OPEN_SHOP_UPDATE);
+    tour.driver.Step(NOTICE_FRAMES);
+  });
 }
 
 }  // namespace

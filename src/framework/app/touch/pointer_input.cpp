@@ -160,8 +160,11 @@ void PointerInput::ReadWheel() {
   const int64_t now = JSystem::CurrentTimeMillis();
   if (const float turn = Input::ScrollWheel(); turn != 0) {
     if (!onMousePinch_) BeginWheelPinch();
-    onMousePinch_->other.x += onMousePinch_->direction * turn * WHEEL_PINCH_GAIN;
-    onMousePinch_->lastTurnTime = now;
+    // Fingers that passed each other would part again, and zoom the other way.
+    WheelPinch& pinch = *onMousePinch_;
+    const float spread = pinch.direction * (pinch.other.x - pinch.anchor.x);
+    pinch.other.x += pinch.direction * std::max(turn * WHEEL_PINCH_GAIN, 1 - spread);
+    pinch.lastTurnTime = now;
     SendWheelPinch(MotionEvent::ACTION_MOVE);
   } else if (onMousePinch_ && now - onMousePinch_->lastTurnTime >= WHEEL_PINCH_MILLIS) {
     SendWheelPinch(MotionEvent::ACTION_POINTER_2_UP);

@@ -65,9 +65,9 @@ TEST_F(MapScreenTest, TheMapFollowsADragAndTheWheelWithinItsLimits) {
   EXPECT_GE(screen().camY_ - before.y, 20);
   EXPECT_FALSE(screen().buildCommand_);
 
-  driver.Wheel({200, 120}, 60);
+  driver.Wheel({20, 120}, 20);
   EXPECT_EQ(screen().GetScale(), screen().GetScaleMax());
-  driver.Wheel({200, 120}, -120);
+  driver.Wheel({20, 120}, -50);
   EXPECT_EQ(screen().GetScale(), screen().GetScaleMin());
 }
 
