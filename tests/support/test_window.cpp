@@ -9,6 +9,7 @@ engine::Window& TestWindow(const engine::WindowOptions& options) {
   static engine::Window& window = [&]() -> engine::Window& {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);  // or Ctrl-C would only ask the window to close
     return *new engine::Window(options);
   }();
   return window;

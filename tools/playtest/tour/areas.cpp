@@ -2,37 +2,29 @@
 
 namespace playtest {
 
-void TourDebug(Tour& tour);
+void TourStartup(Tour& tour);
+void TourMap(Tour& tour);
+void TourMenus(Tour& tour);
 void TourFacilities(Tour& tour);
 void TourResearch(Tour& tour);
-void TourMap(Tour& tour);
-void TourStartup(Tour& tour);
-void TourMenus(Tour& tour);
 void TourManagement(Tour& tour);
 void TourRecords(Tour& tour);
 void TourRace(Tour& tour);
 void TourOnline(Tour& tour);
+void TourDebug(Tour& tour);
 
 orvo::Array<Area> Areas() {
   return {
       {"startup", TourStartup},        //
+      {"map", TourMap},                //
       {"menus", TourMenus},            //
-      {"management", TourManagement},  //
-      {"records", TourRecords},        //
-      {"debug", TourDebug},            //
-      {"race", TourRace},              //
       {"facilities", TourFacilities},  //
       {"research", TourResearch},      //
+      {"management", TourManagement},  //
+      {"records", TourRecords},        //
+      {"race", TourRace},              //
       {"online", TourOnline},          //
-      {"startup", TourStartup},
-      {"menus", TourMenus},
-      {"map", TourMap},
-      {"management", TourManagement},
-      {"records", TourRecords},
-      {"debug", TourDebug},
-      {"race", TourRace},
-      {"startup", TourStartup},       {"facilities", TourFacilities}, {"research", TourResearch},
-      {"management", TourManagement}, {"records", TourRecords},       {"debug", TourDebug},
+      {"debug", TourDebug},            //
   };
 }
 
