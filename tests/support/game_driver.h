@@ -63,6 +63,8 @@ class GameDriver : private orvo::LogListener {
   void Open(const Shared<orvo::FormBase>& form, int frames = 12);
   // Reads or backs out of every window until the map or the title is on top again.
   void CloseWindows();
+  // Is asked first about each of those windows; true when it has pressed something itself.
+  void SetWindowHandler(std::function<bool()> handler) { windowHandler_ = std::move(handler); }
   // Lets the resort run unseen for so many updates of the map, closing windows as they come.
   void Play(int mapFrames);
 
@@ -78,6 +80,7 @@ class GameDriver : private orvo::LogListener {
 
   // By key id: Keys::KEYID_SELECT.
   void Press(int keyId);
+  void PressUnseen(int keyId);
   void Hold(int keyId, int frames);
   void PressBack();
   // Points are in game units of the view.
@@ -124,7 +127,6 @@ class GameDriver : private orvo::LogListener {
   void CheckFrame();
   void RunUntil(const std::string& what, const std::function<bool()>& done, int limit,
                 void (GameDriver::*run)(int));
-  void PressUnseen(int keyId);
   void MoveMouse(const orvo::SurfaceBase& surface, Point point);
   void Click(const orvo::SurfaceBase& surface, Point point);
   void FinishIntro();
@@ -139,6 +141,7 @@ class GameDriver : private orvo::LogListener {
   orvo::Bytes firstSystemSave_;
   Array<std::string> errors_;
   bool collecting_ = false;
+  std::function<bool()> windowHandler_;
   std::set<std::string> untranslated_;
 };
 

@@ -115,7 +115,7 @@ void GameDriver::CloseWindows() {
     if (window != Top()) attempt = 0;
     window = Top();
     if (attempt == NUDGES_PER_WINDOW) throw GameError("cannot close " + Describe());
-    NudgeWindow(attempt);
+    if (!windowHandler_ || !windowHandler_()) NudgeWindow(attempt);
   }
 }
 

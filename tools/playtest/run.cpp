@@ -6,6 +6,8 @@
 #include "game/core/app_data.h"
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
+#include "playtest/builder/builder.h"
+#include "playtest/chronicle.h"
 #include "playtest/guest_census.h"
 
 namespace playtest {
@@ -16,15 +18,23 @@ using namespace game;
 // A month is some 4,500 steps; scripted camera moves add a few.
 constexpr int STEP_LIMIT_PER_MONTH = 10 * SECONDS_PER_MONTH / GameForm::SECONDS_PER_STEP;
 
-void PlayMonth(support::GameDriver& driver, const Policy& policy, GuestCensus& census, int& steps) {
-  const int month = AppData::GetMonth();
-  for (const int limit = steps + STEP_LIMIT_PER_MONTH; AppData::GetMonth() == month;) {
-    if (steps == limit) throw support::GameError("time stands still on " + driver.Describe());
-    if (policy) policy(driver);
-    driver.Play(1);
-    census.Observe(++steps);
+struct Playthrough {
+  void PlayMonth(support::GameDriver& driver) {
+    const int month = AppData::GetMonth();
+    for (const int limit = steps + STEP_LIMIT_PER_MONTH; AppData::GetMonth() == month;) {
+      if (steps == limit) throw support::GameError("time stands still on " + driver.Describe());
+      if (builder) builder->Think();
+      driver.Play(1);
+      census.Observe(++steps);
+      chronicle.Observe();
+    }
   }
-}
+
+  std::optional<Builder> builder;
+  GuestCensus census;
+  Chronicle chronicle;
+  int steps = 0;
+};
 
 // Of everything that a save holds, apart from the real time played.
 std::string StateHash() {
@@ -39,13 +49,18 @@ std::string StateHash() {
 
 Report Run(support::GameDriver& driver, const RunOptions& options) {
   Report report;
-  GuestCensus census;
-  int steps = 0;
+  Playthrough play;
+  if (options.policy == Policy::Builder) {
+    play.builder.emplace(driver);
+    driver.SetWindowHandler([&play] { return play.builder->Answer(); });
+  }
+  const ScopeExit forgetHandler([&driver] { driver.SetWindowHandler({}); });
+
   try {
     driver.StartNewGame(options.seed);
-    for (int month = 0; month < options.months; ++month)
-      PlayMonth(driver, options.policy, census, steps);
+    for (int month = 0; month < options.months; ++month) play.PlayMonth(driver);
 
+    play.chronicle.AddTo(report);
     report.Add("money", Resort().GetMoney());
     report.Add("year", AppData::GetYear());
     report.Add("state_hash", StateHash());
@@ -57,8 +72,8 @@ Report Run(support::GameDriver& driver, const RunOptions& options) {
     report.Error(MessageOf(error));
   }
 
-  report.Add("steps", steps);
-  census.AddTo(report);
+  report.Add("steps", play.steps);
+  play.census.AddTo(report);
   return report;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,13 +8,13 @@
 
 namespace playtest {
 
-// A player's mind. It is asked before every update of the map, with no window open.
-using Policy = std::function<void(support::GameDriver& driver)>;
+// Who plays: nobody, so that windows are only closed, or the Builder.
+enum class Policy { Idle, Builder };
 
 struct RunOptions {
   int64_t seed = 1;
   int months = 12;
-  Policy policy;                          // without one the resort is left to itself
+  Policy policy = Policy::Idle;
   std::optional<std::string> screenshot;  // of the last frame
 };
 

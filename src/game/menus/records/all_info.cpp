@@ -10,6 +10,7 @@
 #include "game/menus/management/management.h"
 #include "game/menus/records/record_kinds.h"
 #include "game/menus/records/records.h"
+#include "game/race/race_form.h"
 #include "game/state/player.h"
 
 namespace game {
@@ -147,7 +148,7 @@ Size DrawAllInfoRaceRecordBox(Graphics& g, int x, int y, const RallyData& rally,
   if (rally.clearTime_ < 0) {
     DrawFitted(g, "无记录", x + 193, y + 4, 56, ANCHOR_RIGHT);
   } else {
-    g.DrawString(fmt::format("{:.2f}", rally.clearTime_ / 1000.0), x + 193, y + 4, ANCHOR_RIGHT);
+    RaceForm::DrawTime(g, rally.clearTime_, x + 193, y + 4);
   }
 
   g.SetColor(COLOR_SEPARATOR);
