@@ -54,6 +54,7 @@ class Builder {
   void ClearLand();
   void BuildPiste();
   void BuildLift();
+  void ChangeLift(const game::LiftSet& line, game::LiftModel& model);
 
   Hands hands_;
   int hour_ = -1;

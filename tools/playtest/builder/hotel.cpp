@@ -3,6 +3,7 @@
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/map/buildings/building.h"
+#include "game/map/direction.h"
 #include "game/map/map.h"
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
@@ -14,7 +15,7 @@ using namespace game;
 
 namespace {
 
-constexpr int FACING = 1;
+constexpr int PLANTERS = 2;  // of each sort
 // Something is pulled down only for what costs this many times as much.
 constexpr int WORTH_REPLACING = 3;
 constexpr int GUESTS_PER_COUNTER = 45;  // in a month
@@ -39,6 +40,14 @@ int CountOfKind(int kind) {
   return CountBuilt([&](const ChipModel& each) { return each.buildHotelType_ == kind; });
 }
 
+// The direction in which the door is in the last row.
+int FacingOf(const ChipModel& model) {
+  const bool opensDown = std::ranges::any_of(model.GetArriveMap(false).back(), [](int sides) {
+    return (sides & grid::Bit(grid::DOWN)) != 0;
+  });
+  return opensDown || model.IsEnvironmentChip() ? 1 : 2;
+}
+
 bool IsCarpet(const MapChip& cell) {
   return cell.IsFloor() && cell.groundID_ != ChipModel::EMPTY_FLOOR_ID;
 }
@@ -58,32 +67,37 @@ bool IsNook(const MapChip& cell) {
 }
 
 bool SuitsThePlan(const ChipModel& model, const MapChip& anchor) {
-  for (const MapChip* cell : Hotel().GetChips(Map::GetFootprint(model, anchor.ax_, anchor.ay_, FACING))) {
+  for (const MapChip* cell : Hotel().GetChips(Map::GetFootprint(model, anchor.ax_, anchor.ay_, FacingOf(model)))) {
     if (IsCarpet(*cell) || IsCorridor(cell->ay_)) return false;
   }
   return model.IsEnvironmentChip() ? IsNook(anchor) : IsCorridor(anchor.ay_ + 1);
 }
 
-bool IsIndispensable(const ChipModel& model) {
+bool MayReplace(const ChipModel& model, const ChipModel& standing) {
   using enum ChipModel::HotelType;
-  return model.IsBuiltFromStock() || model.IsHotelBuild({HOTEL_BUILD_TYPE_TICKET, HOTEL_BUILD_TYPE_RENTAL}) ||
-         (!model.IsEnvironmentChip() && CountOfKind(model.buildHotelType_) < 2) ||
-         (!model.productHarvest_.empty() && CountOf(model) < 2);
+  if (standing.IsBuiltFromStock() || !standing.productHarvest_.empty()) return false;
+  if (standing.IsEnvironmentChip()) return true;
+  if (standing.buildHotelType_ == model.buildHotelType_ && !standing.IsRestaurant()) return true;
+  // Only something new may take the place of the last of a sort.
+  const int fewest = model.WasEverBuilt() ? CountOf(standing) : CountOfKind(standing.buildHotelType_);
+  return !model.IsEnvironmentChip() && fewest > 1 &&
+         !standing.IsHotelBuild({HOTEL_BUILD_TYPE_TICKET, HOTEL_BUILD_TYPE_RENTAL,
+                                 HOTEL_BUILD_TYPE_LOCKER, HOTEL_BUILD_TYPE_ATM});
 }
 
 // The price of what would have to go; none when the model cannot stand there.
 std::optional<int> Sacrifice(const ChipModel& model, const MapChip& anchor) {
-  if (!Hotel().CheckBuild(model, anchor.ax_, anchor.ay_, FACING)) return std::nullopt;
+  if (!Hotel().CheckBuild(model, anchor.ax_, anchor.ay_, FacingOf(model))) return std::nullopt;
   if (!SuitsThePlan(model, anchor)) return std::nullopt;
 
   int loss = 0;
-  for (const MapChip* covered : Hotel().BuildArea(model, anchor.ax_, anchor.ay_, FACING)) {
+  for (const MapChip* covered : Hotel().BuildArea(model, anchor.ax_, anchor.ay_, FacingOf(model))) {
     const ChipModel& standing = *covered->building_->GetModel();
-    if (IsIndispensable(standing)) return std::nullopt;
-    if (model.IsEnvironmentChip() && !standing.IsEnvironmentChip()) return std::nullopt;
-    loss += standing.buildCost_;
+    if (!MayReplace(model, standing)) return std::nullopt;
+    // An ornament gives way to any room.
+    if (model.IsEnvironmentChip() || !standing.IsEnvironmentChip()) loss += standing.buildCost_;
   }
-  const bool open = Hotel().GetNoWayChips(model, anchor.ax_, anchor.ay_, FACING, nullptr).empty();
+  const bool open = Hotel().GetNoWayChips(model, anchor.ax_, anchor.ay_, FacingOf(model), nullptr).empty();
   return open && loss * WORTH_REPLACING <= model.buildCost_ ? std::optional(loss) : std::nullopt;
 }
 
@@ -110,7 +124,11 @@ int Urgency(const ChipModel& model) {
   const int guests = Resort().count_[Player::COUNT_OLD_MONTH_GUEST];
   const int ofKind = CountOfKind(model.buildHotelType_);
   switch (model.buildHotelType_) {
-    case HOTEL_BUILD_TYPE_LOCKER: return Resort().IsLockerWarning() ? 3 : 0;
+    case HOTEL_BUILD_TYPE_LOCKER:
+      if (Resort().IsLockerWarning()) return 3;
+      return model.WasEverBuilt() || model.buildOk_ ? 0 : 2;
+    case HOTEL_BUILD_TYPE_HARVEST: return CountOf(model) < PLANTERS ? 1 : 0;
+    case HOTEL_BUILD_TYPE_ATM:
     case HOTEL_BUILD_TYPE_TICKET:
     case HOTEL_BUILD_TYPE_RENTAL:
     case HOTEL_BUILD_TYPE_LOBBY: return ofKind <= guests / GUESTS_PER_COUNTER ? 3 : 0;
@@ -159,7 +177,7 @@ bool Builder::BuildInHotel(ChipModel& model) {
   if (!site || !Gather(model.buildCostHarvest_)) return false;
   if (model.GetNoBuildReason() != ChipModel::BUILD_OK) return false;
 
-  hands_.Build(model, *site, FACING);
+  hands_.Build(model, *site, FacingOf(model));
   return true;
 }
 

@@ -24,6 +24,7 @@ constexpr int FACING = 1;
 constexpr int COPIES_PER_RANK = 1;
 constexpr int SITES_TRIED = 200;
 constexpr int TOWER_SPAN = 3;
+constexpr int WORTHWHILE_CLIMB = 12;  // cells
 
 Map& Mountain() {
   return GameForm::GetMap();
@@ -142,25 +143,42 @@ void Builder::BuildPiste() {
   }
 }
 
-// A new line has to beat the best one. The poorest makes way for it when no more are allowed.
+// The lines that it has are brought up to date before another is laid to reach higher.
 void Builder::BuildLift() {
+  if (hour_ != 0) return;
+
   Ptr<LiftModel> model;
   for (const auto& each : App().liftModelList_) {
     if (each->IsFound() && (!model || each->mood_ > model->mood_)) model = each;
   }
-  const Array<Shared<LiftSet>>& lines = Mountain().liftSet_;
-  const bool allowed = Resort().GetBuildLiftNum() > 0;
-  if (hour_ != 0 || (!allowed && lines.Length() < 2)) return;
+  const auto affordable = [&](int nodes) { return nodes * model->buildCost_ <= Spare(); };
+
+  int highest = INT_MIN;
+  for (const Shared<LiftSet>& line : Array<Shared<LiftSet>>(Mountain().liftSet_)) {
+    if (line->GetModel() != model) {
+      if (affordable(line->node_.Length())) ChangeLift(*line, *model);
+      return;
+    }
+    const MapChip& top = *line->GetGetOffNode()->parent_;
+    highest = std::max(highest, Height({top.ax_, top.ay_}));
+  }
+  if (Resort().GetBuildLiftNum() < 1) return;
 
   const LiftRoute route = PlanLift();
-  const int toBeat = Mountain().GetLiftMood() * (allowed ? 100 : 130) / 100;
-  if (route.Length() * model->mood_ <= toBeat || route.Length() * model->buildCost_ > Spare()) return;
-
-  if (!allowed) {
-    const auto poorest = std::ranges::min(lines, {}, &LiftSet::GetMood);
-    hands_.Command(*poorest->GetParent(), BuildCommand::TYPE_DESTRUCT);
+  if (!route.empty() && Height(route.back()) > highest + WORTHWHILE_CLIMB && affordable(route.Length())) {
+    hands_.BuildLift(*model, route);
   }
-  if (Resort().GetBuildLiftNum() > 0) hands_.BuildLift(*model, route);
+}
+
+void Builder::ChangeLift(const LiftSet& line, LiftModel& model) {
+  const Shared<SubForm> page = SubForm::CreateLiftInfo(*line.GetParent());
+  hands_.Open(page);
+  hands_.Press();
+  page->value1_ = page->list_.IndexOf(&model);
+  hands_.Press();
+  hands_.ReadUntil(SubForm::TYPE_DIALOG);
+  hands_.Press();
+  hands_.Finish();
 }
 
 }  // namespace playtest

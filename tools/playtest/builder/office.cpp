@@ -13,6 +13,7 @@
 #include "game/menus/main_menu/new_marks.h"
 #include "game/race/race_form.h"
 #include "game/state/player.h"
+#include "game/util/scroll_list.h"
 #include "playtest/builder/builder.h"
 
 namespace playtest {

@@ -116,7 +116,7 @@ std::optional<Point> HumanCustomer::GetLiftsQueuePosition(int index) const {
 }
 
 Point HumanCustomer::GetQueuePosition(MapBase& map, int ax, int ay, int index, int dir) {
-  const Point step = AppData::RotateCellPoint(VISIT_QUEUE_OFFSET.x, VISIT_QUEUE_OFFSET.y, dir);
+  const Point step = AppData::RotatePoint(VISIT_QUEUE_OFFSET.x, VISIT_QUEUE_OFFSET.y, dir);
   return map.GetCellCenter(ax, ay, 4 * index * step.x, 4 * index * step.y);
 }
 
