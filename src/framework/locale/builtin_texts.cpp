@@ -78,7 +78,7 @@ constexpr BuiltInText TEXTS[] = {
     {"(最大)", "(Max)"},
     {"获取", "Collect"},
     {"下次", "Next"},
-    {"好友奖励GET", "Friend Bonus Received"},
+    {"好友奖励GET", "Friend bonus!"},
     {"好友奖励", "Friend Bonus"},
     {"好友增加了<co=254,233,1><0>人</co>！", "You have <co=254,233,1><0></co> more friends!"},
     {"<co=0,128,255><0></co><br>成为了好友！", "<co=0,128,255><0></co><br>is now your friend!"},

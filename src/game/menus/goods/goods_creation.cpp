@@ -27,7 +27,7 @@ void InitCreateFood(SubForm& menu) {
       rows.push_back(std::make_shared<ShopRow>(*model));
     }
   }
-  menu.SetScrollList(MakeHeadlinedList(std::move(rows)));
+  menu.SetScrollList(sheet::MakeRowList(std::move(rows)));
 }
 
 bool ProCreateFood(SubForm& menu) {

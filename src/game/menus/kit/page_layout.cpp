@@ -69,8 +69,7 @@ void FillArea(Graphics& g, int color, const Rect& area) {
 }
 
 void DrawPageWindow(SubForm& menu, Graphics& g, const std::string& title, int page, int pages) {
-  menu.DrawWindow(g, PAGE_SIZE.width, PAGE_SIZE.height, 0, SubForm::WINDOW_OFFSET_Y, title, page,
-                  pages);
+  sheet::Draw(menu, g, title, {page, pages});
 }
 
 void DrawRaisedPageWindow(SubForm& menu, Graphics& g, const std::string& title) {
@@ -121,10 +120,6 @@ void DrawHeadlinedList(Graphics& g, ScrollList& list, const std::string& headlin
   AppData::DrawBox(g, 10, 36, 203, 131);
   list.DrawScrollBar(g, 215, 37, 130, true, true);
   DrawRows(g, list, {12, 37}, {1, 37, 211, 129}, RowTouch::Confirm, draw);
-}
-
-Shared<ScrollList> MakeHeadlinedList(ItemList items) {
-  return MakeShared<ScrollList>(std::move(items), 4, LIST_ROW.height + 2);
 }
 
 }  // namespace game

@@ -3,18 +3,16 @@
 
 #include <functional>
 
-#include "game/menus/kit/menu_drawing.h"
+#include "game/menus/kit/sheet.h"
 #include "game/util/list_item.h"
 
 namespace game {
 
-class ScrollList;
-
-inline constexpr Size PAGE_SIZE{224, 173};
-inline constexpr int PAGE_MIDDLE = PAGE_SIZE.width / 2;
+inline constexpr Size PAGE_SIZE{sheet::WIDTH, sheet::HEIGHT};
+inline constexpr int PAGE_MIDDLE = sheet::MIDDLE;
 inline constexpr int BOX_TEXT_ROOM = 195;  // inside a page's box or board
 
-inline constexpr int COLOR_COLUMN_HEAD = OpaqueColor(20, 20, 255);
+inline constexpr int COLOR_COLUMN_HEAD = sheet::COLOR_HEADING;
 inline constexpr int COLOR_MARKED_ROW = OpaqueColor(200, 255, 200);
 
 // A line of text, set smaller when it is wider than its room.
@@ -65,6 +63,5 @@ void DrawRows(Graphics& g, ScrollList& list, Point first, const Rect& clip, RowT
 // A whole page: a headline over four rows of LIST_ROW with their scroll bar.
 void DrawHeadlinedList(Graphics& g, ScrollList& list, const std::string& headline,
                        const RowDrawer& draw);
-Shared<ScrollList> MakeHeadlinedList(ItemList items);
 
 }  // namespace game

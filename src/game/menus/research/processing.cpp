@@ -40,7 +40,7 @@ void InitHarvestProcess(SubForm& menu) {
       recipes, [&](Ptr<Harvest> harvest) { return menu.harvestList_.Contains(harvest); });
   Lib::Sort(false, locked, [](Ptr<Harvest> harvest) { return harvest->createExp_; });
   if (!locked.empty()) recipes.push_back(locked[0]);
-  menu.SetScrollList(MakeHeadlinedList(ToItemList(recipes)));
+  menu.SetScrollList(sheet::MakeRowList(ToItemList(recipes)));
 }
 
 void ResetAmount(SubForm& menu) {

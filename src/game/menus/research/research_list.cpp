@@ -43,7 +43,7 @@ void InitInvention(SubForm& menu) {
     return std::pair(project.IsExe(), !project.IsExe() && !project.CheckExe());
   });
 
-  ScrollList& list = menu.SetScrollList(MakeHeadlinedList(projects));
+  ScrollList& list = menu.SetScrollList(sheet::MakeRowList(projects));
   list.select_ = std::max(projects.IndexOf(menu.invention_), 0);
   list.ResetCamera();
 }

@@ -52,8 +52,6 @@ void PushTalks(SubForm& menu, const Invention& project, const Array<int>& talks)
 
 void AnnounceFind(SubForm& menu, Invention& project) {
   project.SetFound();
-  if (project.findTalk_.empty()) return;
-
   PushTalks(menu, project, project.findTalk_);
   if (menu.value2_ != 0 || menu.value3_ == NO_MESSAGE) {
     App().AddPopup(LT("<co=20,20,255>发明</co> 发现<0>", project.name_));

@@ -50,6 +50,7 @@ void DrawLabel(Graphics& g, int id, const std::string& label, PointF corner, flo
     GamePad::DrawScaledImage(g, x - 27 * scale, y - 10 * scale, TextureOf(logo).w * scale,
                              TextureOf(logo).h * scale, logo);
     x += 12 * scale;
+    width = 38 * scale;
   }
   g.DrawText(Language::TranslateSoftLabel(label), x - width / 2, y, width,
              ANCHOR_CENTER | ANCHOR_MIDDLE);
