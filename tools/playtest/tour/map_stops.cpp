@@ -19,8 +19,7 @@ using support::GameDriver;
 using support::MapBuilder;
 
 constexpr int LONGEST_WAIT = 3000;  // logic steps
-constexpr int NOTICE_FRAMES = 25;
-constexpr Point VIEW_POINT{20, 100};
+constexpr int NOTICE_FRAMES = 60;
 constexpr Point HOTEL_MIDDLE{38, 53};
 constexpr Point LOBBY{36, 57};
 constexpr Point DRINKS_MACHINE{37, 51};
@@ -35,7 +34,8 @@ std::string FirstNamed(const std::function<bool(const ChipModel&)>& test) {
 }
 
 std::string OfType(int type) {
-  return FirstNamed([=](const ChipModel& model) { return model.type_ == type && model.buildCost_ > 0; });
+  return FirstNamed(
+      [=](const ChipModel& model) { return model.type_ == type && model.buildCost_ > 0; });
 }
 
 std::string OnPiste(int pisteType) {
@@ -43,7 +43,8 @@ std::string OnPiste(int pisteType) {
 }
 
 std::string StaffedRestaurant() {
-  return FirstNamed([](const ChipModel& model) { return model.IsRestaurant() && model.height_ > 1; });
+  return FirstNamed(
+      [](const ChipModel& model) { return model.IsRestaurant() && model.height_ > 1; });
 }
 
 void TourViews(Tour& tour, GameDriver& driver, MapBuilder& builder) {
@@ -58,9 +59,10 @@ void TourViews(Tour& tour, GameDriver& driver, MapBuilder& builder) {
   });
   tour.Stop("zoom", [&] {
     builder.PointAt(BASE_STATION);
-    driver.Wheel(VIEW_POINT, 30);
+    driver.Map().SetScale(driver.Map().GetScaleMax());
     tour.Picture("in");
-    driver.Wheel(VIEW_POINT, -60);
+    driver.Map().SetScale(driver.Map().GetScaleMin());
+    driver.Step(3);
   });
   tour.Stop("mini_map", [&] {
     driver.Map().ScaleReset();
