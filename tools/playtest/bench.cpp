@@ -69,13 +69,13 @@ int64_t TimeFrames(support::GameDriver& driver) {
   return Mean(times);
 }
 
+}  // namespace
+
 int64_t PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss / 1024;
 }
-
-}  // namespace
 
 int64_t RealMicros() {
   using namespace std::chrono;

@@ -11,5 +11,7 @@ Report Bench(support::GameDriver& driver, const RunOptions& before, int64_t laun
 
 // Of the real clock, whichever clock the game is on.
 int64_t RealMicros();
+// The most memory that this process has held.
+int64_t PeakMegabytes();
 
 }  // namespace playtest

@@ -3,6 +3,7 @@
 
 #include "desktop/options.h"
 #include "playtest/bench.h"
+#include "playtest/fuzz.h"
 #include "playtest/monkey.h"
 #include "playtest/run.h"
 #include "playtest/save_loop.h"
@@ -51,6 +52,11 @@ int main(int argc, char** argv) {
   AddGameOptions(monkeyCommand, monkey.before);
   monkeyCommand.add_option("--inputs", monkey.inputs)->check(CLI::NonNegativeNumber);
 
+  FuzzOptions fuzz;
+  CLI::App& fuzzCommand = *parser.add_subcommand("fuzz", "Run, then read damaged saves and texts");
+  AddGameOptions(fuzzCommand, fuzz.before);
+  fuzzCommand.add_option("--cases", fuzz.cases)->check(CLI::NonNegativeNumber);
+
   bool first = false;
   CLI::App& saveCommand = *parser.add_subcommand("save-loop", "Load, then save until killed");
   saveCommand.add_flag("--first", first, "Start a new game instead of loading");
@@ -69,6 +75,7 @@ int main(int argc, char** argv) {
     if (runCommand) report = Run(driver, run);
     if (benchCommand) report = Bench(driver, run, (RealMicros() - launch) / 1000);
     if (monkeyCommand) report = Monkey(driver, monkey);
+    if (fuzzCommand) report = Fuzz(driver, fuzz);
     if (saveCommand) SaveUntilKilled(driver, first);
     if (tourCommand) report = Tour(driver, folder, only).Run();
   } catch (const std::exception& error) {
