@@ -18,9 +18,9 @@ using namespace game;
 using support::GameDriver;
 
 constexpr int PRESSES = 200;
+constexpr int TOP_RANK = 4;
 
 void UnlockRacing() {
-  Resort().rankNum_ = 4;
   for (const auto& rally : App().rallyDataList_) rally->SetFound();
   for (const auto& kind : App().customerList_) kind->SetFound();
   for (const auto& gear : App().skiList_) {
@@ -44,6 +44,7 @@ void PressUntil(GameDriver& driver, const std::string& what, const std::function
 void OpenMenu(GameDriver& driver, const Shared<SubForm>& menu) {
   driver.Open(menu);
   PressUntil(driver, "the menu", [&] { return driver.Top() == menu; });
+  Resort().rankNum_ = TOP_RANK;  // the map has worked it out again
   driver.Step(4);
 }
 
