@@ -58,6 +58,13 @@ void DrawStartSign(Graphics& g, const RaceForm::StartEffect& sign, Size view) {
   draw(middle, false);
 }
 
+void DrawDecimalPoint(Graphics& g, int x, int y) {
+  g.SetColor(140, 78, 16);
+  g.FillRect(x - 1, y - 1, 4, 4);
+  g.SetColor(255, 214, 64);
+  g.FillRect(x, y, 2, 2);
+}
+
 }  // namespace
 
 // ---- The course
@@ -170,8 +177,8 @@ void RaceForm::DrawReadings(Graphics& g) const {
   const int unitX = VIEW_W - 2 - Parts().seb[RESRACEPARTS_SEB_SPEED]->GetBoundingRect().width;
   Parts().DrawSeb(g, unitX, 20, RESRACEPARTS_SEB_SPEED);
   App().DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, tenths % 10, unitX - 1, 18, 0, ANCHOR_RIGHT);
-  App().DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, tenths / 10, unitX - 12, 18, 0, ANCHOR_RIGHT);
-  App().resCom_->DrawSeb(g, unitX - 13, 18, RESCOM_SEB_NUM_YELLOW_2, GLYPH_COMMA);
+  App().DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, tenths / 10, unitX - 13, 18, 0, ANCHOR_RIGHT);
+  DrawDecimalPoint(g, unitX - 12, 25);
 
   App().DrawNumImage(g, RESCOM_SEB_NUM_GREEN, player.trickPoint_, VIEW_W - 14, 31, 0, ANCHOR_RIGHT);
   App().resCom_->DrawSeb(g, VIEW_W - 14, 31, RESCOM_SEB_POINT_LABEL);

@@ -21,7 +21,6 @@ class RaceTest : public support::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    Resort().rankNum_ = 4;
     for (const auto& kind : App().customerList_) kind->SetFound();
     for (const auto& gear : App().skiList_) {
       if (gear) gear->SetFound();

@@ -18,7 +18,6 @@ using namespace game;
 using support::GameDriver;
 
 constexpr int PRESSES = 200;
-constexpr int TOP_RANK = 4;
 
 void UnlockRacing() {
   for (const auto& rally : App().rallyDataList_) rally->SetFound();
@@ -44,7 +43,6 @@ void PressUntil(GameDriver& driver, const std::string& what, const std::function
 void OpenMenu(GameDriver& driver, const Shared<SubForm>& menu) {
   driver.Open(menu);
   PressUntil(driver, "the menu", [&] { return driver.Top() == menu; });
-  Resort().rankNum_ = TOP_RANK;  // the map has worked it out again
   driver.Step(4);
 }
 
@@ -66,7 +64,7 @@ void TourMenus(Tour& tour) {
   });
   tour.Stop("entry_sheet", [&] {
     UnlockRacing();
-    OpenMenu(driver, CreateStyleSelect(*App().rallyDataList_[4]));
+    OpenMenu(driver, CreateStyleSelect(*App().rallyDataList_[0]));
   });
   tour.Stop("entrants", [&] {
     UnlockRacing();

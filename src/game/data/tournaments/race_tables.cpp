@@ -45,7 +45,7 @@ void RallyItem::DrawIcon(Graphics& g, float x, float y) const {
 void RallyItem::DrawButton(Graphics& g, float x, float y) const {
   // The sheet begins with the empty button.
   Lib::DrawSebUV(g, *App().resWindow_, RESWINDOW_SEB_ITEM_BUTTON, x, y, type_ + 1, 0);
-  DrawIcon(g, x - 8, y + 23);
+  DrawIcon(g, x + 9, y + 9);
 }
 
 void RallySkill::DataLoad(StringArrayStream& row) {

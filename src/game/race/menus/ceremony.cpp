@@ -185,7 +185,7 @@ void DrawScene(SubForm& menu, Graphics& g, Size view) {
     } else if (place >= 0 && place < menu.racer_.Length()) {
       DrawPlace(menu, g, place, at);
     } else if (layer == AUDIENCE_LAYER) {
-      draw(menu.rally_->ceremonyAudience_, base - sprite->h);
+      draw(menu.rally_->ceremonyAudience_, ground - sprite->h);
     }
   }
 }
