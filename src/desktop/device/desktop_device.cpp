@@ -82,7 +82,7 @@ std::string DesktopDevice::DefaultDataFolder() {
 
 std::string DesktopDevice::PictureFolder() const {
   const std::string& path = engine::DataFolder::Path();
-  return path.substr(0, path.find(FRAMEWORK_FOLDER)) + PICTURE_FOLDER;
+  return path.substr(0, path.rfind(FRAMEWORK_FOLDER)) + PICTURE_FOLDER;
 }
 
 // The game lays itself out for the phone's version; a recent one has no system keys to avoid.

@@ -8,7 +8,10 @@ namespace engine {
 namespace {
 
 [[noreturn]] void Fail(sqlite3* database, int code) {
-  const std::string message = database ? sqlite3_errmsg(database) : sqlite3_errstr(code);
+  std::string message = database ? sqlite3_errmsg(database) : sqlite3_errstr(code);
+  if (const char* path = database ? sqlite3_db_filename(database, "main") : nullptr) {
+    message = std::string(path) + ": " + message;
+  }
   if (code == SQLITE_READONLY || code == SQLITE_PERM) throw UnauthorizedAccessException(message);
   throw IOException(message);
 }

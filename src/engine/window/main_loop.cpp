@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/scope_exit.h"
 #include "engine/gpu/frame.h"
 #include "engine/system/clock.h"
 #include "engine/window/input.h"
@@ -141,6 +142,8 @@ void WaitForNextFrame() {
 }  // namespace
 
 void MainLoop::Run(Behaviour& behaviour) {
+  // An error that escapes must not leave workers running in objects that are being destroyed.
+  ScopeExit stopWorkers([] { Clock::StopWorkers(); });
   Start(behaviour);
   while (!IsQuitRequested()) RunFrame();
   Stop();

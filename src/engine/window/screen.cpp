@@ -20,14 +20,6 @@ bool verticalSync = false;
 int targetFrameRate = 60;
 ScreenOrientation requestedOrientation = ScreenOrientation::Auto;
 
-int WindowWidth() {
-  return Window::Current() ? Window::Current()->Width() : WindowOptions().width;
-}
-
-int WindowHeight() {
-  return Window::Current() ? Window::Current()->Height() : WindowOptions().height;
-}
-
 int Scaled(int size, double scale) {
   return std::max(1, static_cast<int>(std::lround(size * scale)));
 }
@@ -35,16 +27,24 @@ int Scaled(int size, double scale) {
 }  // namespace
 
 int Screen::Width() {
-  return Scaled(WindowWidth(), scaleX);
+  return Scaled(FullWidth(), scaleX);
 }
 
 int Screen::Height() {
-  return Scaled(WindowHeight(), scaleY);
+  return Scaled(FullHeight(), scaleY);
+}
+
+int Screen::FullWidth() {
+  return Window::Current() ? Window::Current()->Width() : WindowOptions().width;
+}
+
+int Screen::FullHeight() {
+  return Window::Current() ? Window::Current()->Height() : WindowOptions().height;
 }
 
 void Screen::SetResolution(int width, int height) {
-  scaleX = static_cast<double>(width) / WindowWidth();
-  scaleY = static_cast<double>(height) / WindowHeight();
+  scaleX = static_cast<double>(width) / FullWidth();
+  scaleY = static_cast<double>(height) / FullHeight();
 }
 
 float Screen::Dpi() {

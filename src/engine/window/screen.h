@@ -10,6 +10,9 @@ class Screen {
  public:
   static int Width();
   static int Height();
+  // The size at full resolution, which is the window's.
+  static int FullWidth();
+  static int FullHeight();
   // Takes effect at once and exactly. When the window is resized the proportion to it is kept.
   static void SetResolution(int width, int height);
   static float Dpi();

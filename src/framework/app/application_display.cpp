@@ -49,10 +49,9 @@ void IApplication::SetResolutionScaleRatio(float scaleRatio) {
     const float applied = resolutionScaleRatio_;
     if (scaleRatio == (changeResolution_ ? changeResolution_->scaleRatio : applied)) return;
 
-    const auto scaled = [&](int pixels) {
-      return ToInt(scaleRatio * (static_cast<float>(pixels * 100) / applied) / 100 + 0.01f);
-    };
-    const Size size{scaled(Screen::Width()), scaled(Screen::Height())};
+    // From the full size: scaling a rounded size back up would lose pixels at every change.
+    const auto scaled = [&](int pixels) { return ToInt(pixels * scaleRatio / 100 + 0.01f); };
+    const Size size{scaled(Screen::FullWidth()), scaled(Screen::FullHeight())};
     changeResolution_ = ResolutionChange{size, scaleRatio};
     Screen::SetResolution(size.width, size.height);
     UpdateResolution();

@@ -20,7 +20,7 @@ std::string Prepared(const std::string& text) {
 // The device keeps pictures in a folder beside the one named "Android".
 std::optional<std::string> PicturePath(const std::string& file) {
   const std::string& dataPath = engine::DataFolder::Path();
-  const std::size_t cut = dataPath.find("/Android");
+  const std::size_t cut = dataPath.rfind("/Android");
   if (cut == std::string::npos) return std::nullopt;
   return dataPath.substr(0, cut) + "/brantel/" + file;
 }

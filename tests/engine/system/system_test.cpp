@@ -57,6 +57,17 @@ TEST(PreferenceStore, KeepsValuesAcrossRunsAndThroughAFailedWrite) {
   EXPECT_THAT(store.Keys(), ElementsAre(awkwardKey, "0001"));
 }
 
+TEST(PreferenceStore, ADamagedFileIsNamedAndLeftAsItIs) {
+  const support::TempFolder folder;
+  const std::string path = folder.Path() + "/store.sqlite";
+  const Bytes rubbish(4096, 7);
+  files::Write(path, rubbish);
+
+  EXPECT_THAT([&] { PreferenceStore{path}; },
+              testing::ThrowsMessage<IOException>(testing::HasSubstr("store.sqlite")));
+  EXPECT_EQ(files::Read(path), rubbish);
+}
+
 TEST(VirtualClock, WorkersTakeTurnsInTheOrderOfTheirDeadlines) {
   Clock::UseVirtual(0);
   std::string order;

@@ -139,7 +139,9 @@ TEST_F(ScreensTest, ALowerResolutionIsExactAndDrawingResumes) {
 
   Frames(6);
   EXPECT_EQ(draws, 1);
-  engine::Screen::SetResolution(320, 240);
+
+  host.SetResolutionScaleRatio(100);
+  EXPECT_EQ(engine::Screen::Width(), 320);
 }
 
 TEST_F(ScreensTest, ALinkCarriesTheLanguageBeforeItsFragment) {

@@ -113,6 +113,28 @@ TEST_F(TouchTest, PositionsAreInSurfaceUnits) {
   EXPECT_THAT(Cycle(DOWN, 300, 20), Contains("DOWN 1"));
 }
 
+TEST_F(TouchTest, AMouseDragThatOutlivesItsScreenPressesNothingOnTheNext) {
+  Show({{1, {0, 0, 320, 240}}});
+  Input::QueueMouseMove({100, 100});
+  Input::QueueMouseButton(MouseButton::Left, true);
+  Frames(2);
+
+  const Shared<NotingForm> window = Form("window");
+  window->onDraw = [&](Graphics&) { surface.AddTouchComponent(2, 0, 0, 320, 240, 0); };
+  forms.Push(window);
+  Frames(2);
+  surface.events.clear();
+  Input::QueueMouseMove({150, 100});
+  Input::QueueMouseButton(MouseButton::Left, false);
+  Frames(2);
+  EXPECT_THAT(Cycle(), IsEmpty());
+  EXPECT_FALSE(surface.IsTouch());
+
+  for (const bool down : {true, false}) Input::QueueMouseButton(MouseButton::Left, down);
+  Frames(2);
+  EXPECT_THAT(Cycle(), Contains("CLICK 2"));
+}
+
 TEST_F(TouchTest, TheWheelPinchesAnywhereInTheWindow) {
   Show({{1, {0, 0, 320, 240}}});
   for (const float x : {5.0f, 160.0f, 315.0f}) {

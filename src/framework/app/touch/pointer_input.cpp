@@ -115,17 +115,24 @@ void PointerInput::CancelTouches() {
     onTouchPointer_.erase(touch.fingerId);
   }
   SendTouch(MotionEvent::ACTION_CANCEL, cancelled);
+
+  // Buttons act on the release, so a drag that outlives its screen would press one on the next.
+  if (std::exchange(onMouseButton_, false)) {
+    canvas_.OnTouchEvent({MotionEvent::ACTION_CANCEL, {MouseAt(onMousePosition_)}, true});
+  }
 }
 
 void PointerInput::RevalidateTouches() {
-  if (Input::TouchCount() == 0) invalidTouch_ = false;
+  const bool stillHeld =
+      Input::GetMouseButton(MouseButton::Left) && !Input::GetMouseButtonDown(MouseButton::Left);
+  if (Input::TouchCount() == 0 && !stillHeld) invalidTouch_ = false;
 }
 
 void PointerInput::ReadMouse() {
   const bool measuring = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
   if (Config::DEBUG && measuring) return;
 
-  ReadLeftButton();
+  if (!invalidTouch_) ReadLeftButton();
   ReadRightButton();
   if (!onMouseButton_ && !onMouseRight_) ReadWheel();
 }
