@@ -1,5 +1,6 @@
 #include <map>
 
+#include "content/tables/pack_templates.h"
 #include "content/tables/source/row.h"
 #include "content/tables/table_stage.h"
 
@@ -10,9 +11,6 @@ namespace {
 // language gets English.
 constexpr std::string_view LANGUAGE_CONFIG =
     "[language settings]\ncode=en\nflag=switch\npriority=3";
-
-// No downloadable pack replaces a table, but without this file no language is applied at all.
-constexpr std::string_view PACK_FORMATS = "text,10,9";
 
 constexpr std::string_view SOFT_KEY_SOURCE = "soft_keys";
 
@@ -80,7 +78,7 @@ void BuildLanguages(Build& build) {
   tables.SetFile(std::string(ENGLISH_FOLDER) + "softkey.txt", WriteDictionary(softKeys));
   build.GetArchive("language").SetFile("config.inf", Blob(LANGUAGE_CONFIG));
   build.SetLooseFile("blocked_words.txt", ReadFile(build.SourcePath("lists/blocked_words.txt")));
-  build.SetLooseFile("language_pack_format.txt", Blob(PACK_FORMATS));
+  BuildPackTemplates(build);
 }
 
 }  // namespace content
