@@ -26,7 +26,8 @@ Cells Split(std::string_view text, char separator) {
 
 struct Templates {
   // A text is a cell that differs between the languages.
-  void AddLine(const std::string& file, std::size_t line, const Cells& local, const Cells& translated) {
+  void AddLine(const std::string& file, std::size_t line, const Cells& local,
+               const Cells& translated) {
     for (std::size_t cell = 0; cell < translated.size(); ++cell) {
       if (local.at(cell) == translated[cell]) continue;
 
@@ -39,7 +40,7 @@ struct Templates {
   int records = 0;
   std::string chinese;
   std::string english;
-  std::string formats;
+  std::vector<std::string> formats;
 };
 
 // A dictionary exists only in English: each line has the Chinese text before its translation.
@@ -63,13 +64,15 @@ void BuildPackTemplates(Build& build) {
     const Cells lines = Split(contents, LINE_END);
     for (std::size_t line = 0; line < lines.size(); ++line) {
       const Cells cells = Split(lines[line], SEPARATOR);
-      const Cells local = localLines.empty() ? Untranslated(cells) : Split(localLines.at(line), SEPARATOR);
+      const Cells local =
+          localLines.empty() ? Untranslated(cells) : Split(localLines.at(line), SEPARATOR);
       templates.AddLine(file, line, local, cells);
     }
-    templates.formats += fmt::format("{},{},{}\n", file, int{LINE_END}, int{SEPARATOR});
+    templates.formats.push_back(fmt::format("{},{},{}", file, int{LINE_END}, int{SEPARATOR}));
   }
 
-  build.SetLooseFile("language_pack_format.txt", templates.formats);
+  build.SetLooseFile("language_pack_format.txt",
+                     fmt::format("{}", fmt::join(templates.formats, "\n")));
   build.SetLooseFile("language_pack_template_ja.txt", templates.chinese);
   build.SetLooseFile("language_pack_template_en.txt", templates.english);
 }
