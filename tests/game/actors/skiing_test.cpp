@@ -75,6 +75,14 @@ TEST_F(Skiing, ALiftQueueBoardsInOrderAndNobodyIsLeft) {
   }
 }
 
+TEST_F(Skiing, ALiftQueueGrowsUpAndLeftFromTheStation) {
+  HumanCustomer& skier = *AddSkier(FOOT_OF_THE_HILL);
+  skier.GoLifts(-1);
+  const Point head = TheMap().liftSet_[0]->GetParent()->GetCellCenter();
+  EXPECT_EQ(skier.GetLiftsQueuePosition(0), head);
+  EXPECT_EQ(skier.GetLiftsQueuePosition(3), (head - Point{24, 12}));
+}
+
 TEST_F(Skiing, RampsOfEveryDirectionThrowEveryStyleIntoTheAir) {
   for (const int model : {FACILITY_KICKER, FACILITY_BIG_AIR}) {
     for (const int dir : {1, 2, 3}) {
