@@ -133,7 +133,7 @@ class TextLayout::Pass {
     // A combining mark takes no room and stays with the character before it.
     const bool joins = advance == 0 && character > 0xFF && previous_ > 0xFF && !newRun_;
 
-    bool breaks = character == U'\n' || (!joins && Overflows(advance));
+    bool breaks = character == U'\n' || (!joins && Overflows(advance + MeasureClosingMarks(rest)));
     if (character != U' ' && !control && std::exchange(wordStart_, false)) breaks |= WordMustMove();
     if (spacedLanguage_ && (character == U' ' || character == U'\n')) {
       wordStart_ = true;
@@ -144,6 +144,18 @@ class TextLayout::Pass {
     if (advance > 0 || joins) ExtendRun(end, advance);
     position_ = end;
     previous_ = character;
+  }
+
+  // Chinese closing marks cannot start a line, so they take the character before them along.
+  float MeasureClosingMarks(std::string_view rest) const {
+    constexpr std::u32string_view MARKS = U"，。、！？：；）」』…";
+    if (x_ <= 0) return 0;
+
+    size_t length = 0;
+    for (std::string_view left = rest; !left.empty(); length = rest.size() - left.size()) {
+      if (MARKS.find(engine::TakeCharacter(left)) == MARKS.npos) break;
+    }
+    return length > 0 ? font_.MeasurePlain(rest.substr(0, length)) : 0;
   }
 
   // A text whose first word does not fit is broken between characters from then on.

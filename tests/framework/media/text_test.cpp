@@ -84,6 +84,7 @@ TEST_F(Text, PositionTagsAlignInTheBoxOrRoundTheOrigin) {
 TEST_F(Text, ChineseBreaksAnywhereAndEnglishBetweenWords) {
   const Font font;
   EXPECT_THAT(Runs(Lay("一二三四五", 30)), ElementsAre("一二", "三四", "五"));
+  EXPECT_THAT(Runs(Lay("一二。三", 30)), ElementsAre("一", "二。", "三"));
   EXPECT_THAT(Runs(Lay("aaa bbb", font.StringWidthF("aaa b"))), ElementsAre("aaa b", "bb"));
 
   UseEnglish();

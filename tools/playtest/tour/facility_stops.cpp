@@ -5,6 +5,7 @@
 #include "game/data/goods/ski.h"
 #include "game/data/progress/invention.h"
 #include "game/ids/flag_ids.h"
+#include "game/map/buildings/build_combo.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/map/lifts/lift_set.h"
 #include "game/map/map.h"
@@ -43,10 +44,16 @@ void TourInformation(Tour& tour) {
     }
     PictureEachPage(tour, SubForm::CreateMapChipInfo(*cell));
     tour.Picture("influences");
-    tour.driver.Press(Keys::KEYID_UP);
-    tour.Picture("last_influence");
     tour.driver.Press(Keys::KEYID_LEFT);
     tour.driver.Press(Keys::KEYID_DOWN);
+  });
+  tour.Stop("combination", [&] {
+    const BuildCombo& combo = *App().buildComboList_[0];
+    Building& receiver = PlaceFacility(*App().chipModelList_[combo.targetA_[0]]);
+    receiver.buildCombo_ = {{App().buildComboList_[0], App().chipModelList_[combo.targetB_[0]]}};
+    OpenMenu(tour.driver, SubForm::CreateMapChipInfo(*receiver.parent_));
+    tour.driver.Press(Keys::KEYID_LEFT);
+    tour.driver.Press(Keys::KEYID_UP);
   });
   stop("ticket_gate", PlaceHotelFacility, ChipModel::HOTEL_BUILD_TYPE_TICKET);
   stop("rental", PlaceHotelFacility, ChipModel::HOTEL_BUILD_TYPE_RENTAL);

@@ -239,8 +239,8 @@ void DrawPlacedRow(Graphics& g, int x, int y, const ListItem& item) {
 }
 
 void DrawRatingHeads(Graphics& g, const char* surroundings, int color) {
-  DrawColumnHead(g, "人气", 109, 28, color);
-  DrawColumnHead(g, surroundings, 139, 34, color);
+  DrawColumnHead(g, "人气", 105, 30, color);
+  DrawColumnHead(g, surroundings, 139, 35, color);
   DrawColumnHead(g, "客数", 177, 36, color);
 }
 

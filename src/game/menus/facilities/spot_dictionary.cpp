@@ -156,10 +156,10 @@ void DrawSpotDictionary(SubForm& menu, Graphics& g) {
     DrawSlot(menu, g, page.members[slot], slot);
 
   const Rect board = DrawPageBoard(g, 120);
-  int x = board.x - 16;
+  int x = board.x - 20;
   for (const Array<int>& effect : spot.effect_) {
     DrawBonus(g, x, board.y, effect[0], effect[1]);
-    x += board.width / 2 + 4;
+    x += board.width / 2 + 1;
   }
   DrawPresence(g, board, spot.active_);
   DrawUnderBarText(g, "触摸可以搭建");

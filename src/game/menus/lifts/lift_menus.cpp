@@ -131,13 +131,13 @@ void DrawLiftInfo(SubForm& menu, Graphics& g) {
   DrawThumbnail(g, *line.GetModel(), box.x + 4, box.y + 4);
 
   const Caption label{.room = 90, .color = COLOR_FONT_BLUE};
-  DrawCaption(g, "缆车数", box.Right() - 96, box.y + 14, label);
-  DrawCaption(g, LT("<0>个", line.node_.Length() - STATIONS), box.Right() - 4, box.y + 30,
+  DrawCaption(g, "缆车数", box.Right() - 96, box.y + 8, label);
+  DrawCaption(g, LT("<0>个", line.node_.Length() - STATIONS), box.Right() - 4, box.y + 22,
               {.anchor = ANCHOR_RIGHT});
-  DrawCaption(g, "速度", box.Right() - 96, box.y + 44, label);
-  DrawCaption(g, LiftSet::SPEED_LIST[line.speedLevel_], box.Right() - 51, box.y + 60,
+  DrawCaption(g, "速度", box.Right() - 96, box.y + 38, label);
+  DrawCaption(g, LiftSet::SPEED_LIST[line.speedLevel_], box.Right() - 51, box.y + 54,
               {60, ANCHOR_CENTER});
-  menu.DrawLRArrow(g, box.Right() - 91, box.y + 65, 78);
+  menu.DrawLRArrow(g, box.Right() - 91, box.y + 60, 78);
   if (!menu.list_.empty()) DrawPageButton(menu, g, "变更");
 }
 

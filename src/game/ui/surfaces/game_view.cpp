@@ -46,8 +46,9 @@ PictureSet& Pictures() {
   return pictures;
 }
 
+// Rounds up, so that the last pixels of the window are painted too.
 int ToUnits(float pixels, float scaleRatio) {
-  return ToInt(pixels * 100 / scaleRatio + 0.01f);
+  return ToInt(std::ceil(pixels * 100 / scaleRatio - 0.01f));
 }
 
 void DrawOnDarkPlate(Graphics& g, const std::string& text, int x, int y, int width) {

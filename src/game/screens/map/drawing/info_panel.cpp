@@ -111,9 +111,9 @@ void DrawCrewRow(Graphics& g, const WorkerManager& crew, int right, int y) {
   const FontScope font(g, SMALL_FONT);
   const std::string caption = LT("开拓中");
   g.SetColor(COLOR_FONT_BLACK);
-  g.DrawString(caption, right - 25, y - 12, ANCHOR_RIGHT);
+  g.DrawString(caption, right - 29, y - 12, ANCHOR_RIGHT);
   g.SetColor(Graphics::WHITE);
-  g.DrawString(caption, right - 26, y - 13, ANCHOR_RIGHT);
+  g.DrawString(caption, right - 30, y - 13, ANCHOR_RIGHT);
 }
 
 void DrawStatus(Graphics& g, int right, int top) {
