@@ -97,11 +97,11 @@ void DrawComboEffect(Graphics& g, const Rect& board, const BuildCombo& combo) {
     if (change == 0) return;
 
     const int x = board.x + 20 + AGE_STEP * age + GENDER_STEP * gender;
-    Lib::DrawSignNum(g, change, x, board.Bottom() - 28, ANCHOR_CENTER,
+    Lib::DrawSignNum(g, change, x, board.Bottom() - 29, ANCHOR_CENTER,
                      change > 0 ? RESCOM_SEB_NUM_MINI : RESCOM_SEB_NUM_MINI_RED,
                      change > 0 ? SMALL_GLYPH_PLUS : SMALL_GLYPH_MINUS);
-    ClipScope face(g, x - FACE.width / 2, board.Bottom() - 26, FACE.width, FACE.height);
-    DrawGroupFigure(g, x, board.Bottom() + 5, age, gender);
+    ClipScope face(g, x - FACE.width / 2, board.Bottom() - 21, FACE.width, 19);
+    DrawGroupFigure(g, x, board.Bottom() + 10, age, gender);
   });
 }
 
