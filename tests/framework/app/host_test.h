@@ -95,10 +95,11 @@ class HostTest : public testing::Test {
     NotingSurface surface;
   };
 
+  virtual void OpenWindow() { support::TestWindow({.width = 320, .height = 240}); }
   virtual void ChooseClock() { engine::Clock::UseVirtual(1'700'000'000'000); }
 
   void SetUp() override {
-    support::TestWindow({.width = 320, .height = 240});
+    OpenWindow();
     engine::Screen::SetTargetFrameRate(20);
     ChooseClock();
     engine::DataFolder::Set(folder.Path());

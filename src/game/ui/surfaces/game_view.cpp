@@ -51,6 +51,11 @@ int ToUnits(float pixels, float scaleRatio) {
   return ToInt(std::ceil(pixels * 100 / scaleRatio - 0.01f));
 }
 
+// A last, partial unit counts too, or the screens would leave a black line along the edge.
+int UnitsCovering(float pixels, float scaleRatio) {
+  return ToInt(std::ceil(pixels * 100 / scaleRatio - 0.01f));
+}
+
 void DrawOnDarkPlate(Graphics& g, const std::string& text, int x, int y, int width) {
   {
     RenderModeScope half(g, Graphics::OP_ADD, 128, 128);
@@ -77,11 +82,11 @@ void GameView::Load(JarInflater& archive) {
 }
 
 int GameView::GetGameWidth() const {
-  return ToUnits(width_, scaleRatio_);
+  return UnitsCovering(width_, scaleRatio_);
 }
 
 int GameView::GetGameHeight() const {
-  return ToUnits(height_, scaleRatio_);
+  return UnitsCovering(height_, scaleRatio_);
 }
 
 int GameView::GetSideSoftWidth(bool force) const {

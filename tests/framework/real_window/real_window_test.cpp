@@ -1,0 +1,81 @@
+// The host in a real X window on a private Xvfb, worked from outside by xdotool.
+
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/app/host_test.h"
+
+namespace orvo {
+namespace {
+
+using testing::Contains;
+
+// An X server without a window manager, as large as the test's window.
+class VirtualDisplay {
+ public:
+  VirtualDisplay()
+      : output_(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 320x240x24 2>/dev/null",
+                      "r")) {
+    int number = 0;
+    if (std::fscanf(output_, "%d %d", &process_, &number) != 2) {
+      throw IOException("cannot start Xvfb");
+    }
+    setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
+  }
+
+  ~VirtualDisplay() {
+    kill(process_, SIGTERM);
+    pclose(output_);
+  }
+
+ private:
+  FILE* output_;
+  int process_ = 0;
+};
+
+class RealWindow : public HostTest {
+ protected:
+  void OpenWindow() override {
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    window_.emplace(engine::WindowOptions{.width = 320, .height = 240});
+  }
+  void ChooseClock() override { engine::Clock::UseReal(); }
+
+  static void Xdotool(const std::string& commands) {
+    ASSERT_EQ(std::system(("xdotool " + commands).c_str()), 0) << commands;
+  }
+  void FramesUntilEvent(const std::string& event) {
+    FramesUntil([&] { return surface.events.Contains(event); });
+  }
+
+  NotingSurface& surface = surfaces.surface;
+
+ private:
+  VirtualDisplay display_;
+  std::optional<engine::Window> window_;
+};
+
+TEST_F(RealWindow, AStackOfScreensAnswersClicksDragsAndKeys) {
+  base->onDraw = [&](Graphics&) { surface.AddTouchComponent(1, 0, 0, 100, 100, 0); };
+  Frames(1);
+  Xdotool("mousemove 20 20 click 1");
+  FramesUntilEvent("CLICK 1");
+
+  Xdotool("mousedown 1 mousemove 80 50 mouseup 1");
+  FramesUntilEvent("DRAG 1 (60,30)");
+
+  const Shared<NotingForm> menu = Form("menu");
+  base->onUpdate = [&] { return !canvas().CheckKeyPulse(Canvas::KEY_SELECT) || base->Push(menu); };
+  menu->onUpdate = [&] { return !canvas().CheckKeyPulse(Canvas::KEY_LEFT) || menu->Pop(); };
+  Xdotool("key Return");
+  FramesUntil([&] { return forms.GetTopForm() == menu; });
+  Xdotool("key Left");
+  FramesUntil([&] { return forms.GetTopForm() == base; });
+  EXPECT_THAT(journal, Contains("menu.Finish"));
+}
+
+}  // namespace
+}  // namespace orvo
