@@ -12,6 +12,7 @@
 #include "game/ids/race_parts.h"
 #include "game/ids/wear.h"
 #include "game/ids/window.h"
+#include "game/menus/kit/menu_drawing.h"
 #include "game/race/race_form.h"
 #include "game/race/racer.h"
 #include "game/state/player.h"
@@ -73,7 +74,8 @@ class TallySheet {
     g.DrawString(heading, PANEL.width / 2, TOP + 3, ANCHOR_CENTER);
   }
 
-  Row AddRow(const std::string& label, const std::string& value, int indent = 0) {
+  Row AddRow(const std::string& label, const std::string& value, int indent = 0,
+             int labelRoom = BAR_WIDTH) {
     const int time = frame_ - 3 * rows_;
     const int barWidth = Graph::Easing(0, BAR_WIDTH, TALLY_SLIDE, time, 80);
     const Row row{LEFT + Graph::Easing(198, 0, TALLY_SLIDE, time, 80), TOP + 18 + 16 * rows_++,
@@ -83,7 +85,7 @@ class TallySheet {
     g_.SetColor(223, 239, 255);
     g_.FillRect(LEFT, row.y + 7, barWidth, 6);
     g_.SetColor(COLOR_FONT_BLACK);
-    g_.DrawString(label, row.x + indent, row.y);
+    DrawFitted(g_, label, row.x + indent, row.y, labelRoom);
     if (row.settled) g_.DrawString(value, LEFT + barWidth + 7, row.y, ANCHOR_RIGHT);
     return row;
   }
@@ -114,7 +116,7 @@ void DrawLevelRow(Graphics& g, TallySheet& sheet, int param, const LvupObject& l
                   bool showLevelUp) {
   const ResourceManager& common = *App().resCom_;
   const std::string missing = level.IsLvMax() ? "" : std::to_string(level.GetNextExp());
-  const TallySheet::Row row = sheet.AddRow(Ski::PARAM_LIST[param], missing, 17);
+  const TallySheet::Row row = sheet.AddRow(Ski::PARAM_LIST[param], missing, 17, 47);
 
   Customer::DrawParamIcon(g, param, row.x, row.y - 1);
   common.DrawSeb(g, row.x + 66, row.y + 5, RESCOM_SEB_LV);

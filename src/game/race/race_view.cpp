@@ -134,8 +134,8 @@ void RaceForm::DrawProgress(Graphics& g) const {
   const FontScope font(g, 10);
   DrawShadowString(g, "离终点还有", 6, 4);
   Lib::DrawCommaNumSeb_ = RESCOM_SEB_NUM_GREEN;
-  Lib::DrawCommaNum(g, metresLeft, 89, 5, ANCHOR_RIGHT, Lib::NO, Lib::NO);
-  DrawShadowString(g, "m", 90, 4);
+  Lib::DrawCommaNum(g, metresLeft, 95, 5, ANCHOR_RIGHT, Lib::NO, Lib::NO);
+  DrawShadowString(g, "m", 96, 4);
   DrawMiniCourse(g, 3, 20);
 }
 

@@ -3,6 +3,7 @@
 #include "game/data/people/customer.h"
 #include "game/data/tournaments/race_tables.h"
 #include "game/data/tournaments/rally_data.h"
+#include "game/ids/event_ids.h"
 #include "game/race/menus/race_menus.h"
 #include "game/race/race_form.h"
 #include "game/race/race_map.h"
@@ -50,8 +51,8 @@ class RaceTest : public support::GameTest {
   }
 
   // On the screen, at the moment the racers set off.
-  Shared<RaceForm> StartRace(Customer& kind) {
-    const auto race = MakeShared<RaceForm>(Tournament().id_, kind);
+  Shared<RaceForm> StartRace(Customer& kind, const RallyData& rally = Tournament()) {
+    const auto race = MakeShared<RaceForm>(rally.id_, kind);
     FormManager::GetInstance().ChangeCurrentForm(race);
     PressUntil([&] { return race->processStep_ == RaceForm::STEP_PLAY; });
     return race;
@@ -75,23 +76,66 @@ class RaceTest : public support::GameTest {
 };
 
 TEST_F(RaceTest, EveryRaceEndsAndTrainingWinsPlaces) {
+  constexpr int SEEDS = 6;
+  FixedArray<int, 2> wins{};
   int seed = 0;
   for (const Shared<RallyData>& rally : App().rallyDataList_) {
     FixedArray<int, 2> places{};
     for (const bool trained : {false, true}) {
       Customer& kind = Entrant(*rally, trained);
-      for (const int style : kind.GetGenre()) {
-        if (rally->genre_ == RallyData::GENRE_FREE) kind.style_ = style;
-        Lib::Randomize(++seed);
-        places[trained] += RunUnseen(*rally, kind);
+      for (const int style : Ski::STYLE_LIST) {
+        if (rally->genre_ != RallyData::GENRE_FREE && rally->genre_ != style) continue;
+
+        kind.style_ = style;
+        for (int run = 0; run < SEEDS; run++) {
+          Lib::Randomize(++seed);
+          const int place = RunUnseen(*rally, kind);
+          places[trained] += place;
+          wins[trained] += place == 1;
+        }
       }
     }
     EXPECT_LE(places[true], places[false]) << rally->name_;
-    if (rally->id_ == 0) {
-      EXPECT_EQ(places[true], 2);
-    }
   }
+  EXPECT_GT(wins[true], wins[false]);
   EXPECT_EQ(RunUnseen(*App().rallyDataList_.back(), Entrant(Tournament(), false)), 5);
+}
+
+TEST_F(RaceTest, LandingExhaustedCostsHalfThePointsAndAllTheSpeed) {
+  const Shared<RaceForm> race = StartRace(Entrant(Tournament(), true));
+  Racer& racer = race->GetPlayer();
+  driver.SkipUntil("a jump", [&] { return racer.IsAirborne(); });
+  racer.stamina_ = 0;
+  racer.trickPoint_ = 101;
+
+  driver.StepUntil("the fall", [&] { return racer.IsFallen(); });
+  const float fallenAt = racer.x_;
+  driver.StepUntil("the racer to get up", [&] { return !racer.IsFallen(); });
+  EXPECT_EQ(racer.x_, fallenAt);
+  EXPECT_EQ(racer.trickPoint_, 51);
+  EXPECT_EQ(racer.GetStaminaRatio(), 100);
+  EXPECT_EQ(racer.accel_, racer.SpeedMin());
+}
+
+// By then the winners have coasted off the end of the course.
+TEST_F(RaceTest, OffThePodiumThePrizeIsPaidOnceWithoutACeremony) {
+  RallyData& rally = *App().rallyDataList_.back();
+  const int64_t money = Resort().GetMoney();
+  const Shared<RaceForm> race = StartRace(Entrant(rally, false), rally);
+  driver.SkipUntil(
+      "the goal", [&] { return race->GetPlayer().goal_; }, LONGEST_RACE);
+  driver.Step(150);
+
+  PressUntil([&] {
+    EXPECT_FALSE(driver.IsMenu(SubForm::TYPE_RALLY_CEREMONY));
+    return !race->IsAlive();
+  });
+  EXPECT_EQ(Resort().GetMoney(), money + rally.GetResultPrize(4));
+  EXPECT_EQ(rally.bestRank_, 4);
+  EXPECT_EQ(rally.clearNum_, 0);
+
+  driver.Play(5);
+  EXPECT_TRUE(App().CheckEvent(EV_RALLY_LOSE));
 }
 
 TEST_F(RaceTest, ACourseHasWhatItsTournamentAsksAndFits) {

@@ -89,7 +89,8 @@ void CloseForLackOfEntrants(SubForm& menu) {
 }
 
 void DrawRaceWindow(SubForm& menu, Graphics& g, const std::string& title, int page, int pageMax) {
-  menu.DrawWindow(g, RACE_WINDOW.width, RACE_WINDOW.height, 0, 0, title, page, pageMax);
+  menu.DrawWindow(g, RACE_WINDOW.width, RACE_WINDOW.height, 0, SubForm::WINDOW_OFFSET_Y, title,
+                  page, pageMax);
 }
 
 void DrawRaceButton(SubForm& menu, Graphics& g, const std::string& text, bool active,
