@@ -50,7 +50,8 @@ void ScrollList::DrawList(Graphics& g, int dx, int dy, int clipX, int clipY, int
 // Once it has begun on the list, a drag goes on anywhere on the screen.
 void ScrollList::AddTouchSlipScroll(Graphics& g, int x, int y, int w, int h, int step, int num,
                                     int showMax, int div) {
-  const int hiddenRows = Div(num + div - showMax, div) + (num % div != 0 ? 1 : 0);
+  // showMax includes the extra row that shows in part while the list scrolls.
+  const int hiddenRows = CountRows(num, div) - (Div(showMax, div) - 1);
   const int range = std::max(step * hiddenRows, 0);
 
   const bool dragging = IsDraggingCamera();

@@ -90,7 +90,8 @@ class SamplePainter {
     const int style = look_.entrance == -1 ? WallDoor::DOOR_ID : look_.entrance;
     ForEachSprite(seb_, 0, [&](const SpriteRecord& sprite) {
       const int picture = ChipModel::GetEntranceImgID(sprite.texId, style, look_.dir);
-      if (picture >= 0) Lib::DrawSprite(g_, App().resEntrance_->img[picture], sprite, x_, y_);
+      if (picture < 0) return;
+      Lib::DrawSprite(g_, App().resEntrance_->img[picture], sprite, x_, y_, look_.scale);
     });
   }
 
