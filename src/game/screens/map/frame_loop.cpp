@@ -137,8 +137,9 @@ bool GameForm::Update() {
   if (const Ptr<Invention> research = FindFinishedResearch()) {
     return Push(SubForm::CreateInventionEnd(*research));
   }
-  if (Config::DEBUG && canvas_->CheckKeyPulse(Canvas::KEY_0))
+  if (Config::DEBUG && canvas_->CheckKeyPulse(Canvas::KEY_0)) {
     return formMan_->Push(MakeShared<DebugForm>());
+  }
 
   PlayBGM();
   RunReservedSave(*this);
@@ -149,8 +150,9 @@ bool GameForm::Update() {
     return false;
   }
 
-  if (AppData::IsPushSoftLabel(SOFT_MENU))
+  if (AppData::IsPushSoftLabel(SOFT_MENU)) {
     return Push(MakeShared<SubForm>(SubForm::TYPE_MAIN_MENU));
+  }
   if (AppData::IsPushSoftLabel(SOFT_SAVE)) return Push(MakeShared<SubForm>(SubForm::TYPE_SAVE));
 
   RunLogicSteps();

@@ -115,8 +115,9 @@ void Main::OnDraw() {
 
 void Main::ReportErrorInGame(const std::exception& error) {
   RecordInSystemSave(error);
-  if (!error_report::Ask("出现错误\n要发送错误情报吗？\n（※个人情报不会发送）"))
+  if (!error_report::Ask("出现错误\n要发送错误情报吗？\n（※个人情报不会发送）")) {
     return CloseAllForms();
+  }
 
   error_report::LogCountry();
   error_report::LogError(std::current_exception());

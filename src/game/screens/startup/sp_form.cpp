@@ -113,8 +113,9 @@ int SpForm::GetTouchValue(int type, int index) {
 }
 
 void SpForm::SetTouchValue(int type, int value) {
-  if (GameView::KindOf(type) != GameView::VALUE_SELECT)
+  if (GameView::KindOf(type) != GameView::VALUE_SELECT) {
     return MyFormBase::SetTouchValue(type, value);
+  }
   select_ = value;
 }
 

@@ -282,8 +282,9 @@ bool TitleForm::TakeSlotAnswer() {
 void TitleForm::OnSlotSelected() {
   switch (std::exchange(page_, BUTTON_NONE)) {
     case BUTTON_DELETE:
-      if (IsEnableSaveData())
+      if (IsEnableSaveData()) {
         Ask(YesNoQuestion("现在的存档<br>将会消失", ANSWER_NO), QUESTION_DELETE);
+      }
       return;
     case BUTTON_RESTART:
       if (!SaveSlot{selectSave_, false}.IsUsed()) return NewGame(false);

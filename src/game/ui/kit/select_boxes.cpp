@@ -167,8 +167,9 @@ void MyFormBase::DrawSubCommandRow(Graphics& g, const std::string& caption, int 
 
 void MyFormBase::FillCommandArea(Graphics& g, bool focus, int x, int y, int w, int h, bool finger,
                                  const TouchCommand& touch) {
-  if (const std::optional<Rect> visible = Lib::ClipArea(g, x, y, w, h))
+  if (const std::optional<Rect> visible = Lib::ClipArea(g, x, y, w, h)) {
     AddTouch(g, *visible, touch);
+  }
   if (focus && finger) App().resCom_->DrawSeb(g, x + w + 3, y + h / 2, RESCOM_SEB_FINGER_L);
 }
 

@@ -43,8 +43,9 @@ MyFormBase::WindowLayout MyFormBase::DrawWindow(Graphics& g, int width, int heig
   const Edges window = EdgesOf(0, CONTENT_TOP, width, CONTENT_TOP + height - TITLE_HEIGHT);
   const Edges box = EdgesOf(window.left + sideSpace, window.top + topSpace,
                             window.right - sideSpace, window.bottom - bottomSpace);
-  if (Check(flag, WNDFLAG_BOX))
+  if (Check(flag, WNDFLAG_BOX)) {
     AppData::DrawBoxOrignal(g, box.left, box.top, box.right, box.bottom);
+  }
   return {window, box};
 }
 

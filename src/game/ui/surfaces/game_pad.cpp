@@ -220,8 +220,9 @@ void GamePad::DrawMainSoftKeys(Graphics& g, Point left, Point right, Point right
   AddTouch(g, left.x, left.y, site ? ID_WEB : ID_SOFT1, Keys::KEY_SOFT1,
            !canvas.GetSoftLabelL().empty());
   AddTouch(g, right.x, right.y, ID_SOFT2, Keys::KEY_SOFT2, !canvas.GetSoftLabelR().empty());
-  if (site)
+  if (site) {
     DrawImage(g, rights.x, rights.y, Language::Japanese() ? TEX_COPYLIGHT : TEX_COPYLIGHT_EN);
+  }
 }
 
 void GamePad::DrawMiddleSoftKeys(Graphics& g, int width, int y) {

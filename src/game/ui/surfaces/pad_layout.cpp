@@ -53,13 +53,15 @@ Texture TextureOf(int imgId) {
     const int level = imgId - TEX_BATTERY0;
     return {STATUS, 0, 0, 21 * (level % 5), 15 + 12 * (level / 5), 21, 11};
   }
-  if (imgId >= TEX_0)
+  if (imgId >= TEX_0) {
     return {STATUS, 0, 0, 2 + 10 * (imgId - TEX_0), 1, imgId == TEX_COLON ? 3 : 8, 10};
+  }
 
   // Seven debug buttons have to fit in a row.
   Texture texture = TEXTURES[imgId];
-  if (Config::DEBUG && imgId >= TEX_SBUTTON && imgId <= TEX_SBUTTON_H)
+  if (Config::DEBUG && imgId >= TEX_SBUTTON && imgId <= TEX_SBUTTON_H) {
     texture.w = (texture.w + 1) / 2;
+  }
   return texture;
 }
 

@@ -222,8 +222,9 @@ Shared<TouchComponent> GameView::AddTouch(Graphics& g, int id, int x, int y, con
 Shared<TouchComponent> GameView::Register(Ptr<Graphics> g, Registration request) {
   ScopeExit restoreMargin([] { scrollBarMargin = true; });
   if (g && !DrawWidget(*g, request)) return nullptr;
-  if (!DrawingFormTakesTouches() || request.Check(TouchOption::FLAG_CANCEL_COMPONENT))
+  if (!DrawingFormTakesTouches() || request.Check(TouchOption::FLAG_CANCEL_COMPONENT)) {
     return nullptr;
+  }
   if (request.value < 0 && Config::PRINT) {
     RefuseNegativeValue(request.value);
     return nullptr;
@@ -236,8 +237,9 @@ Shared<TouchComponent> GameView::Register(Ptr<Graphics> g, Registration request)
   if (!IsRegistTouch()) return nullptr;
 
   Rect area = HitArea(request);
-  if (g && g->GetScale() != scaleRatio_)
+  if (g && g->GetScale() != scaleRatio_) {
     area = ScaleAbout(origin, area, g->GetScale() / scaleRatio_);
+  }
 
   Shared<TouchComponent> component = AddTouchComponent(request.id, area.x, area.y, area.width,
                                                        area.height, request.value, request.option);

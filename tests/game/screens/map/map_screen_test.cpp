@@ -71,6 +71,21 @@ TEST_F(MapScreenTest, TheMapFollowsADragAndTheWheelWithinItsLimits) {
   EXPECT_EQ(screen().GetScale(), screen().GetScaleMin());
 }
 
+TEST_F(MapScreenTest, TheWheelOnlyZooms) {
+  builder.PointAt(DRINKS_MACHINE);
+  builder.Tap(DRINKS_MACHINE);
+  const auto bar = screen().buildCommand_;
+  ASSERT_TRUE(bar);
+  driver.Wheel({20, 120}, -1);
+  EXPECT_EQ(screen().buildCommand_, bar);
+
+  builder.StartPlacing("红地毯");
+  builder.PointAt(FREE_FLOOR);
+  driver.Wheel(builder.ToView(FREE_FLOOR), -1);
+  EXPECT_FALSE(screen().HasFloorCorner());
+  EXPECT_LT(screen().GetScale(), GameForm::SCALE_NORMAL);
+}
+
 TEST_F(MapScreenTest, ARoomIsPlacedByMouseAndPaidForAndGetsFinished) {
   builder.StartPlacing("咖啡馆");
   builder.PointAt({38, 52});
@@ -141,6 +156,16 @@ TEST_F(MapScreenTest, TheLastRoomOfAKindThatGuestsNeedStays) {
   EXPECT_EQ(NameAt({43, 53}), "储物柜");
   EXPECT_EQ(map().entrance_.Length(), 2);
   EXPECT_EQ(map().liftSet_.Length(), 1);
+}
+
+TEST_F(MapScreenTest, ARoomUnderConstructionIsNotTheLastOfItsKind) {
+  screen().Demolish(Cell({41, 53}));
+  builder.StartPlacing("储物柜");
+  builder.Select({41, 53});
+  ASSERT_TRUE(Cell({41, 53}).GetBuilding()->IsBuild());
+
+  EXPECT_TRUE(screen().DestructCheck(Cell({41, 53})));
+  EXPECT_FALSE(screen().DestructCheck(Cell({43, 53})));
 }
 
 TEST_F(MapScreenTest, AFloorCostsOnlyTheCellsThatChange) {
@@ -239,6 +264,19 @@ TEST_F(MapScreenTest, LandIsClearedOnlyWithTheMoneyForIt) {
   EXPECT_FALSE(site.develop_);
 }
 
+TEST_F(MapScreenTest, APhotoLeadsToTheSaveMenuAtTheOldQuality) {
+  App().save_->ints[SAVEI_QUALITY] = QUALITY_LOW;
+  screen().CaptureMode();
+
+  driver.Press(Keys::KEYID_SELECT);
+  driver.StepUntil(
+      "the save menu", [&] { return driver.IsMenu(SubForm::TYPE_SAVE); }, 100);
+  driver.CloseWindows();
+
+  EXPECT_EQ(screen().state_, GameForm::STATE_MAIN);
+  EXPECT_EQ(App().save_->ints[SAVEI_QUALITY], QUALITY_LOW);
+}
+
 TEST_F(MapScreenTest, PhotoModeEndsWhenThePictureFails) {
   App().save_->ints[SAVEI_QUALITY] = QUALITY_LOW;
   screen().CaptureMode();
@@ -259,6 +297,30 @@ TEST_F(MapScreenTest, PlayGoesOnAfterAFailedAutomaticSave) {
 
   EXPECT_TRUE(HasPopup("保存失败"));
   EXPECT_TRUE(driver.IsOnMap());
+}
+
+TEST_F(MapScreenTest, TheYearTurnsWhenTheSkiSeasonBegins) {
+  Array<int>& clock = App().save_->ints;
+  const auto turnMonth = [&](int from) {
+    clock[SAVEI_MONTH] = from;
+    clock[SAVEI_SEC] = SECONDS_PER_MONTH - 10;
+    screen().ProgressTime(GameForm::SECONDS_PER_STEP);
+  };
+  const int year = clock[SAVEI_YEAR];
+
+  turnMonth(12);
+  EXPECT_EQ(clock[SAVEI_MONTH], 1);
+  EXPECT_EQ(clock[SAVEI_SEC], 9);
+  EXPECT_EQ(clock[SAVEI_YEAR], year);
+  EXPECT_TRUE(screen().reserveSave_);
+
+  const int seasons = Resort().seasonInfoList_.Length();
+  turnMonth(10);
+  EXPECT_EQ(clock[SAVEI_YEAR], year + 1);
+  EXPECT_EQ(Resort().seasonInfoList_.Length(), seasons + 1);
+
+  turnMonth(4);
+  EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_SEASON_END));
 }
 
 TEST_F(MapScreenTest, TheMiniMapIsGoneWithTheGame) {

@@ -210,8 +210,9 @@ void GameForm::DrawChipFrame(Graphics& g, const Rect& cells, int ofsX, int ofsY,
         GetMap().GetIsometric(cell.x, cell.y) + Point{ofsX + sprite.transX, ofsY + sprite.transY};
 
     g.DrawImage(image, at.x, at.y, source.x, source.y, source.width, source.height);
-    if (pulse)
+    if (pulse) {
       DrawCornerGlow(g, image, source, at, layer.index, (buildTouchFrame_ + 14) % PULSE_FRAMES);
+    }
   });
 }
 

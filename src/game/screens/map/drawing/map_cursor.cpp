@@ -174,12 +174,21 @@ class CursorPainter {
     if (!cursor_) return false;
 
     if (IsIn(GameForm::STATE_DESTRUCT)) return screen_.HasFloorCorner() || cursor_->IsDestruct();
-    if (IsLayingLift() && screen_.editLift_->node_.empty())
+    if (IsLayingLift() && screen_.editLift_->node_.empty()) {
       return !screen_.GetLiftSetPos(true).empty();
-    if (IsLayingLift() || model->type_ == ChipModel::TYPE_ENTRANCE)
+    }
+    if (IsLayingLift() || model->type_ == ChipModel::TYPE_ENTRANCE) {
       return targets_.Contains(cursor_);
-    return map_.CheckBuild(*model, cursor_->ax_, cursor_->ay_, screen_.buildRotate_) &&
-           Resort().buildNoWay_.empty();
+    }
+    return FitsFacility(*model);
+  }
+
+  bool FitsFacility(const ChipModel& model) const {
+    const int dir = screen_.buildRotate_;
+    if (!map_.BuildArea(model, cursor_->ax_, cursor_->ay_, dir).empty()) {
+      return screen_.IsBuildOverwrite();
+    }
+    return map_.CheckBuild(model, cursor_->ax_, cursor_->ay_, dir) && Resort().buildNoWay_.empty();
   }
 
   Graphics& g_;

@@ -104,14 +104,18 @@ void TryGrabPlacement(GameForm& screen, Point point) {
 }
 
 void OnDown(GameForm& screen, const TouchEvent& event) {
+  // A turn of the wheel comes as two fingers at once, and points at nothing.
+  if (screen.view_->GetTouchEventId(GameView::ID_CAMERA, TouchEvent::TYPE_PINCH_START)) return;
+
   const Point point = GetMapPoint(screen, event);
   screen.InitTouchInfo(event.x, event.y);
 
   if (screen.IsBuildState()) {
     TryGrabPlacement(screen, point);
   } else if (screen.state_ == GameForm::STATE_MINI_MAP) {
-    if (const auto target = GetTouchPoint(screen, event))
+    if (const auto target = GetTouchPoint(screen, event)) {
       screen.DirectSetCursor(target->x, target->y);
+    }
   } else if (screen.state_ != GameForm::STATE_CAPTURE) {
     PointAt(screen, point);
     if (screen.state_ == GameForm::STATE_MAIN) FocusTouchedFigure(screen);
@@ -152,8 +156,9 @@ void OnMiniMapClick(GameForm& screen, const TouchEvent& event) {
 
 void OnPlacementClick(GameForm& screen, Point point) {
   if (!screen.touchBuildDrag_) {
-    if (const Ptr<MapChip> chip = GetChipUnder(point))
+    if (const Ptr<MapChip> chip = GetChipUnder(point)) {
       screen.PushMoveCamera(*chip, TAP_TRAVEL_FRAMES);
+    }
     return;
   }
 

@@ -24,9 +24,12 @@ inline Sides GetTouchedEdges() {
   const int x = view.lastTouchX - MapFormBase::VIEW_X;
   const int y = view.lastTouchY - MapFormBase::VIEW_Y;
 
-  return {.up = y<REACH, .right = x> MapFormBase::VIEW_W - REACH,
-          .down = y > MapFormBase::VIEW_H - BOTTOM_BAND_HEIGHT - REACH,
-          .left = x < REACH};
+  Sides edges;
+  edges.up = y < REACH;
+  edges.right = x > MapFormBase::VIEW_W - REACH;
+  edges.down = y > MapFormBase::VIEW_H - BOTTOM_BAND_HEIGHT - REACH;
+  edges.left = x < REACH;
+  return edges;
 }
 
 }  // namespace game

@@ -31,15 +31,16 @@ std::string CheckEntrance(const Map& map, const Building& entrance, int needed) 
   return "";
 }
 
-std::string CheckRequiredRoom(const Map& map, const Building& room, const ChipList& leaving,
+// A room under construction serves nobody yet: it may go, but is no reason to let another go.
+std::string CheckRequiredRoom(const Map& map, const ChipModel& model, const ChipList& leaving,
                               Ptr<const ChipModel> replacement) {
-  const ChipModel& model = *room.GetModel();
-  auto rooms = std::ranges::count_if(
-      map.GetRoomBuild(model.buildHotelType_),
-      [&](const auto& other) { return other.get() == &room || !leaving.Contains(other->parent_); });
-  if (replacement && replacement->IsHotelBuild({model.buildHotelType_})) rooms++;
-
-  return rooms <= 1 ? LT("<0>的<br>最后一个无法撤走", model.name_) : "";
+  const bool replaced = replacement && replacement->IsHotelBuild({model.buildHotelType_});
+  const bool anotherStays =
+      std::ranges::any_of(map.GetRoomBuild(model.buildHotelType_), [&](const auto& room) {
+        return std::ranges::none_of(
+            leaving, [&](const MapChip* chip) { return chip->GetBuilding() == room.get(); });
+      });
+  return replaced || anotherStays ? "" : LT("<0>的<br>最后一个无法撤走", model.name_);
 }
 
 std::string CheckRemoval(const Map& map, const MapChip& chip, const ChipList& leaving,
@@ -50,9 +51,10 @@ std::string CheckRemoval(const Map& map, const MapChip& chip, const ChipList& le
   if (!building) return "";
 
   const ChipModel& model = *building->GetModel();
-  if (model.type_ == ChipModel::TYPE_ENTRANCE)
+  if (model.type_ == ChipModel::TYPE_ENTRANCE) {
     return CheckEntrance(map, *building, SPARE_ENTRANCES);
-  return model.IsRequiredRoomType() ? CheckRequiredRoom(map, *building, leaving, replacement) : "";
+  }
+  return model.IsRequiredRoomType() ? CheckRequiredRoom(map, model, leaving, replacement) : "";
 }
 
 // True when there was something to say.
