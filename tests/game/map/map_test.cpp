@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/base/streams.h"
+#include "game/actors/human_customer.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/data/goods/harvest.h"
@@ -190,6 +191,24 @@ TEST_F(MapTest, ShortFoodFiguresOfAnOlderSaveArePadded) {
   EXPECT_EQ(profit.front(), 70);
   EXPECT_EQ(profit.back(), 0);
   EXPECT_THAT(loaded->entrance_[0]->foodProfit_, IsEmpty());
+}
+
+TEST_F(MapTest, ASaveThatNamesAMissingGuestFailsToLoad) {
+  auto& guests = App().humans_[HUMAN_CUSTOMER];
+  driver.SkipUntil("a guest", [&] { return !guests.empty(); });
+  const auto guest = DynamicCast<HumanCustomer>(guests[0]);
+
+  for (auto* holders :
+       {&map().hotelBuild_[0]->visitHuman_, &map().liftSet_[0]->lift_[0]->humans_}) {
+    holders->push_back(guest);
+    const Bytes saved = Save(map());
+    holders->pop_back();
+    EXPECT_NO_THROW(Load(saved));
+
+    auto present = std::exchange(guests, {});
+    EXPECT_THROW(Load(saved), Exception);
+    guests = std::move(present);
+  }
 }
 
 TEST_F(MapTest, ADamagedSaveFailsToLoad) {

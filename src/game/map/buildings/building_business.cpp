@@ -114,9 +114,10 @@ std::string Building::GetMostPopular() const {
       Customer::AGE_LIST[bestAge], Customer::GENDER_LIST[bestGender]);
 }
 
+// A guest pays what the facility's page shows: the plain fee and the bonus, a sponsor's included.
 int Building::GetVisitFee(int foodID) const {
   const ChipModel& model = *GetModel();
-  if (model.IsTicket()) return ChipModel::GetTicketPrice();
+  if (model.IsTicket()) return GetDefVisitFee() + GetVisitFeeBonus();
 
   const int price = foodID == -1 ? GetCheapestPrice(model) : FoodAt(foodID).GetPrice();
   return model.GetDefFee() + GetVisitFeeBonus() + price;

@@ -124,7 +124,8 @@ void AdvanceNotices(GameForm& screen) {
 bool GameForm::Update() {
   if (!script_.empty()) return Push(MakeShared<SubForm>(SubForm::TYPE_GAME_FORM_EVENT));
 
-  Resort().updateDatasFlag_ = true;
+  // Without the figures, guests would find no bed and empty shelves in the first step after a load.
+  if (!std::exchange(Resort().updateDatasFlag_, true)) Resort().UpdateDatas();
   errFunc_ = ERR_FUNC_UPDATE;
   errLine_ = 0;
   MyFormBase::Update();
