@@ -4,6 +4,7 @@
 #include "game/data/goods/ski.h"
 #include "game/ids/row_ids.h"
 #include "game/map/lifts/lift_car.h"
+#include "game/map/lifts/lift_model.h"
 #include "game/map/lifts/lift_set.h"
 
 namespace game {
@@ -75,6 +76,29 @@ TEST_F(Skiing, ALiftQueueBoardsInOrderAndNobodyIsLeft) {
   }
 }
 
+TEST_F(Skiing, EveryKindOfLiftFillsACarAndUnloadsItAtTheTop) {
+  LiftSet& line = *TheMap().liftSet_[0];
+  for (const Shared<LiftModel>& model : App().liftModelList_) {
+    SCOPED_TRACE(model->name_);
+    line.modelID_ = model->id_;
+    line.UpdateLiftRoot();
+
+    Array<Shared<HumanCustomer>> skiers;
+    while (skiers.Length() < 2 * model->carryNum_ + 1) {
+      skiers.push_back(AddSkier(FOOT_OF_THE_HILL, skiers.Length() % 3));
+      skiers.back()->GoLifts(-1);
+    }
+    int fullest = 0;
+    EXPECT_TRUE(StepUntil([&] {
+      for (const auto& car : line.lift_) fullest = std::max(fullest, car->humans_.Length());
+      std::erase_if(skiers, [](auto skier) { return skier->GetFirstScriptID() == SCR_SKI_TRICK; });
+      return skiers.empty();
+    }));
+    EXPECT_EQ(fullest, model->carryNum_);
+    App().humans_[HUMAN_CUSTOMER].Clear();
+  }
+}
+
 TEST_F(Skiing, ALiftQueueGrowsUpAndLeftFromTheStation) {
   HumanCustomer& skier = *AddSkier(FOOT_OF_THE_HILL);
   skier.GoLifts(-1);
@@ -118,6 +142,27 @@ TEST_F(Skiing, AnExhaustedGuestFallsGetsUpAndFinishes) {
   EXPECT_GT(skier->GetPhysicalRatio(), 50);
   EXPECT_TRUE(StepUntil([&] { return skier->state_ == HumanCustomer::STATE_NORMAL; }));
   EXPECT_GE(Falls(), 1);
+}
+
+TEST_F(Skiing, ANetTripsWhoeverCrossesItAndTheRunGoesOn) {
+  const ChipModel& model = PisteModel(ChipModel::PISTE_BUILD_TYPE_NET);
+  const Shared<Building> net = Place(model, MIDDLE_BLOCK);
+  for (int facing = 0; facing < ChipModel::netHitInfo.Length(); ++facing) {
+    SCOPED_TRACE(facing);
+    net->exDir_ = facing;
+    const Array<Point>& posts = ChipModel::netHitInfo[facing];
+    const Point sum = posts[0] + posts[1];
+    const Point middle{net->x_ + sum.x / 2, net->y_ + sum.y / 2};
+    const Point across = posts[0].x == posts[1].x ? Point{16, 4} : Point{0, 16};
+
+    const Shared<HumanCustomer> skier = StartRun(TOP_OF_THE_HILL);
+    skier->SetPosition(middle - across, Lib::DIR_DOWN);
+    for (const Point target : {middle + across, middle + across + Point{0, 40}}) {
+      skier->skiNode_->push_back({.x_ = target.x, .y_ = target.y});
+    }
+    ASSERT_TRUE(StepUntil([&] { return skier->state_ == HumanCustomer::STATE_NORMAL; }));
+    EXPECT_EQ(Falls(), facing + 1);
+  }
 }
 
 TEST_F(Skiing, AHungryGuestRestsAtATentAndSkisOn) {

@@ -2,6 +2,7 @@
 
 #include "game/actors/resort_test_base.h"
 
+#include "game/ids/clerk.h"
 #include "game/ids/row_ids.h"
 
 namespace game {
@@ -191,6 +192,32 @@ TEST_F(Visits, ABatherSentHomeForgetsTheRestOfItsWalk) {
   EXPECT_EQ(guest->subScript_.Size(), 0);
   EXPECT_FALSE(guest->IsUndressed());
   EXPECT_TRUE(StepUntil([&] { return !IsPresent(*guest); }));
+}
+
+TEST_F(Visits, ALodgerWhoLosesItsRoomLeavesNoDoubleBehind) {
+  const auto salon = std::ranges::find_if(
+      App().chipModelList_, [](const auto& model) { return model && model->IsEste(); });
+  for (const Ptr<ChipModel> model :
+       {HotelModels(ChipModel::HOTEL_BUILD_TYPE_GYM)[0], Ptr<ChipModel>(*salon),
+        HotelModels(ChipModel::HOTEL_BUILD_TYPE_TABLE)[1]}) {
+    SCOPED_TRACE(model->name_);
+    const Shared<Building> bedroom =
+        PlaceInHotel(*HotelModels(ChipModel::HOTEL_BUILD_TYPE_BEDROOM)[0]);
+    const Shared<Building> facility = PlaceInHotel(*model);
+    const Shared<HumanCustomer> guest = AddGuest();
+    bedroom->visitHuman_[0] = guest;
+    guest->food_ = {0};
+    guest->GoBuild(*facility->parent_, -1, 0);
+    ASSERT_TRUE(StepUntil([&] { return !guest->Visible(); }));
+    Step();
+
+    Demolish(*bedroom);
+    for (const auto& machine : facility->running_) EXPECT_EQ(machine->modelID_, -1);
+    for (const auto& bed : facility->esteBed_) EXPECT_EQ(bed->customerID_, -1);
+    for (const auto& clerk : facility->clerks_) EXPECT_EQ(clerk->seb_, RESCLERK_SEB_IDLE);
+    for (const auto& chair : facility->chairs_) EXPECT_FALSE(chair->human_ || chair->frame_ != 0);
+    Demolish(*facility);
+  }
 }
 
 class Groups : public Visits {

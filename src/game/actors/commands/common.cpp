@@ -137,7 +137,10 @@ HumanBase::ScriptState HumanBase::ScriptBase(int /*index*/) {
       SetFukidashi(command[slot::balloon::ID], command[slot::balloon::TIME]);
       return FinishCommand();
 
-    case SCR_HIDE: hide_ = static_cast<int8_t>(command[slot::hide::FLAG]); return FinishCommand();
+    case SCR_HIDE:
+      // Shown for any flag but 0.
+      hide_ = static_cast<int8_t>(command[slot::hide::FLAG]);
+      return FinishCommand();
 
     default: return SCRIPT_STATE_NEXT;
   }

@@ -36,8 +36,9 @@ Flow RunSkiPreparation(HumanCustomer& guest, Command& /*command*/) {
 
   int locker = guest.lodging_ ? 0 : HumanCustomer::LOCKER_BAG_IN;
   if (!guest.IsWearingEquip()) locker |= HumanCustomer::LOCKER_DRESS;
-  if (locker != 0)
+  if (locker != 0) {
     guest.AddCommandGoSkiPreparationBuild(ChipModel::HOTEL_BUILD_TYPE_LOCKER, locker);
+  }
 
   guest.GoLifts(-1);
   return Flow::Done;

@@ -25,6 +25,8 @@ bool LosesPatience(HumanCustomer& guest, int& waited, int grumbleAt);
 // visits/visit.cpp
 Flow RunVisit(HumanCustomer& guest, Command& command);
 Flow RunSubScript(HumanCustomer& guest, Command& command);
+// Puts back whatever a guest who is called away in the middle of a stay was using.
+void BreakOffStay(const HumanCustomer& guest);
 
 // lodging.cpp
 Flow RunGoLobby(HumanCustomer& guest, Command& command);

@@ -158,8 +158,9 @@ void DrawHikersFind(Graphics& g, const HumanCustomer& guest, const Command& comm
   const float iconY = y - OVERHEAD + (steps < JUMP_STEPS ? Lib::Bezier(0, -40, 0, steps * 204) : 0);
   App().harvestList_[guest.hikingGetHarvest_[command[ITEM]]]->DrawIcon(g, x - 8, iconY - 8, 1,
                                                                        false);
-  if (steps >= JUMP_STEPS)
+  if (steps >= JUMP_STEPS) {
     App().DrawEffect(g, x, iconY, RESEFFECT_SEB_GET_EFFECT, steps - JUMP_STEPS);
+  }
 }
 
 void DrawBalloon(Graphics& g, HumanCustomer& guest, float x, float y) {

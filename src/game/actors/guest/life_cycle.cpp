@@ -97,8 +97,9 @@ void UpdateWalking(HumanCustomer& guest) {
   CycleFrame(guest.frame_, FrameCount(guest.GetResource(), walkSeb + guest.dir_));
   if (const Ptr<MapChip> chip = guest.GetUnderChip()) {
     if (!chip->IsFloor()) guest.AddEquipFrame(EQUIP_CLOCK_PER_WALKING_STEP);
-    if (guest.IsWearingRuck() && chip->baseType_ == MapChip::BASE_TYPE_PISTE)
+    if (guest.IsWearingRuck() && chip->baseType_ == MapChip::BASE_TYPE_PISTE) {
       RemarkOnTheHike(guest);
+    }
   }
   guest.AddFootPrint(walkSeb);
 }

@@ -1,6 +1,7 @@
 // Setting out for a facility, holding a slot or a room there, and giving it all up to go home.
 
 #include "game/actors/actor_tools.h"
+#include "game/actors/commands/handlers.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/map/buildings/building.h"
 #include "game/map/map.h"
@@ -185,6 +186,7 @@ void HumanCustomer::ForceGoHome(int type) {
   if (type == GO_HOME_TYPE_CONGESTION) ++Resort().count_[Player::COUNT_CONGESTION];
   reserve_ = false;
   ClearLiftState();
+  BreakOffStay(*this);
   ClearVisitBuild();
   ClearHiking();
   ClearBedRoom();

@@ -20,8 +20,9 @@ void TurnTowardsRestPoint(HumanCustomer& guest, Command& command) {
 
   const int frames = FrameCount(App().resWear_, command[SEB]);
   command[FRAME] = frames / 2;
-  if (command[X] != command[START_X])
+  if (command[X] != command[START_X]) {
     command[FRAME] = command[X] < command[START_X] ? 0 : frames - 1;
+  }
 }
 
 bool GlideToRestPoint(HumanCustomer& guest, const Command& command) {

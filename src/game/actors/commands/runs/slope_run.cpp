@@ -177,8 +177,9 @@ Flow SlopeRun::FollowNode() {
   const int outside = node.curve_ == TrickNode::CURVE_RIGHT_LEFT ? Lib::DIR_RIGHT : Lib::DIR_LEFT;
   guest_.Brake(Marker(), outside, EffortFactor());
   ClampSpeed();
-  if (guest_.MoveBase(node.x_, node.y_, guest_.skiSpeed_) || guest_.y_ > node.y_)
+  if (guest_.MoveBase(node.x_, node.y_, guest_.skiSpeed_) || guest_.y_ > node.y_) {
     return ReachNode();
+  }
 
   // Height counts for a great deal: 1, 4, 27 and 256 times as much on the four ranks of slope.
   const int heightValue = 5 * Lib::Pow(Rank() + 1, Rank() + 1) / 2;

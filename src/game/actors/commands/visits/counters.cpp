@@ -17,7 +17,6 @@ namespace {
 constexpr int BOW_STEP = 10;
 constexpr int FAREWELL_STEP = 20;
 
-constexpr int CHECK_OUT_CLERK = 2;
 constexpr int STEPS_BEFORE_GRUMBLING = 500;
 constexpr int DRAWS_PER_ROOM = 100;
 constexpr int MARKER_TICKET_SOLD = -99;
@@ -133,8 +132,7 @@ Flow ReceiveDayVisitor(const Visit& visit) {
 
 Flow CheckOut(const Visit& visit) {
   if (visit.Steps() == 1) visit.guest.ClearBedRoom();
-  if (!BeServed(visit, visit.Clerk(CHECK_OUT_CLERK), BuildingClerk::PASS_TYPE_KEY))
-    return Flow::Wait;
+  if (!BeServed(visit, visit.Clerk(), BuildingClerk::PASS_TYPE_KEY)) return Flow::Wait;
 
   visit.guest.InsertCommandAddInterest(-1, visit.guest.bedRoomInterest_);
   return visit.Leave(Flow::Again);

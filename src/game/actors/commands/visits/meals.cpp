@@ -78,8 +78,9 @@ Flow WaitForCook(const Visit& visit) {
   if (const Ptr<BuildingClerk> cook = visit.Clerk(); cook && cook->modelID_ == CLERK_TAKO) {
     cook->passType_ = BuildingClerk::PASS_TYPE_NONE;
     cook->seb_ = RESCLERK_SEB_COOK;
-    if (!CycleFrame(cook->frame_, FrameCount(App().resClerk_, RESCLERK_SEB_COOK)))
+    if (!CycleFrame(cook->frame_, FrameCount(App().resClerk_, RESCLERK_SEB_COOK))) {
       return Flow::Wait;
+    }
   }
   visit.command[slot::visit::BUFFET_ITEM] = 0;
   return visit.GoTo(visit.building.GetAreaTable().empty() ? ORDER : TAKE_AWAY);

@@ -6,6 +6,7 @@
 #include "game/data/goods/ski.h"
 #include "game/data/people/balloon_data.h"
 #include "game/data/people/customer.h"
+#include "game/ids/clerk.h"
 #include "game/map/map_chip.h"
 #include "game/state/player.h"
 
@@ -14,6 +15,14 @@ namespace game {
 using namespace slot::visit;
 
 namespace {
+
+Ptr<BuildingClerk> ClerkOfSlot(const Building& building, int place) {
+  constexpr int CHECK_OUT_CLERK = 2;
+  const bool checkOut = building.GetModel()->IsHotelBuild({ChipModel::HOTEL_BUILD_TYPE_LOBBY}) &&
+                        place != slot::go_lobby::RECEPTION;
+  const int index = checkOut ? CHECK_OUT_CLERK : 0;
+  return building.clerks_.HasIndex(index) ? building.clerks_[index].get() : nullptr;
+}
 
 // A locker room counts a day visitor once, when it brings its bag.
 bool CountsAsVisitor(const Visit& visit) {
@@ -110,6 +119,22 @@ Flow RunVisit(HumanCustomer& guest, Command& command) {
   }
 }
 
+void BreakOffStay(const HumanCustomer& guest) {
+  const Ptr<MapChip> chip = guest.GetVisitBuildChip();
+  const int place = guest.visitBuildIndex_;
+  if (!chip || place == -1) return;
+
+  Building& building = *chip->GetBuilding();
+  PoseClerk(ClerkOfSlot(building, place), RESCLERK_SEB_IDLE);
+  if (building.running_.HasIndex(place)) building.running_[place]->modelID_ = -1;
+  for (const auto& bed : building.esteBed_) bed->customerID_ = -1;
+  for (const auto& figure : building.shooting_) figure->Reset();
+  if (const Ptr<BuildingChair> chair = building.GetChair(place)) {
+    chair->human_ = nullptr;
+    chair->frame_ = chair->addX_ = chair->addY_ = 0;
+  }
+}
+
 Flow Visit::GoTo(int subStep, Flow flow) const {
   command[SUB_STEP] = subStep;
   Steps() = 0;
@@ -161,8 +186,8 @@ void Visit::Remark() const {
   guest.SetFukidashiRnd(model.moveBalloon_, 50);
 }
 
-Ptr<BuildingClerk> Visit::Clerk(int index) const {
-  return building.clerks_.HasIndex(index) ? building.clerks_[index].get() : nullptr;
+Ptr<BuildingClerk> Visit::Clerk() const {
+  return ClerkOfSlot(building, guest.visitBuildIndex_);
 }
 
 void Visit::EarnInterest(int seb) const {

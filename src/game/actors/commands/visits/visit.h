@@ -35,7 +35,7 @@ struct Visit {
   bool UseFacility() const;
   void HoldPose(int seb) const;
   void Remark() const;
-  Ptr<BuildingClerk> Clerk(int index = 0) const;
+  Ptr<BuildingClerk> Clerk() const;  // who serves the guest's slot, if anybody does
 
   void EarnInterest(int seb = -1) const;
   void EarnCharm(int seb = -1) const;
