@@ -1,6 +1,7 @@
 #include "framework/base/config.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/render/deferred_tasks.h"
+#include "framework/locale/language.h"
 #include "framework/media/text/text_style.h"
 #include "framework/media/text/translation_cache.h"
 #include "framework/media/text_layout.h"
@@ -122,8 +123,9 @@ void Graphics::DrawStringBold2(std::string_view str, float x, float y, int color
 
 void Graphics::DrawStringBold2(const TextFormat& lf, std::string_view str, float x, float y,
                                int color, int anchor) {
-  // Translated first: without its tags the text would no longer be found.
-  const std::string outline = TextLayout::RemoveColorTag(TranslateForDisplay(str));
+  // Translated first, and only once: without its tags the text would be another.
+  const std::string outline =
+      TextLayout::RemoveColorTag(TranslateForDisplay(str)) + Language::NO_TRANSLATION_MARK;
 
   const TextStyleScope style(font_, lf, x, y, anchor);
   DrawOutline(*this, color,

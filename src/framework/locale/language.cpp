@@ -24,7 +24,7 @@ std::atomic<int> decidedLanguage = Language::UNDECIDED;
 
 void ListArchivePacks(const JarInflater& archive, Array<OfferedPack>& packs) {
   for (const std::string& name : archive.GetFiles()) {
-    if (!name.ends_with(".csv")) continue;
+    if (!StringEx::ToLowerCase(name).ends_with(".csv")) continue;
     const LanguagePackInfo info = Language::GetLanguagePackInfo(Deref(archive.GetData(name)));
     packs.push_back({info.Title, name, info.Code});
   }

@@ -142,7 +142,8 @@ class BuiltInTranslator {
                                                : FindByEnglish(row[1]);
       if (!match) continue;
 
-      row[1] = match->To.empty() ? "" : match->To[0];
+      // A row that the pack leaves out stays English, like any other text.
+      if (!match->To.empty()) row[1] = match->To[0];
       if (++uses_[match.get()] >= match->Positions.Length()) std::erase(unused_, match);
     }
     return rows;
@@ -204,7 +205,9 @@ void ApplyFontScale(const PackHeader& header, const Records& records) {
   int scale = header.scale;
   if (scale == LanguageState::AUTOMATIC_SCALE) scale = MeasureScale(RecordsOf("text", records));
   if (scale < 1) scale = FULL_SCALE;
-  if (StringEx::ToLowerCase(header.code).starts_with("th")) scale = ToInt(scale * THAI_SCALE);
+  if (StringEx::ToLowerCase(header.code).starts_with("th")) {
+    scale = std::max(ToInt(scale * THAI_SCALE), 1);  // text is divided by it
+  }
 
   LanguageState::Change([&](LanguageState& state) { state.langPackScale_ = scale; });
   Font::SetScale(scale);

@@ -88,13 +88,9 @@ const std::string* TextTable::Find(std::string_view key) const {
   return found == rows_.end() ? nullptr : &found->second;
 }
 
-BuiltInTables::BuiltInTables(TextRows textRows, const TextRows& softLabelRows)
-    : softLabels(TextTable::MakeSoftLabelTable(softLabelRows)) {
-  for (Array<std::string>& row : textRows) {
-    for (std::string& cell : row) cell = StringUtil::ReplaceEach(cell, "\n", "<br>");
-  }
-  texts = TextTable::MakeTextTable(textRows, true);
-}
+BuiltInTables::BuiltInTables(const TextRows& textRows, const TextRows& softLabelRows)
+    : texts(TextTable::MakeTextTable(textRows, true)),
+      softLabels(TextTable::MakeSoftLabelTable(softLabelRows)) {}
 
 const BuiltInTables& BuiltInTables::English() {
   static const BuiltInTables tables(RowsOf(BUILTIN_TRANSLATE_TABLE),
@@ -103,8 +99,11 @@ const BuiltInTables& BuiltInTables::English() {
 }
 
 TextRows BuiltInTables::RowsOf(std::span<const BuiltInText> table) {
+  const auto oneLine = [](const char* text) { return StringUtil::ReplaceEach(text, "\n", "<br>"); };
+
   TextRows rows;
-  for (const BuiltInText& text : table) rows.push_back({text.local, text.english});
+  for (const BuiltInText& text : table)
+    rows.push_back({oneLine(text.local), oneLine(text.english)});
   return rows;
 }
 

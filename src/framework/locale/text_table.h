@@ -29,9 +29,10 @@ class TextTable {
 
 // The built-in rows, ready for lookup: in English, or as a language pack has translated them.
 struct BuiltInTables {
-  BuiltInTables(TextRows textRows, const TextRows& softLabelRows);
+  BuiltInTables(const TextRows& textRows, const TextRows& softLabelRows);
 
   static const BuiltInTables& English();
+  // With line feeds as "<br>", which is how keys and the template lists write them.
   static TextRows RowsOf(std::span<const BuiltInText> table);
 
   TextTable texts;

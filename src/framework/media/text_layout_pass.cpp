@@ -12,6 +12,15 @@ namespace {
 
 using Kind = MarkupTag::Kind;
 
+bool IsInWord(char32_t character) {
+  return character != U' ' && character != U'\n';
+}
+
+bool IsClosingMark(char32_t character) {
+  constexpr std::u32string_view MARKS = U"，。、！？：；）」』…";
+  return MARKS.find(character) != MARKS.npos;
+}
+
 // The registered pictograph with the tag's own frame, wait, x and y.
 std::optional<Pictograph> ResolvePictograph(std::string_view tagValue) {
   Array<std::string> parameters = StringUtil::Split(tagValue, ",");
@@ -133,7 +142,8 @@ class TextLayout::Pass {
     // A combining mark takes no room and stays with the character before it.
     const bool joins = advance == 0 && character > 0xFF && previous_ > 0xFF && !newRun_;
 
-    bool breaks = character == U'\n' || (!joins && Overflows(advance + MeasureClosingMarks(rest)));
+    bool breaks =
+        character == U'\n' || (!joins && Overflows(advance + MeasureClosingMarks(character, rest)));
     if (character != U' ' && !control && std::exchange(wordStart_, false)) breaks |= WordMustMove();
     if (spacedLanguage_ && (character == U' ' || character == U'\n')) {
       wordStart_ = true;
@@ -147,33 +157,28 @@ class TextLayout::Pass {
   }
 
   // Chinese closing marks cannot start a line, so they take the character before them along.
-  float MeasureClosingMarks(std::string_view rest) const {
-    constexpr std::u32string_view MARKS = U"，。、！？：；）」』…";
-    if (x_ <= 0) return 0;
-
-    size_t length = 0;
-    for (std::string_view left = rest; !left.empty(); length = rest.size() - left.size()) {
-      if (MARKS.find(engine::TakeCharacter(left)) == MARKS.npos) break;
-    }
-    return length > 0 ? font_.MeasurePlain(rest.substr(0, length)) : 0;
+  float MeasureClosingMarks(char32_t character, std::string_view rest) const {
+    if (x_ <= 0 || IsClosingMark(character)) return 0;
+    return MeasureWhile(rest, IsClosingMark);
   }
 
   // A text whose first word does not fit is broken between characters from then on.
   bool WordMustMove() {
-    if (!wordWrap_ || !Overflows(MeasureWord())) return false;
+    if (!wordWrap_ || !Overflows(MeasureWhile(Rest(), IsInWord))) return false;
     if (blocks_.empty()) wordWrap_ = false;
     return x_ > 0;
   }
 
-  float MeasureWord() const {
+  // The width of the leading characters that `belongs` accepts, passing over tags.
+  float MeasureWhile(std::string_view rest, bool (*belongs)(char32_t)) const {
     float width = 0;
-    for (std::string_view rest = Rest(); !rest.empty() && rest[0] != ' ' && rest[0] != '\n';) {
+    while (!rest.empty()) {
       if (const size_t tagLength = MarkupTag::Parse(rest).length) {
         rest.remove_prefix(tagLength);
         continue;
       }
       const std::string_view from = rest;
-      engine::TakeCharacter(rest);
+      if (!belongs(engine::TakeCharacter(rest))) break;
       width += font_.MeasurePlain(from.substr(0, from.size() - rest.size()));
     }
     return width;

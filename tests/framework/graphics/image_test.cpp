@@ -43,6 +43,23 @@ TEST_F(Images, BadPicturesFailBeforeAnythingLargeIsAllocated) {
   EXPECT_EQ(Show(lazy, 2), "..");
 }
 
+TEST_F(Images, AJpegIsSizedByItsFrameHeaderAndOpaque) {
+  using namespace std::string_literals;
+  const std::string quantisers = "\xFF\xDB\0\x43\0"s + std::string(64, 1);
+  const std::string frame = "\xFF\xC0\0\x0B\x08\0\x01\0\x02\x01\x01\x11\0"s;
+  const auto oneCode = [](char table, char symbol) {
+    return "\xFF\xC4\0\x14"s + table + '\1' + std::string(15, 0) + symbol;
+  };
+  const std::string whiteScan = "\xFF\xDA\0\x08\x01\x01\0\0\x3F\0\x7F\x0F\xFF\xD9"s;
+
+  const auto image = MakeShared<Image>(
+      ToBytes("\xFF\xD8" + quantisers + frame + oneCode(0, 10) + oneCode(16, 0) + whiteScan),
+      FORMAT, FILTER);
+  EXPECT_EQ(image->GetWidth(), 2);
+  EXPECT_EQ(Show(image, 3), "WW.");
+  EXPECT_EQ(image->GetAlphaType(), Image::ALPHATYPE_OPAQUE);
+}
+
 TEST_F(Images, AFileIsReadWhenFirstDrawnAndRecolouredByItsPalette) {
   AddAsset("dot.pic", RED_GIF);
   AddAsset("green.pal", Bytes{0, 255, 0, 1, 1, 1, 2, 2, 2});

@@ -104,6 +104,28 @@ TEST_F(Languages, APackTranslatesTablesTextsAndBuiltInRowsAndIsRemembered) {
   EXPECT_EQ(Font::GetScale(), 80);
 }
 
+TEST_F(Languages, WhatAPackLeavesOutStaysEnglish) {
+  StartWith({"zh", "CN"});
+  ASSERT_EQ(Language::GetLanguagePackFile(), "zh-cn.csv");
+  EXPECT_EQ(LT("雪") + LT("是"), "SnowYes");
+}
+
+TEST_F(Languages, APacksFontScaleIsReadOrMeasuredAndNeverZero) {
+  const std::string english(60, 'n');
+  AddAsset("language_pack_template_en.txt", "1,text,0-1," + english);
+  StartWith({"en", "US"});
+
+  const std::pair<std::string, int> cases[] = {
+      {"@scale,150", 150},          {"@scale,0", 100},
+      {"@scale,big", 100},          {"@scale,AUTO\n#1," + english + english, 50},
+      {"@scale,auto\n#1,", 100},    {"@language,th-TH", 85},
+      {"@language,th\n@scale,1", 1}};
+  for (const auto& [lines, scale] : cases) {
+    ASSERT_TRUE(Language::SetLanguagePack("own", ToBytes("@appli,113\n" + lines), false)) << lines;
+    EXPECT_EQ(Font::GetScale(), scale) << lines;
+  }
+}
+
 TEST_F(Languages, AFailedPackChangesNothing) {
   StartWith({"ja", "JP"});
   for (const char* pack : {"@appli,7", "@appli,113\n#9999,x", "@appli,113\nno comma"}) {

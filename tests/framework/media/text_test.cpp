@@ -85,6 +85,8 @@ TEST_F(Text, ChineseBreaksAnywhereAndEnglishBetweenWords) {
   const Font font;
   EXPECT_THAT(Runs(Lay("一二三四五", 30)), ElementsAre("一二", "三四", "五"));
   EXPECT_THAT(Runs(Lay("一二。三", 30)), ElementsAre("一", "二。", "三"));
+  EXPECT_THAT(Each(Lay("一<co=ff0000>二</co>。", 30), &Block::x_), ElementsAre(0, 0, 12));
+  EXPECT_THAT(Runs(Lay("一！！！！！", 30)), ElementsAre("一！", "！！", "！！"));
   EXPECT_THAT(Runs(Lay("aaa bbb", font.StringWidthF("aaa b"))), ElementsAre("aaa b", "bb"));
 
   UseEnglish();
@@ -141,6 +143,17 @@ TEST_F(Text, CachedLayoutsFollowAChangeOfLanguage) {
   UseEnglish();
   EXPECT_EQ(font.StringWidth2({}, "滑雪场"), font.StringWidth("Ski resort"));
   EXPECT_EQ(font.StringWidth("滑雪场"), font.StringWidth("Ski.resort"));
+}
+
+TEST_F(Text, TheOutlineOfATypedNameIsNotTranslatedEither) {
+  const auto ink = [] {
+    return FindInk(PaintFrame(100, 20, [](Graphics& g) {
+      g.DrawStringBold2("滑雪场\b", 2, 2, Graphics::WHITE, ANCHOR_DEFAULT);
+    }));
+  };
+  const Rect inChinese = ink();
+  UseEnglish();
+  EXPECT_EQ(ink(), inChinese);
 }
 
 TEST_F(Text, FormatsAndTheShrinkApplyOutsideTheBuiltInLanguageOnly) {
