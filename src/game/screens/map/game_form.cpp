@@ -9,6 +9,7 @@
 #include "game/state/player.h"
 #include "game/state/snow.h"
 #include "game/ui/game_view.h"
+#include "game/ui/picture_quality.h"
 #include "game/util/lib.h"
 
 namespace game {
@@ -56,6 +57,8 @@ GameForm::GameForm() : MapFormBase(FORMID_GAME) {}
 GameForm::~GameForm() = default;
 
 bool GameForm::Init() {
+  // The setting belongs to the game, and the one played before may have had another.
+  SetResolutionFor(App().save_->ints[SAVEI_QUALITY]);
   SetView();
   ScaleReset();
   ChangeState(STATE_MAIN);

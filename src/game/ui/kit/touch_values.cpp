@@ -12,6 +12,7 @@
 #include "game/screens/map/game_form.h"
 #include "game/ui/form_manager.h"
 #include "game/ui/my_form_base.h"
+#include "game/ui/picture_quality.h"
 #include "game/ui/volume.h"
 
 namespace game {
@@ -28,8 +29,7 @@ void RedrawEverything() {
 }
 
 void SetQuality(int quality) {
-  IApplication& app = *IApplication::GetCurrentApp();
-  app.SetResolutionScaleRatio(quality == QUALITY_LOW ? app.GetHalfResolutionScaleRatio() : 100);
+  SetResolutionFor(quality);
   App().save_->ints[SAVEI_QUALITY] = quality;
   Canvas::GetInstance().SetLinearFilterEnable(quality == QUALITY_HI);
   RedrawEverything();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/app/application.h"
 #include "framework/io/property.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
@@ -321,6 +322,23 @@ TEST_F(MapScreenTest, TheYearTurnsWhenTheSkiSeasonBegins) {
 
   turnMonth(4);
   EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_SEASON_END));
+}
+
+TEST_F(MapScreenTest, TheResolutionFollowsTheQualityOfTheGameThatIsLoaded) {
+  const IApplication& app = *IApplication::GetCurrentApp();
+  const ScopeExit shrink([&] { driver.Resize(support::GameOptions().size); });
+  driver.Resize({640, 480});
+  const auto continueAt = [&](int quality) {
+    App().save_->ints[SAVEI_QUALITY] = quality;
+    App().SaveGame();
+    driver.GoToTitle();
+    driver.ContinueGame();
+    driver.Step(12);  // input waits for the new resolution to settle
+    return app.GetResolutionScaleRatio();
+  };
+
+  EXPECT_EQ(continueAt(QUALITY_LOW), 50);
+  EXPECT_EQ(continueAt(QUALITY_HI), 100);
 }
 
 TEST_F(MapScreenTest, TheMiniMapIsGoneWithTheGame) {
