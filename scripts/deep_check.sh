@@ -14,4 +14,4 @@ build/asan/playtest --size 426x240 monkey --seed 2 --inputs 100000 --policy buil
 
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan --target playtest
-build/tsan/playtest monkey --inputs 200
+LP_NUM_THREADS=0 build/tsan/playtest monkey --inputs 200

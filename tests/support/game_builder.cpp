@@ -33,7 +33,8 @@ Building& MapBuilder::Place(const std::string& name, Point cell, int dir) {
 MapChip& MapBuilder::FindSite() {
   for (const Map::DevelopData& site : GameForm::GetMap().developData_) {
     MapChip& corner = Cell({site.ax_, site.ay_});
-    if (corner.baseType_ == MapChip::BASE_TYPE_PISTE && !FindDevelopHindrance(corner)) return corner;
+    if (corner.baseType_ == MapChip::BASE_TYPE_PISTE && !FindDevelopHindrance(corner))
+      return corner;
   }
   throw GameError("no land can be cleared");
 }

@@ -19,7 +19,8 @@ void AddGameOptions(CLI::App& command, RunOptions& run) {
   command.add_option("--seed", run.seed);
   command.add_option("--months", run.months)->check(CLI::NonNegativeNumber);
 
-  const std::map<std::string, Policy> policies{{"idle", Policy::Idle}, {"builder", Policy::Builder}};
+  const std::map<std::string, Policy> policies{{"idle", Policy::Idle},
+                                               {"builder", Policy::Builder}};
   command.add_option("--policy", run.policy, "Who plays: idle or builder")
       ->transform(CLI::CheckedTransformer(policies).description(""));
 }

@@ -128,7 +128,8 @@ TEST(GridTest, APointBelongsToTheCellWhoseDiamondHoldsIt) {
   const Maze maze({"."});
   for (const Point cell : {Point{0, 0}, Point{7, 2}, Point{2, 9}}) {
     const Point center = maze.GetCellCenter(cell.x, cell.y);
-    for (const Point off : {Point{0, 0}, Point{25, 0}, Point{-25, 0}, Point{0, 12}, Point{0, -12}}) {
+    for (const Point off :
+         {Point{0, 0}, Point{25, 0}, Point{-25, 0}, Point{0, 12}, Point{0, -12}}) {
       EXPECT_EQ(maze.GetCellLocation(center.x + off.x, center.y + off.y), cell);
     }
     EXPECT_EQ(maze.GetCellLocation(center.x + 20, center.y + 10), (cell + Point{1, 0}));

@@ -28,8 +28,8 @@ Map& Hotel() {
 
 template <class Test>
 int CountBuilt(Test test) {
-  return int(std::ranges::count_if(Hotel().comboBuilds_,
-                                   [&](const auto& building) { return test(*building->GetModel()); }));
+  return int(std::ranges::count_if(
+      Hotel().comboBuilds_, [&](const auto& building) { return test(*building->GetModel()); }));
 }
 
 int CountOf(const ChipModel& model) {
@@ -67,7 +67,8 @@ bool IsNook(const MapChip& cell) {
 }
 
 bool SuitsThePlan(const ChipModel& model, const MapChip& anchor) {
-  for (const MapChip* cell : Hotel().GetChips(Map::GetFootprint(model, anchor.ax_, anchor.ay_, FacingOf(model)))) {
+  for (const MapChip* cell :
+       Hotel().GetChips(Map::GetFootprint(model, anchor.ax_, anchor.ay_, FacingOf(model)))) {
     if (IsCarpet(*cell) || IsCorridor(cell->ay_)) return false;
   }
   return model.IsEnvironmentChip() ? IsNook(anchor) : IsCorridor(anchor.ay_ + 1);
@@ -79,7 +80,8 @@ bool MayReplace(const ChipModel& model, const ChipModel& standing) {
   if (standing.IsEnvironmentChip()) return true;
   if (standing.buildHotelType_ == model.buildHotelType_ && !standing.IsRestaurant()) return true;
   // Only something new may take the place of the last of a sort.
-  const int fewest = model.WasEverBuilt() ? CountOf(standing) : CountOfKind(standing.buildHotelType_);
+  const int fewest =
+      model.WasEverBuilt() ? CountOf(standing) : CountOfKind(standing.buildHotelType_);
   return !model.IsEnvironmentChip() && fewest > 1 &&
          !standing.IsHotelBuild({HOTEL_BUILD_TYPE_TICKET, HOTEL_BUILD_TYPE_RENTAL,
                                  HOTEL_BUILD_TYPE_LOCKER, HOTEL_BUILD_TYPE_ATM});
@@ -97,7 +99,8 @@ std::optional<int> Sacrifice(const ChipModel& model, const MapChip& anchor) {
     // An ornament gives way to any room.
     if (model.IsEnvironmentChip() || !standing.IsEnvironmentChip()) loss += standing.buildCost_;
   }
-  const bool open = Hotel().GetNoWayChips(model, anchor.ax_, anchor.ay_, FacingOf(model), nullptr).empty();
+  const bool open =
+      Hotel().GetNoWayChips(model, anchor.ax_, anchor.ay_, FacingOf(model), nullptr).empty();
   return open && loss * WORTH_REPLACING <= model.buildCost_ ? std::optional(loss) : std::nullopt;
 }
 

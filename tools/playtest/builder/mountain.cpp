@@ -77,7 +77,8 @@ LiftRoute PlanLiftFrom(Point base) {
     }
 
     for (int side = -TOWER_SPAN; side <= TOWER_SPAN; side++) {
-      const Point next = route.back() - Point{TOWER_SPAN - std::max(side, 0), TOWER_SPAN + std::min(side, 0)};
+      const Point next =
+          route.back() - Point{TOWER_SPAN - std::max(side, 0), TOWER_SPAN + std::min(side, 0)};
       if (!seen.emplace(next.x, next.y).second || !Fits(FACILITY_LIFT_TOWER, next)) continue;
       open.push_back(route);
       open.back().push_back(next);
@@ -165,7 +166,8 @@ void Builder::BuildLift() {
   if (Resort().GetBuildLiftNum() < 1) return;
 
   const LiftRoute route = PlanLift();
-  if (!route.empty() && Height(route.back()) > highest + WORTHWHILE_CLIMB && affordable(route.Length())) {
+  if (!route.empty() && Height(route.back()) > highest + WORTHWHILE_CLIMB &&
+      affordable(route.Length())) {
     hands_.BuildLift(*model, route);
   }
 }

@@ -84,7 +84,8 @@ void Builder::SignSponsor() {
 void Builder::Research() {
   Array<Ptr<Invention>> projects;
   for (const auto& project : App().inventionList_) {
-    if (project->IsListup() && !project->IsExe() && project->CheckRank()) projects.push_back(project);
+    if (project->IsListup() && !project->IsExe() && project->CheckRank())
+      projects.push_back(project);
   }
   std::ranges::stable_sort(projects, {}, [](Ptr<Invention> project) {
     return std::pair(project->IsRepeatable(), project->cost_);
@@ -105,7 +106,9 @@ void Builder::Research() {
 // Whichever wins the most fans for the money.
 void Builder::Advertise() {
   Ptr<Advert> choice;
-  const auto value = [](const Advert& advert) { return double(ExpectedFans(advert)) / advert.cost_; };
+  const auto value = [](const Advert& advert) {
+    return double(ExpectedFans(advert)) / advert.cost_;
+  };
   for (const auto& advert : App().advertList_) {
     if (!advert->IsFound() || advert->cost_ > Spare() / 3 || ExpectedFans(*advert) <= 0) continue;
     if (!choice || value(*advert) > value(*choice)) choice = advert;

@@ -70,7 +70,9 @@ void DrawFacts(Graphics& g, const RallyData& rally) {
   const std::string best = rally.bestRank_ < 0 ? LT("--名") : LT("<0>名", rally.bestRank_ + 1);
   fact(LT("主办者 <co=30,30,30><0></co>", rally.sponsorName_), 15, 46, 140, ANCHOR_LEFT);
   fact(LT("最高 <co=30,30,30><0></co>", best), 209, 46, 52, ANCHOR_RIGHT);
-  fact(LT("难度:<co=30,30,30><0></co> 赛道长度:<co=30,30,30><1></co>", rally.GetDifficultText(), rally.GetMeter()), MIDDLE, 62, 194, ANCHOR_CENTER);
+  fact(LT("难度:<co=30,30,30><0></co> 赛道长度:<co=30,30,30><1></co>", rally.GetDifficultText(),
+          rally.GetMeter()),
+       MIDDLE, 62, 194, ANCHOR_CENTER);
   fact(LT("天气"), MIDDLE - 4, 88, 90, ANCHOR_RIGHT | ANCHOR_MIDDLE);
 
   const int pictureHeight = WindowSpriteSize(RESWINDOW_SEB_RALLY_WEATHER).height;
