@@ -115,7 +115,7 @@ TEST_F(CampaignTest, NamesTheFileTheRowAndTheRuleOfAFaultyRow) {
        "a man has no wear at the start"},
       {"tables/goods.toml", "[\"gift_shop\"]", "[\"gift_shop\", \"cafe\"]",
        "\"cafe\" cannot sell a souvenir"},
-      {"text/soft_keys.toml", "\"Quit\"", "\"Quit <0>\"", "placeholders"},
+      {"text/soft_keys.toml", "\"Back\"", "\"Back <0>\"", "placeholders"},
   });
 }
 
