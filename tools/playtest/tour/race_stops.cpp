@@ -88,12 +88,17 @@ void TourMenus(Tour& tour) {
   });
 }
 
-// Up to the first sign of the count-down.
-Shared<RaceForm> StartRace(GameDriver& driver, int tournament) {
+Shared<RaceForm> EnterRace(int tournament) {
   UnlockRacing();
   RallyData& rally = *App().rallyDataList_[tournament];
   const auto race = MakeShared<RaceForm>(rally.id_, Champion(rally));
   FormManager::GetInstance().ChangeCurrentForm(race);
+  return race;
+}
+
+// Up to the first sign of the count-down.
+Shared<RaceForm> StartRace(GameDriver& driver, int tournament) {
+  const Shared<RaceForm> race = EnterRace(tournament);
   PressUntil(driver, "the start", [&] { return race->processStep_ == RaceForm::STEP_COUNT_DOWN; });
   driver.Step(6);
   return race;
@@ -134,6 +139,31 @@ void TourCourse(Tour& tour, const std::string& name, int tournament) {
   });
 }
 
+// From the opening fade to the closing one.
+void TourMishap(Tour& tour) {
+  tour.Stop("mishap", [&] {
+    GameDriver& driver = tour.driver;
+    const Shared<RaceForm> race = EnterRace(4);
+    driver.Step(RaceForm::START_FADE_LENGTH / 2);
+    tour.Picture("opening");
+
+    PressUntil(driver, "the race", [&] { return race->IsPlayState(); });
+    Racer& player = race->GetPlayer();
+    player.stamina_ = 0;
+    driver.SkipUntil("a fall", [&] { return player.IsFallen(); });
+    driver.Step(4);
+    tour.Picture("fall");
+
+    driver.Press(Keys::KEYID_SOFT1);
+    driver.Step(8);
+    tour.Picture("withdrawal");
+
+    PressUntil(driver, "the answer", [&] { return race->abstentionFlag_; });
+    tour.Picture("closing");
+    driver.SkipUntil("the map", [&] { return !race->IsAlive(); });
+  });
+}
+
 void TourTally(Tour& tour, const RaceForm& race, RaceForm::Step step, const std::string& name) {
   PressUntil(tour.driver, name, [&] { return race.processStep_ == step; });
   tour.driver.Step(RaceForm::TALLY_OPENING);
@@ -170,6 +200,7 @@ void TourRace(Tour& tour) {
   TourCourse(tour, "day", 6);
   TourCourse(tour, "night", 8);
   TourCourse(tour, "sleds", 1);
+  TourMishap(tour);
   TourResults(tour);
 }
 

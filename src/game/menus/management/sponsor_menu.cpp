@@ -134,7 +134,7 @@ void DrawPeriod(Graphics& g, const Sponsor& sponsor) {
 }
 
 void DrawFriendship(Graphics& g, const Sponsor& sponsor) {
-  App().DrawManageIcon(g, 62, 62, MANAGE_ICON_POPULAR);
+  App().DrawManageIcon(g, 62, 62, MANAGE_ICON_CHARM);
   const FontScope font(g, 8);
   g.SetColor(COLOR_FONT_BLACK);
   g.DrawString("友好度", 80, 66);

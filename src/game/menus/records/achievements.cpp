@@ -2,6 +2,7 @@
 #include "game/data/progress/achieve.h"
 #include "game/menus/records/record_kinds.h"
 #include "game/menus/records/records.h"
+#include "game/ui/game_view.h"
 
 namespace game {
 namespace {
@@ -28,6 +29,17 @@ void DrawCount(Graphics& g, const ItemList& rows) {
   g.DrawString(LT("<0>/<1>达成", cleared, rows.Length()), 213, 23, ANCHOR_RIGHT);
 }
 
+// As one page of several it has a button below it, which in landscape covers the caption bar.
+void DrawExplanation(Graphics& g, const Achieve& achievement, sheet::Page page) {
+  if (page.count == 1 || !SubForm::view_->IsSideMode()) {
+    return DrawUnderBarText(g, achievement.explain_);
+  }
+
+  const FontScope font(g, 10);
+  g.SetColor(sheet::COLOR_HEADING);
+  DrawFitted(g, achievement.explain_, 12, 23, 152);
+}
+
 }  // namespace
 
 SubForm::Process AchievementList() {
@@ -52,7 +64,7 @@ void DrawAchievements(SubForm& menu, Graphics& g, sheet::Page page) {
   sheet::DrawRowList(menu, g, 39);
 
   if (const Ptr<Achieve> selected = menu.scrollList_->GetSelectItem<Achieve>()) {
-    DrawUnderBarText(g, selected->explain_);
+    DrawExplanation(g, *selected, page);
   } else {
     g.SetColor(COLOR_FONT_BLACK);
     g.DrawString("没有成就", sheet::MIDDLE, 61, ANCHOR_CENTER);

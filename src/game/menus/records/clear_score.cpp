@@ -138,7 +138,7 @@ void DrawTotal(SubForm& menu, Graphics& g) {
   g.DrawString("合计", BOX.x + 37, 166);
   g.SetColor(COLOR_FONT_BLACK);
   g.DrawString(PointsText(TotalOf(menu)), 163, 166, ANCHOR_RIGHT);
-  if (IsNewBest(menu)) pictures.DrawSeb(g, 114, 151, RESWINDOW_SEB_NEW_RECORD);
+  if (IsNewBest(menu)) pictures.DrawSeb(g, 194, 170, RESWINDOW_SEB_NEW_RECORD);
 
   menu.DrawDecideButton(g, "继续", 114, 184, true, true, true, SubForm::Click(Keys::KEYID_1, 0, 1));
 }

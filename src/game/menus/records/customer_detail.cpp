@@ -57,7 +57,7 @@ void DrawAbility(SubForm& menu, Graphics& g, Topic topic, int param, int y) {
 int DrawNeed(SubForm& menu, Graphics& g, Topic topic, StateIcon icon, const char* label) {
   const int y = 42 + 17 * (topic - MONEY);
   App().DrawStateIcon(g, 107, y + 1, icon);
-  DrawLabel(g, label, 124, y + 3, 33);
+  DrawLabel(g, label, 124, y + 3, topic == STRENGTH ? 27 : 33);
   AddTopic(menu, g, topic, {109, y, 102, 16}, {97, y + 2});
   return y + 3;
 }

@@ -62,8 +62,10 @@ std::string ValueText(int type, int64_t value) {
 void DrawLine(Graphics& g, int x, int y, int place, const std::string& name,
               const std::string& value) {
   const FontScope font(g, 11);
-  DrawFitted(g, place < 0 ? "未进榜" : LT("<0>名", place + 1), x + 23, y, 24, ANCHOR_RIGHT);
-  DrawFitted(g, name, x + 115, y, 88, ANCHOR_RIGHT);
+  const int placeWidth = place < 0 ? 40 : 23;
+  DrawFitted(g, place < 0 ? "未进榜" : LT("<0>名", place + 1), x + placeWidth, y, placeWidth,
+             ANCHOR_RIGHT);
+  DrawFitted(g, name, x + 115, y, 111 - placeWidth, ANCHOR_RIGHT);
   DrawFitted(g, value, x + 193, y, 74, ANCHOR_RIGHT);
 }
 

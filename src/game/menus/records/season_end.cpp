@@ -53,7 +53,7 @@ void Reveal(SubForm& menu) {
 bool Wait(SubForm& menu) {
   menu.frame_++;
   for (int type = Ranking::TYPE_END - 1; type >= 0; type--) {
-    if (KeyPressed(1 << ROW_KEYS[type])) return menu.Push(CreateRanking(type));
+    if (KeyPressed(Keys::KeyMask(ROW_KEYS[type]))) return menu.Push(CreateRanking(type));
   }
   return SelectPressed() ? menu.Pop() : true;
 }
@@ -79,12 +79,18 @@ std::string UnitOf(int type) {
   return type == Ranking::TYPE_MONEY ? "G" : "pt";
 }
 
+// White with an outline, centred at x, and smaller when it would be wider than `room`.
+void DrawOutlined(Graphics& g, const std::string& text, int x, int y, int room, int outline) {
+  const int fullSize = g.GetFont().GetHeight();
+  const int size = fullSize * room / std::max(g.StringWidth(LT(text)), room);
+  const FontScope font(g, size);
+  g.SetColor(Graphics::WHITE);
+  g.DrawStringBold(text, x, y + (fullSize - size) / 2, outline, ANCHOR_CENTER);
+}
+
 void DrawSeasonString(Graphics& g, const std::string& text, int x, int y, int width) {
   const FontScope font(g, 14);
-  g.SetColor(COLOR_NAVY);
-  DrawFitted(g, text, x + 1, y + 1, width, ANCHOR_CENTER);
-  g.SetColor(Graphics::WHITE);
-  DrawFitted(g, text, x, y, width, ANCHOR_CENTER);
+  DrawOutlined(g, text, x, y, width, COLOR_NAVY);
 }
 
 void DrawPlace(Graphics& g, int x, int y, int type, const Row& row) {
@@ -136,13 +142,7 @@ int RowTop(int type) {
 void DrawRow(Graphics& g, int x, int type, const Row& row) {
   const int y = RowTop(type);
   App().resWindow_->DrawSeb(g, x, y, RESWINDOW_SEB_SEASON_ROW);
-
-  const std::string name = LT(Ranking::TYPE_SHORT_LIST[type]);
-  {
-    const FontScope font(g, g.StringWidth(name) > 44 ? 9 : g.GetFont().GetHeight());
-    g.SetColor(Graphics::WHITE);
-    g.DrawStringBold(name, x + 24, y + 7, OpaqueColor(123, 37, 37), ANCHOR_CENTER);
-  }
+  DrawOutlined(g, Ranking::TYPE_SHORT_LIST[type], x + 24, y + 7, 42, OpaqueColor(123, 37, 37));
   DrawPlace(g, x, y, type, row);
   DrawValues(g, x, y, type, row);
 }
@@ -180,7 +180,7 @@ void DrawChoices(SubForm& menu, Graphics& g) {
   const int left = (WIDTH - width) / 2;
   const int dip = Lib::Bezier(0, 10, 0, std::min(menu.frame_, 4) * 1365);
   g.SetColor(sheet::COLOR_HEADING);
-  g.DrawString(hint, WIDTH / 2, 170 + dip, ANCHOR_CENTER);
+  g.DrawStringBold(hint, WIDTH / 2, 170 + dip, Graphics::WHITE, ANCHOR_CENTER);
   App().resWindow_->DrawSeb(g, left - 10, 161 + dip, RESWINDOW_SEB_HINT_ARROW, 0);
   App().resWindow_->DrawSeb(g, left + width + 10, 161 + dip, RESWINDOW_SEB_HINT_ARROW, 1);
 

@@ -20,8 +20,6 @@ namespace {
 
 enum Step { STEP_LIST, STEP_DETAIL };
 
-constexpr int MIDDLE = RACE_WINDOW.width / 2;
-
 int GetSortKey(const Customer& kind, int order) {
   if (order == SubForm::CUSTOMER_PAGE_PARAM) return kind.GetTotalParam();
   if (order == SubForm::CUSTOMER_PAGE_SKILL)
@@ -85,9 +83,9 @@ bool ProRaceEntrant(SubForm& menu) {
 }
 
 void DrawList(SubForm& menu, Graphics& g) {
-  DrawRaceWindow(menu, g, "选择选手");
+  DrawPageWindow(menu, g, "选择选手");
   g.SetColor(0, 84, 255);
-  g.DrawString("◆请选择出场选手◆", MIDDLE, 22, ANCHOR_CENTER);
+  g.DrawString("◆请选择出场选手◆", PAGE_MIDDLE, 22, ANCHOR_CENTER);
 
   AppData::DrawBox(g, 10, 36, 203, 131);
   menu.scrollList_->DrawScrollBar(g, 215, 37, 129, true, true);
@@ -140,7 +138,7 @@ void DrawSkillBoard(Graphics& g, const Customer& kind) {
   }
 
   const FontScope font(g, 9);
-  DrawFitted(g, "滑雪兴趣打倒最大 可以使用技能", MIDDLE, board.y + 8, 187, ANCHOR_CENTER);
+  DrawFitted(g, "滑雪兴趣打倒最大 可以使用技能", PAGE_MIDDLE, board.y + 8, 187, ANCHOR_CENTER);
   DrawFitted(g, "滑雪兴趣", 84, board.y + 25, 64, ANCHOR_RIGHT);
   Customer::DrawMater(g, 88, board.y + 24, kind.GetInterestRatio(), 98, COLOR_METER_BLUE, true);
 }
@@ -148,18 +146,18 @@ void DrawSkillBoard(Graphics& g, const Customer& kind) {
 void DrawDetail(SubForm& menu, Graphics& g) {
   const ScrollList& list = *menu.scrollList_;
   const Ptr<Customer> kind = list.GetSelectItem<Customer>();
-  DrawRaceWindow(menu, g, "选择选手", list.select_, list.list_.Length());
+  DrawPageWindow(menu, g, "选择选手", list.select_, list.list_.Length());
   AppData::DrawBox(g, 10, 24, 203, 128);
 
   App().resWindow_->DrawSeb(g, 11, 25, RESWINDOW_SEB_HEADER_STRIP);
   g.SetColor(COLOR_FONT_BLACK);
-  DrawFitted(g, kind->name_, MIDDLE, 33, 116, ANCHOR_MIDPOINT);
+  DrawFitted(g, kind->name_, PAGE_MIDDLE, 33, 116, ANCHOR_MIDPOINT);
   if (kind == menu.customer_) DrawMark(g, 172, 26, "选择中", true);
 
   DrawPortraitAndStyles(g, *kind);
   DrawFigures(g, *kind);
   DrawSkillBoard(g, *kind);
-  DrawBottomText(g, "可以参加大赛", RACE_WINDOW.width, RACE_WINDOW.height);
+  DrawBottomText(g, "可以参加大赛", PAGE_SIZE.width, PAGE_SIZE.height);
   DrawRaceButton(menu, g, "确定");
 }
 

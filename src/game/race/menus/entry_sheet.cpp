@@ -127,7 +127,7 @@ void DrawStyleSelect(SubForm& menu, Graphics& g) {
   if (!menu.customer_) return;
 
   const RallyData& rally = *menu.rally_;
-  DrawRaceWindow(menu, g, "大赛出场");
+  DrawPageWindow(menu, g, "大赛出场");
   AppData::DrawBox(g, 10, 31, 203, 131);
   Lib::DrawBox(g, 10, 25, 123, 19, {COLOR_FRAME_BLUE, COLOR_FONT_WHITE});
   g.SetColor(COLOR_FONT_BLACK);

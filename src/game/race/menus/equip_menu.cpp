@@ -94,7 +94,7 @@ void DrawColdRow(Graphics& g, const SubForm& menu, const Comparison& pieces, int
   g.DrawStringBold(GetColdComment(then), 6, y, COLOR_FONT_WHITE);
 
   const auto bar = [&](int ratio, int color, bool withFrame) {
-    Customer::DrawMater(g, RACE_WINDOW.width - 4 - METER_WIDTH, y, ratio, METER_WIDTH, color,
+    Customer::DrawMater(g, PAGE_SIZE.width - 4 - METER_WIDTH, y, ratio, METER_WIDTH, color,
                         withFrame);
   };
   bar(std::max(now, then), then > now ? COLOR_METER_BLUE : COLOR_METER_ORANGE, true);
@@ -108,14 +108,14 @@ std::string GetSelectedName(const ScrollList& list) {
 }
 
 void DrawEquipList(SubForm& menu, Graphics& g) {
-  DrawRaceWindow(menu, g, "装备选择");
+  DrawPageWindow(menu, g, "装备选择");
   DrawEquipTabs(menu, g, 35, 26);
   DrawGridBox(menu, g, GetSelectedName(*menu.scrollList_), EquipBoxDrawer(menu, EquipGrid::RACE),
               true);
 
   const Comparison pieces(menu);
   DrawComparison(g, *menu.customer_, pieces, 157);
-  DrawColdRow(g, menu, pieces, RACE_WINDOW.height + 3);
+  DrawColdRow(g, menu, pieces, PAGE_SIZE.height + 3);
 }
 
 }  // namespace

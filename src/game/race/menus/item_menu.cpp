@@ -74,7 +74,7 @@ void DrawSlots(SubForm& menu, Graphics& g) {
 }
 
 void DrawRallyItemSelect(SubForm& menu, Graphics& g) {
-  DrawRaceWindow(menu, g, "道具选择");
+  DrawPageWindow(menu, g, "道具选择");
   DrawSlots(menu, g);
 
   const auto drawCell = [&](Graphics& target, int x, int y, const ListItem& entry, bool focused,
@@ -95,7 +95,7 @@ void DrawRallyItemSelect(SubForm& menu, Graphics& g) {
 
   const FontScope font(g, 10);
   g.SetColor(COLOR_FONT_BLACK);
-  DrawFitted(g, selected->GetExplain(), RACE_WINDOW.width / 2, 159, 212, ANCHOR_CENTER);
+  DrawFitted(g, selected->GetExplain(), PAGE_MIDDLE, 159, 212, ANCHOR_CENTER);
 }
 
 }  // namespace

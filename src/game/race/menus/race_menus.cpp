@@ -88,15 +88,9 @@ void CloseForLackOfEntrants(SubForm& menu) {
   menu.Pop();
 }
 
-void DrawRaceWindow(SubForm& menu, Graphics& g, const std::string& title, int page, int pageMax) {
-  menu.DrawWindow(g, RACE_WINDOW.width, RACE_WINDOW.height, 0, SubForm::WINDOW_OFFSET_Y, title,
-                  page, pageMax);
-}
-
 void DrawRaceButton(SubForm& menu, Graphics& g, const std::string& text, bool active,
                     const TouchCommand& command) {
-  menu.DrawDecideButton(g, text, RACE_WINDOW.width / 2, RACE_WINDOW.height + 2, true, active, true,
-                        command);
+  menu.DrawDecideButton(g, text, PAGE_MIDDLE, PAGE_SIZE.height + 2, true, active, true, command);
 }
 
 void DrawBoardText(Graphics& g, const std::string& text, const Rect& board, int anchor) {

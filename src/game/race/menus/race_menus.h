@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/core/game_constants.h"
+#include "game/menus/kit/page_layout.h"
 #include "game/menus/sub_form.h"
 #include "game/util/scroll_list.h"
 
@@ -28,14 +29,10 @@ Ptr<RallyItem> GetCarriedItem(int slot);
 // Tells the player that nobody can enter, and closes the menu.
 void CloseForLackOfEntrants(SubForm& menu);
 
-inline constexpr Size RACE_WINDOW{224, 173};
 inline constexpr int COLOR_FRAME_BLUE = OpaqueColor(91, 138, 204);
 inline constexpr int COLOR_METER_BLUE = OpaqueColor(0, 126, 255);
 inline constexpr int COLOR_METER_ORANGE = OpaqueColor(255, 126, 0);
 
-// Moves the origin to the window.
-void DrawRaceWindow(SubForm& menu, Graphics& g, const std::string& title, int page = 0,
-                    int pageMax = 0);
 // The button below the window. Without a command it presses select.
 void DrawRaceButton(SubForm& menu, Graphics& g, const std::string& text, bool active = true,
                     const TouchCommand& command = {});

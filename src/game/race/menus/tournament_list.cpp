@@ -14,8 +14,6 @@
 namespace game {
 namespace {
 
-constexpr int MIDDLE = RACE_WINDOW.width / 2;
-
 RallyData& ShownTournament(const SubForm& menu) {
   return *menu.scrollList_->GetSelectItem(menu.select_).As<RallyData>();
 }
@@ -55,9 +53,9 @@ void DrawHeader(SubForm& menu, Graphics& g, const RallyData& rally) {
   constexpr int ROOM = 134;
   const int halfWidth = std::min(g.StringWidth(rally.name_), ROOM) / 2;
   g.SetColor(COLOR_FONT_BLACK);
-  DrawFitted(g, rally.name_, MIDDLE, 33, ROOM, ANCHOR_MIDPOINT);
-  App().DrawStateIcon(g, MIDDLE - halfWidth - 17, 26, STATE_ICON_TROPHY);
-  App().DrawStateIcon(g, MIDDLE + halfWidth + 3, 26, STATE_ICON_TROPHY);
+  DrawFitted(g, rally.name_, PAGE_MIDDLE, 33, ROOM, ANCHOR_MIDPOINT);
+  App().DrawStateIcon(g, PAGE_MIDDLE - halfWidth - 17, 26, STATE_ICON_TROPHY);
+  App().DrawStateIcon(g, PAGE_MIDDLE + halfWidth + 3, 26, STATE_ICON_TROPHY);
 }
 
 void DrawFacts(Graphics& g, const RallyData& rally) {
@@ -72,11 +70,11 @@ void DrawFacts(Graphics& g, const RallyData& rally) {
   fact(LT("最高 <co=30,30,30><0></co>", best), 209, 46, 52, ANCHOR_RIGHT);
   fact(LT("难度:<co=30,30,30><0></co> 赛道长度:<co=30,30,30><1></co>", rally.GetDifficultText(),
           rally.GetMeter()),
-       MIDDLE, 62, 194, ANCHOR_CENTER);
-  fact(LT("天气"), MIDDLE - 4, 88, 90, ANCHOR_RIGHT | ANCHOR_MIDDLE);
+       PAGE_MIDDLE, 62, 194, ANCHOR_CENTER);
+  fact(LT("天气"), PAGE_MIDDLE - 4, 88, 90, ANCHOR_RIGHT | ANCHOR_MIDDLE);
 
   const int pictureHeight = WindowSpriteSize(RESWINDOW_SEB_RALLY_WEATHER).height;
-  App().resWindow_->DrawSeb(g, MIDDLE, 88 - pictureHeight / 2, RESWINDOW_SEB_RALLY_WEATHER,
+  App().resWindow_->DrawSeb(g, PAGE_MIDDLE, 88 - pictureHeight / 2, RESWINDOW_SEB_RALLY_WEATHER,
                             rally.GetWeatherLv());
 }
 
@@ -93,12 +91,12 @@ void DrawRace(SubForm& menu, Graphics& g) {
 
   RallyData& rally = ShownTournament(menu);
   rally.SetListed();
-  DrawRaceWindow(menu, g, "大赛出场", menu.select_, count);
+  DrawPageWindow(menu, g, "大赛出场", menu.select_, count);
   AppData::DrawBox(g, 10, 24, 203, 128);
   DrawHeader(menu, g, rally);
   DrawFacts(g, rally);
   DrawGreeting(g, rally);
-  DrawBottomText(g, rally.GetLimit(), RACE_WINDOW.width, RACE_WINDOW.height);
+  DrawBottomText(g, rally.GetLimit(), PAGE_SIZE.width, PAGE_SIZE.height);
 
   if (!rally.CheckRank()) return DrawRaceButton(menu, g, GetRankRequirement(rally), false);
   DrawRaceButton(menu, g, rally.CheckEntry() ? "参加" : "不能参加", rally.CheckEntry());
