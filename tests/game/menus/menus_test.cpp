@@ -11,6 +11,7 @@
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
 #include "game/ui/game_view.h"
+#include "game/util/scroll_list.h"
 
 #include "support/game_test.h"
 
@@ -159,6 +160,34 @@ TEST_F(Menus, ARewardIsNamedAndGrantedOnce) {
   EXPECT_THAT(window->eventText_, HasSubstr(shop.name_ + "<br>入手2个！"));
   driver.CloseWindows();
   EXPECT_EQ(shop.GetNum(), owned + 2);
+}
+
+TEST_F(Menus, AListOfRewardsIsGrantedOnlyOnConfirming) {
+  constexpr int GET_MONEY = 0;
+  const auto money = [](int sum) {
+    return Array<int>{EventData::EVENT_TYPE_GET, GET_MONEY, sum, 0};
+  };
+  const int64_t before = Resort().GetMoney();
+
+  const Shared<SubForm> window = Open(SubForm::CreateLinkget({money(100), money(20), money(3)}));
+  Press({Keys::KEYID_SELECT});
+  EXPECT_EQ(window->scrollList_->list_.Length(), 3) << "the first press only hurries them in";
+  EXPECT_EQ(Resort().GetMoney(), before);
+
+  Press({Keys::KEYID_SELECT});
+  EXPECT_EQ(Resort().GetMoney(), before + 123);
+}
+
+TEST_F(Menus, OnlyAnotherOutfitMakesTheSecretaryChange) {
+  const int& changes = app.eventList_[EV_HISYO_CHANGE_CLOTH]->exeNum_;
+  Open(SubForm::TYPE_HISYO_SELECT);
+  Press({Keys::KEYID_SELECT});
+  EXPECT_EQ(changes, 0);
+
+  Open(SubForm::TYPE_HISYO_SELECT);
+  Press({Keys::KEYID_RIGHT, Keys::KEYID_SELECT});
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(app.sysSave_->ints[SYSSAVEI_HISYO_ID], 1);
 }
 
 using NewGameWindow = support::TitleTest;

@@ -6,7 +6,7 @@ namespace game {
 namespace {
 
 using support::FakeService, support::Keys;
-using testing::ElementsAre, testing::HasSubstr, testing::StartsWith;
+using testing::ElementsAre, testing::HasSubstr, testing::Not, testing::StartsWith;
 
 class Friends : public OnlineTest {
  protected:
@@ -108,6 +108,23 @@ TEST_F(Friends, ANameCannotCutAnErrorMessageApart) {
   EXPECT_TRUE(IsShowing(FriendForm::TYPE_APPLY)) << driver.Describe();
 }
 
+TEST_F(Friends, AGarbledOrMissingReplyIsReportedAndTheSearchCanBeLeft) {
+  driver.Open(MakeShared<FriendForm>(FriendForm::TYPE_SEARCH));
+  Type("12345");
+  driver.Press(Keys::KEYID_DOWN);
+
+  service.OnSigned("friend_search.php", FakeService::Ok("12345|Yuki|friendly"));
+  Ask();
+  ASSERT_TRUE(IsShowing(FriendForm::TYPE_ERROR_MSG)) << driver.Describe();
+  driver.Press(Keys::KEYID_SELECT);
+
+  service.server.Stall("friend_search.php");
+  Ask();
+  EXPECT_THAT(TakeDialog(), Not(StartsWith("no dialog")));
+  driver.PressBack();
+  EXPECT_TRUE(driver.IsOnTitle()) << driver.Describe();
+}
+
 TEST_F(Friends, TheBonusForANewFriendIsHandedOverOnce) {
   driver.StartNewGame();
   friends.SetFriendName("Aki");
@@ -115,6 +132,11 @@ TEST_F(Friends, TheBonusForANewFriendIsHandedOverOnce) {
   friends.RefreshFriendList();
   driver.Step(2);
   ASSERT_TRUE(IsShowing(FriendForm::TYPE_NEW_FRIEND_BONUS1)) << driver.Describe();
+  driver.Step(30);
+  driver.Press(Keys::KEYID_SELECT);
+  ASSERT_TRUE(driver.IsMenu(SubForm::TYPE_TALK)) << driver.Describe();
+  EXPECT_EQ(SubForm::Top()->talkList_[0]->talkType_, Talk::TYPE_OPERATOR);
+
   driver.SkipUntil("the map", [&] {
     driver.Press(Keys::KEYID_SELECT);
     return driver.IsOnMap();

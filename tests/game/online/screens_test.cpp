@@ -98,6 +98,25 @@ TEST_F(OnlineScreens, ARecommendedGameOpensItsPageOnceItHasBeenRevealed) {
   EXPECT_THAT(driver.Device().openedUrls, ElementsAre(HasSubstr("net.example.harbour")));
 }
 
+TEST_F(OnlineScreens, AVersionCheckThatIsOutdatedOrFailsLeadsNowhere) {
+  const auto check = [this] {
+    const Shared<SubForm> window = SubForm::CreateCheckVersion(MakeShared<RankForm>());
+    driver.Open(window, 1);
+    driver.SkipUntil("the answer", [&] { return driver.Top() != window; });
+    driver.Step(4);
+  };
+
+  service.OnSigned("version.php", FakeService::Ok("105"));
+  check();
+  EXPECT_THAT(TakeDialog(), HasSubstr("有最新版"));
+  EXPECT_TRUE(driver.IsOnTitle()) << "later is preselected";
+
+  service.OnSigned("version.php", FakeService::Failure(7, "closed today"));
+  check();
+  EXPECT_THAT(TakeDialog(), HasSubstr("closed today"));
+  EXPECT_TRUE(driver.IsOnTitle()) << driver.Describe();
+}
+
 TEST_F(OnlineScreens, MatchingSaysThatItIsNotOpenYet) {
   driver.Open(MakeShared<MatchForm>());
   support::AwaitReplies(driver);

@@ -19,8 +19,8 @@ void TryToSaveAll() {
   }
 }
 
-Shared<SubForm> Says(const char* text) {
-  return SubForm::MakeTalkForm(OrvoText::LT(text), "", Talk::TALK_DEFAULT);
+Shared<SubForm> SecretarySays(const char* text) {
+  return SubForm::MakeTalkForm(OrvoText::LT(text), "", Talk::TYPE_OPERATOR);
 }
 
 }  // namespace
@@ -63,8 +63,9 @@ void FriendForm::TakePlayBonus() {
 
 // Each push goes directly above this screen, so the player sees them in this order.
 void FriendForm::TakeNewFriendBonus() {
-  Push(Says("恭喜！<br>您得到了新的<co=60,100,200>好友</co>奖励！"));
-  Push(Says("另外请<co=255,0,0>不要删除游戏</co>。删除后所有的好友都会消失，且无法恢复。"));
+  Push(SecretarySays("恭喜！<br>您得到了新的<co=60,100,200>好友</co>奖励！"));
+  Push(
+      SecretarySays("另外请<co=255,0,0>不要删除游戏</co>。删除后所有的好友都会消失，且无法恢复。"));
   for (const Friend& newFriend : friendData_.newFriendList_) {
     Push(MakeShared<FriendForm>(TYPE_NEW_FRIEND_BONUS2, newFriend));
   }

@@ -1,5 +1,6 @@
 #include "framework/base/geometry.h"
 #include "framework/graphics/graphics.h"
+#include "framework/io/property.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
 #include "game/ids/com.h"
@@ -20,7 +21,7 @@ constexpr int TITLE_FRAME = 8;
 constexpr int CONTENT_FRAME = 16;
 
 void DimMap(Graphics& g) {
-  if (!App().save_ || !App().CheckQuality()) return;
+  if (!App().save_ || App().save_->ints[SAVEI_QUALITY] == QUALITY_HI) return;
 
   const AlphaScope faint(g, 48);
   FillRect(g, {MapFormBase::VIEW_X, MapFormBase::VIEW_Y, MapFormBase::VIEW_W, MapFormBase::VIEW_H},

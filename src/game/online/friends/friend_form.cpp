@@ -135,7 +135,10 @@ void FriendForm::UpdateType() {
 
 // Either of the keys toggles between two choices. Gives the choice when select is pressed.
 std::optional<int> FriendForm::TakeChoice(int keys) {
-  if (canvas_->CheckKeyPulse(keys)) select_ = select_ == 0 ? 1 : 0;
+  const bool repeats =
+      type_ == TYPE_RENAME || type_ == TYPE_PLAY_BONUS1 || type_ == TYPE_NEW_FRIEND_BONUS1;
+  if (repeats ? canvas_->CheckKeyRepeat(keys) : canvas_->CheckKeyPulse(keys))
+    select_ = select_ == 0 ? 1 : 0;
   if (!IsSelectPressed()) return std::nullopt;
   return select_;
 }

@@ -42,7 +42,7 @@ bool HttpForm::Update() {
   if (state == THSTATE_NONE || state == THSTATE_RUN) return true;
 
   resultData_.Succeed = state == THSTATE_SUCCESS;
-  resultData_.Error = failure_.text;
+  if (!resultData_.Succeed) resultData_.Error = failure_.TextForPlayer();
   resultData_.Exception = failure_.exception;
   Pop();
 

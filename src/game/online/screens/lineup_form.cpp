@@ -49,7 +49,8 @@ bool LineupForm::Update() {
 }
 
 bool LineupForm::Finish() {
-  std::exchange(resLineupLayout_, nullptr)->Dispose();
+  // A screen that is closed in the frame of its push has loaded nothing.
+  if (resLineupLayout_) std::exchange(resLineupLayout_, nullptr)->Dispose();
   MyLineup::GetInstance().UnloadImage();
   return true;
 }

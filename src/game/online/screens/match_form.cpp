@@ -40,7 +40,7 @@ bool MatchForm::Update() {
 
 void MatchForm::Finished(ThreadState outcome) {
   if (outcome == THSTATE_FAILURE) {
-    Push(failure_.text);
+    Push(failure_.TextForPlayer());
     if (type_ == TYPE_RANKING) Pop();
   } else if (outcome == THSTATE_SUCCESS && threadType_ == THTYPE_DOWNLOAD) {
     App().frmGame_->Init();

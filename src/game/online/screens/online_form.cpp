@@ -17,8 +17,7 @@ namespace {
 std::string TextFor(const std::exception& error) {
   if (dynamic_cast<const NotSupportedException*>(&error)) return MessageOf(error);
 
-  const std::string text = dynamic_cast<const IOException*>(&error) ? Http::PopErrorText() : "";
-  return text.empty() ? "出现错误" : text;
+  return dynamic_cast<const IOException*>(&error) ? Http::PopErrorText() : "";
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ class OnlineForm : public MyFormBase {
 
  protected:
   struct Failure {
-    std::string text;  // for the player
+    std::string TextForPlayer() const { return text.empty() ? "出现错误" : text; }
+
+    std::string text;  // empty when the reply arrived but made no sense
     int code = 0;      // the service's
     std::exception_ptr exception;
   };

@@ -138,7 +138,7 @@ void RankForm::DrawRanking(Graphics& g) {
     g.SetColor(Graphics::RED);
     g.DrawString(place, 50, y);
     g.SetColor(BRIGHT_BLUE);
-    g.DrawString(row.name, 50 + g.StringWidth(place), y);
+    g.DrawString(row.name, 50 + g.StringWidth(Jp() ? place : place + " "), y);
     g.SetColor(Graphics::BLACK);
     g.DrawString(ScoreText(row.score), 190, y, ANCHOR_RIGHT);
     y += 13;

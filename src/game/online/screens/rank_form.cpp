@@ -75,7 +75,7 @@ bool RankForm::Update() {
   MyFormBase::Update();
   const ThreadState outcome = TakeThreadState();
   ShowSoftLabels();
-  if (outcome == THSTATE_FAILURE) Push(failure_.text);
+  if (outcome == THSTATE_FAILURE) Push(failure_.TextForPlayer());
   if (outcome == THSTATE_SUCCESS) Connected();
   if (outcome != THSTATE_NONE) return true;
 
