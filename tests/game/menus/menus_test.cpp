@@ -152,6 +152,24 @@ TEST_F(Menus, TheBuildMenuPlacesOnlyWhatCanBePaidFor) {
   EXPECT_FALSE(room.HasNewMark());
 }
 
+TEST_F(Menus, TheEmptyEndOfTheBuildGridChoosesNothing) {
+  constexpr int ENTRIES = 8;  // one short of three full rows
+  int offered = 0;
+  for (const auto& model : app.chipModelList_) {
+    if (model && model->GetBuildTab() == ChipModel::TAB_DEFAULT)
+      model->find_ = ++offered <= ENTRIES - 2 ? 0 : 1;  // two tools follow
+  }
+  const Shared<SubForm> menu = Open(SubForm::TYPE_BUILD_2);
+  ASSERT_EQ(menu->scrollList_->list_.Length(), ENTRIES);
+  Press({Keys::KEYID_DOWN, Keys::KEYID_DOWN});
+
+  const GameView& view = GameView::GetInstance();
+  const Point bottomRightCell{view.GetGameWidth() / 2 + 90, view.GetGameHeight() / 2 + 30};
+  driver.Tap(bottomRightCell);
+  driver.Tap(bottomRightCell);
+  EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_BUILD_2)) << driver.Describe();
+}
+
 TEST_F(Menus, ARewardIsNamedAndGrantedOnce) {
   const ChipModel& shop = *app.chipModelList_[ChipModel::RENTAL_SHOP_ID];
   const int owned = shop.GetNum();

@@ -113,8 +113,11 @@ void DrawCell(SubForm& menu, Graphics& g, int index, int x, int y) {
     const MatrixScope half(g, Matrix::Scale(0.5f));
     App().resWindow_->DrawSeb(g, x, y, RESWINDOW_SEB_BUILD_CELL, selected ? 1 : 0);
   }
-  list.AddTouchSlipClick(g, x, y, CELL.width, CELL.height, GameView::VALUE_SCROLL_SELECT | index,
-                         true);
+  // The list would move a selection beyond its end back onto the last entry, and choose that.
+  if (list.list_.HasIndex(index)) {
+    list.AddTouchSlipClick(g, x, y, CELL.width, CELL.height, GameView::VALUE_SCROLL_SELECT | index,
+                           true);
+  }
 
   const int frame = selected ? 4 : 1;
   const ClipRectScope clip(g, x + frame, y + frame, CELL.width - 2 * frame,
