@@ -23,6 +23,8 @@ struct Playthrough {
     const int month = AppData::GetMonth();
     for (const int limit = steps + STEP_LIMIT_PER_MONTH; AppData::GetMonth() == month;) {
       if (steps == limit) throw support::GameError("time stands still on " + driver.Describe());
+      // Time waits while the story offers a photograph.
+      if (driver.Map().state_ == GameForm::STATE_CAPTURE) driver.PressBack();
       if (builder) builder->Think();
       driver.Play(1);
       census.Observe(++steps);

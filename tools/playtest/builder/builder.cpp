@@ -3,6 +3,7 @@
 #include "game/core/app_data.h"
 #include "game/data/goods/harvest.h"
 #include "game/data/goods/pumpkin.h"
+#include "game/data/progress/invention.h"
 #include "game/data/progress/rank.h"
 #include "game/state/player.h"
 
@@ -13,8 +14,6 @@ using namespace game;
 namespace {
 
 constexpr int PLANNING_HOURS = 6;
-// A luxury may take this share of the spare money.
-constexpr int LUXURY_SHARE = 6;
 
 bool MeetsTerms(const Rank& rank) {
   for (int term = 0; term < rank.GetTermNum(); term++) {
@@ -64,6 +63,16 @@ int64_t Builder::Spare() {
   return resort.GetMoney() - bills - fee;
 }
 
+int64_t Builder::PocketMoney() {
+  int64_t money = Spare();
+  for (const auto& project : App().inventionList_) {
+    if (project->ExtendsHotel() && project->IsListup() && project->CheckRank() && !project->IsExe()) {
+      money -= project->cost_;
+    }
+  }
+  return money / 3;
+}
+
 bool Builder::Gather(const Materials& materials) {
   bool complete = true;
   for (const Array<int>& need : materials) {
@@ -98,7 +107,7 @@ void Builder::Shop() {
     const Pumpkin::Offer& offer = offers[page];
     const bool needed = offer.kind == Pumpkin::LIST_HARVEST && wanted_.contains(offer.index);
     const bool luxury = offer.kind == Pumpkin::LIST_EQUIP || offer.kind == Pumpkin::LIST_SPOT;
-    if (!(needed && offer.price <= Spare()) && !(luxury && offer.price <= Spare() / LUXURY_SHARE)) {
+    if (!(needed && offer.price <= Spare()) && !(luxury && offer.price <= PocketMoney())) {
       continue;
     }
 

@@ -28,6 +28,8 @@ class Builder {
 
   // What is left once the coming bills and any rank's fee are put by.
   static int64_t Spare();
+  // What one thing that can wait may cost, while the next wing of the hotel is saved for.
+  static int64_t PocketMoney();
   // Processes what it can; what is still missing is remembered in wanted_.
   bool Gather(const Materials& materials);
   void Process(game::Harvest& product);

@@ -52,9 +52,9 @@ bool IsCarpet(const MapChip& cell) {
   return cell.IsFloor() && cell.groundID_ != ChipModel::EMPTY_FLOOR_ID;
 }
 
+// The way through the hotel is one cell wide, in the column before the entrance's last.
 bool IsCorridor(int row) {
-  const ChipList cells = Hotel().GetChips({0, row, Hotel().GetWidthNum(), 1});
-  return std::ranges::count_if(cells, [](Ptr<MapChip> cell) { return IsCarpet(*cell); }) > 1;
+  return IsCarpet(Hotel().ChipAt(Hotel().entranceHotel_[0]->ax_, row));
 }
 
 // Behind a room, or along the front wall.
@@ -84,7 +84,7 @@ bool MayReplace(const ChipModel& model, const ChipModel& standing) {
       model.WasEverBuilt() ? CountOf(standing) : CountOfKind(standing.buildHotelType_);
   return !model.IsEnvironmentChip() && fewest > 1 &&
          !standing.IsHotelBuild({HOTEL_BUILD_TYPE_TICKET, HOTEL_BUILD_TYPE_RENTAL,
-                                 HOTEL_BUILD_TYPE_LOCKER, HOTEL_BUILD_TYPE_ATM});
+                                 HOTEL_BUILD_TYPE_LOCKER, HOTEL_BUILD_TYPE_BEDROOM, HOTEL_BUILD_TYPE_ATM});
 }
 
 // The price of what would have to go; none when the model cannot stand there.
@@ -169,9 +169,8 @@ void Builder::BuildHotel() {
   });
 
   for (const auto& [urgency, model] : wishes) {
-    // The less urgent it is, the more must be left for other things.
-    const int share = urgency > 1 ? 1 : 4;
-    if (model->buildCost_ <= Spare() / share && BuildInHotel(*model)) return;
+    const int64_t budget = urgency > 1 ? Spare() : PocketMoney();
+    if (model->buildCost_ <= budget && BuildInHotel(*model)) return;
   }
 }
 

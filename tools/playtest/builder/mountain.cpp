@@ -116,7 +116,7 @@ void Builder::ClearLand() {
     if (!plot.develop_ || plot.baseType_ == MapChip::BASE_TYPE_ALWAYS_HARVEST) continue;
     if (!FindDevelopHindrance(plot) && (!choice || price(plot) < price(*choice))) choice = &plot;
   }
-  if (choice && price(*choice).first <= Spare() / 4) {
+  if (choice && price(*choice).first <= PocketMoney()) {
     hands_.Command(*choice, BuildCommand::TYPE_DEVELOP);
   }
 }
@@ -134,7 +134,7 @@ void Builder::BuildPiste() {
   });
 
   for (const auto& [copies, model] : wishes) {
-    if (model->buildCost_ > Spare() / (copies > 0 ? 4 : 1)) continue;
+    if (model->buildCost_ > (copies > 0 ? PocketMoney() : Spare())) continue;
     const Ptr<MapChip> site = FindPisteSite(*model);
     if (!site || !Gather(model->buildCostHarvest_)) continue;
     if (model->GetNoBuildReason() != ChipModel::BUILD_OK) continue;

@@ -110,7 +110,7 @@ void Builder::Advertise() {
     return double(ExpectedFans(advert)) / advert.cost_;
   };
   for (const auto& advert : App().advertList_) {
-    if (!advert->IsFound() || advert->cost_ > Spare() / 3 || ExpectedFans(*advert) <= 0) continue;
+    if (!advert->IsFound() || advert->cost_ > PocketMoney() || ExpectedFans(*advert) <= 0) continue;
     if (!choice || value(*advert) > value(*choice)) choice = advert;
   }
   if (!choice) return;
@@ -129,7 +129,7 @@ void Builder::DevelopGoods() {
 
       int cost = 0;
       if (!Gather(food->script_) || food->CheckCreate(shop, cost) != Food::CREATE_OK) continue;
-      if (cost > Spare() / 2) continue;
+      if (cost > PocketMoney()) continue;
 
       hands_.Open(CreateGoodsList({&shop}, 0));
       hands_.Choose(food.get());

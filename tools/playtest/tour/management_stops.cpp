@@ -1,5 +1,6 @@
 #include "game/actors/human_customer.h"
 #include "game/data/goods/pumpkin.h"
+#include "game/data/goods/ski.h"
 #include "game/data/people/customer.h"
 #include "game/data/progress/achieve.h"
 #include "game/data/progress/advert.h"
@@ -95,7 +96,9 @@ void TourGuests(Tour& tour) {
   tour.Stop("guest_equipment", [&] {
     const Customer& kind = *App().customerList_[0];
     const auto guest = MakeShared<HumanCustomer>(kind, HumanCustomer::TYPE_CUSTOMER);
-    guest->equip_ = kind.equip_;
+    for (const auto& item : App().skiList_) {
+      if (item) guest->equip_[item->type_] = item->id_;
+    }
     guest->wearEquip_ = 0;
     tour.driver.Open(SubForm::CreateCustomerDetail(guest));
     tour.driver.Press(Keys::KEYID_DOWN);

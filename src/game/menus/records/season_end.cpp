@@ -102,7 +102,7 @@ void DrawPlace(Graphics& g, int x, int y, int type, const Row& row) {
     App().resWindow_->DrawSeb(g, x + 20, y + 25, RESWINDOW_SEB_RANK_CHANGE, change);
   }
   if (row.phase != Row::COUNTING && !IsRanked(place)) {
-    DrawSeasonString(g, "未进榜", x + 70, line + 4, 44);
+    DrawSeasonString(g, "未进榜", x + 70, line + 4, 40);
     return;
   }
   DrawSeasonString(g, row.phase == Row::COUNTING ? "??" : std::to_string(place + 1), x + 66, line,
