@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <numeric>
 
 #include "game/core/app_data.h"
 #include "game/data/people/customer.h"

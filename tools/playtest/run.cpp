@@ -74,6 +74,9 @@ Report Run(support::GameDriver& driver, const RunOptions& options) {
     report.Error(MessageOf(error));
   }
 
+  for (const std::string& text : driver.Untranslated())
+    fmt::print(stderr, "untranslated: {:?}\n", text);
+  report.Add("untranslated", Count(driver.Untranslated()));
   report.Add("steps", play.steps);
   play.census.AddTo(report);
   return report;

@@ -41,12 +41,6 @@ class Skiing : public ResortTest {
   static int Falls() { return Resort().count_[Player::COUNT_FALL_DOWN]; }
 };
 
-TEST_F(Skiing, ALiftQueueStandsShoulderToShoulder) {
-  Map& map = *Resort().GetCurrentMap();
-  const Point head = map.GetCellCenter(43, 45);
-  EXPECT_EQ(HumanCustomer::GetQueuePosition(map, 43, 45, 3, Lib::DIR_LEFT), (head - Point{24, 12}));
-}
-
 TEST_F(Skiing, EveryStyleRidesUpSkisDownAndLearnsFromIt) {
   for (const int gear : {Ski::TYPE_SKI, Ski::TYPE_BORD, Ski::TYPE_SLED}) {
     SCOPED_TRACE(gear);

@@ -181,11 +181,7 @@ void DrawAllInfo(SubForm& menu, Graphics& g) {
   constexpr FixedArray PAGES{DrawFigures, DrawAchievements, DrawFanChart, DrawBalanceTable,
                              DrawRaceRecords};
   PAGES[menu.page_](menu, g, {menu.page_, PAGE_END});
-
-  // In a low view the foot of that page is taken by its caption bar.
-  const bool crowded = menu.page_ == PAGE_ACHIEVEMENTS && SubForm::view_->IsSideMode();
-  const Point button = crowded ? Point{50, 17} : Point{sheet::MIDDLE, 177};
-  menu.DrawDecideButton(g, "排行榜", button.x, button.y, true, true, true,
+  menu.DrawDecideButton(g, "排行榜", sheet::MIDDLE, 177, true, true, true,
                         SubForm::Click(Keys::KEYID_1, 0, 1));
 }
 

@@ -108,6 +108,24 @@ TEST_F(RecordsTest, TheClearScoreIsKeptOnlyWhenItIsABetterOne) {
   EXPECT_EQ(App().sysSave_->strs[SYSSAVES_HIGHSCORE_NAME], holder);
 }
 
+TEST_F(RecordsTest, TheNextGameStartsFromWhatTheGuestsHaveLearnt) {
+  Customer& kind = *App().customerList_[0];
+  kind.satisfactionLv_ = 7;
+  Resort().money_ = 1'000'000;
+  FinishTheGame();
+  kind.satisfactionLv_ = 1;
+
+  driver.GoToTitle();
+  for (int press = 0; press < 200 && !driver.IsOnMap(); press++) {
+    if (driver.IsMenu(SubForm::TYPE_DIALOG)) SubForm::Top()->select_ = SubForm::ANSWER_YES;
+    driver.Press(Keys::KEYID_SELECT);
+  }
+  ASSERT_TRUE(driver.IsOnMap()) << driver.Describe();
+  EXPECT_EQ(kind.satisfactionLv_, 7);
+  EXPECT_LT(Resort().money_, 1'000'000);
+  EXPECT_FALSE(Resort().CheckEventFlag(FLAG_ENDING));
+}
+
 TEST_F(RecordsTest, TheGuestListPagesRoundTheKinds) {
   const auto menu = Open(SubForm::TYPE_CUSTOMER_LIST);
   TapKey(Keys::KEYID_LEFT);
