@@ -66,7 +66,8 @@ int64_t Builder::Spare() {
 int64_t Builder::PocketMoney() {
   int64_t money = Spare();
   for (const auto& project : App().inventionList_) {
-    if (project->ExtendsHotel() && project->IsListup() && project->CheckRank() && !project->IsExe()) {
+    if (project->ExtendsHotel() && project->IsListup() && project->CheckRank() &&
+        !project->IsExe()) {
       money -= project->cost_;
     }
   }

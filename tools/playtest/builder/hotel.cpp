@@ -84,7 +84,8 @@ bool MayReplace(const ChipModel& model, const ChipModel& standing) {
       model.WasEverBuilt() ? CountOf(standing) : CountOfKind(standing.buildHotelType_);
   return !model.IsEnvironmentChip() && fewest > 1 &&
          !standing.IsHotelBuild({HOTEL_BUILD_TYPE_TICKET, HOTEL_BUILD_TYPE_RENTAL,
-                                 HOTEL_BUILD_TYPE_LOCKER, HOTEL_BUILD_TYPE_BEDROOM, HOTEL_BUILD_TYPE_ATM});
+                                 HOTEL_BUILD_TYPE_LOCKER, HOTEL_BUILD_TYPE_BEDROOM,
+                                 HOTEL_BUILD_TYPE_ATM});
 }
 
 // The price of what would have to go; none when the model cannot stand there.
