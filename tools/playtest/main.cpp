@@ -23,6 +23,11 @@ void AddGameOptions(CLI::App& command, RunOptions& run) {
                                                {"builder", Policy::Builder}};
   command.add_option("--policy", run.policy, "Who plays: idle or builder")
       ->transform(CLI::CheckedTransformer(policies).description(""));
+
+  const std::map<std::string, GameDriver::Mode> modes{{"normal", GameDriver::Mode::Normal},
+                                                      {"hard", GameDriver::Mode::Hard}};
+  command.add_option("--mode", run.mode, "normal or hard")
+      ->transform(CLI::CheckedTransformer(modes).description(""));
 }
 
 }  // namespace

@@ -59,12 +59,13 @@ Report Run(support::GameDriver& driver, const RunOptions& options) {
   const ScopeExit forgetHandler([&driver] { driver.SetWindowHandler({}); });
 
   try {
-    driver.StartNewGame(options.seed);
+    driver.StartNewGame(options.seed, options.mode);
     for (int month = 0; month < options.months; ++month) play.PlayMonth(driver);
 
     play.chronicle.AddTo(report);
     report.Add("money", Resort().GetMoney());
     report.Add("year", AppData::GetYear());
+    report.Add("hard", AppData::IsHardMode() ? 1 : 0);
     report.Add("state_hash", StateHash());
     if (options.screenshot) {
       driver.Step(2);

@@ -15,6 +15,7 @@ struct RunOptions {
   int64_t seed = 1;
   int months = 12;
   Policy policy = Policy::Idle;
+  support::GameDriver::Mode mode = support::GameDriver::Mode::Normal;
   std::optional<std::string> screenshot;  // of the last frame
 };
 
