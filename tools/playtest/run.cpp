@@ -38,7 +38,8 @@ struct Playthrough {
   int steps = 0;
 };
 
-// Of everything that a save holds, apart from the real time played.
+}  // namespace
+
 std::string StateHash() {
   App().SaveGame();
   Property save;
@@ -46,8 +47,6 @@ std::string StateHash() {
   save.ints[SAVEI_PLAY_TIME] = 0;
   return MD5::GetValue(save.ToByteArray());
 }
-
-}  // namespace
 
 Report Run(support::GameDriver& driver, const RunOptions& options) {
   Report report;
@@ -60,7 +59,10 @@ Report Run(support::GameDriver& driver, const RunOptions& options) {
 
   try {
     driver.StartNewGame(options.seed, options.mode);
-    for (int month = 0; month < options.months; ++month) play.PlayMonth(driver);
+    for (int month = 1; month <= options.months; ++month) {
+      play.PlayMonth(driver);
+      if (options.afterMonth) options.afterMonth(month);
+    }
 
     play.chronicle.AddTo(report);
     report.Add("money", Resort().GetMoney());
