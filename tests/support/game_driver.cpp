@@ -6,7 +6,7 @@
 #include "engine/window/main_loop.h"
 #include "engine/window/screen.h"
 #include "framework/app/canvas.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/io/property.h"
 #include "framework/locale/language.h"
 #include "game/core/app_data.h"

@@ -10,7 +10,7 @@
 #include "game/screens/startup/main_app.h"
 #include "game/screens/startup/title_form.h"
 #include "game/ui/form_manager.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "support/game_driver.h"
 
 namespace support {
