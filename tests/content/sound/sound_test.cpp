@@ -90,11 +90,14 @@ TEST_F(SoundTest, LoopsJoinWithoutAClickOrAGap) {
   }
 }
 
-TEST_F(SoundTest, EffectsAreShortAndBeginAndEndInSilence) {
+// What plays once must not click as it starts or stops, nor bring its end round to its start.
+TEST_F(SoundTest, EffectsAreShortAndWhatPlaysOnceBeginsAndEndsInSilence) {
   for (const Recording& recording : recordings_) {
-    if (recording.use != Use::Effect) continue;
-    EXPECT_LT(static_cast<double>(recording.mix[0].size()) / SAMPLE_RATE, LONGEST_EFFECT_SECONDS)
-        << recording.name;
+    if (recording.loops) continue;
+    if (recording.use == Use::Effect) {
+      EXPECT_LT(static_cast<double>(recording.mix[0].size()) / SAMPLE_RATE, LONGEST_EFFECT_SECONDS)
+          << recording.name;
+    }
     for (const Samples& channel : recording.mix) {
       EXPECT_EQ(channel.front(), 0) << recording.name;
       EXPECT_EQ(channel.back(), 0) << recording.name;
