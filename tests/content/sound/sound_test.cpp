@@ -116,7 +116,7 @@ TEST_F(SoundTest, LoopsJoinWithoutAClickOrAGap) {
   }
 }
 
-// Effects that sound nearly alike could not tell the player apart what they mark.
+// Two effects that sound nearly alike would leave the player guessing which thing happened.
 TEST_F(SoundTest, NoTwoEffectsSoundAlike) {
   std::vector<std::pair<std::string, std::vector<double>>> spectra;
   for (const Recording& recording : recordings_) {
