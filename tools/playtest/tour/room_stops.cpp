@@ -4,6 +4,7 @@
 #include "game/map/map.h"
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
+#include "playtest/builder/builder.h"
 #include "playtest/tour/tour.h"
 #include "support/game_builder.h"
 
@@ -21,6 +22,10 @@ constexpr Point VIEW{38, 55};
 constexpr int DIR_AS_BUILT = 1;
 constexpr int DIR_TURNED = 2;
 constexpr int NIGHT = 21;
+constexpr int BUSY_HOUR = 15;  // guests are in the shops and baths
+constexpr int BED_TIME = 23;   // and in bed
+constexpr int LIVED_IN_MONTHS = 70;
+constexpr int LIVED_IN_HOURS[] = {BUSY_HOUR, BED_TIME};
 
 void ClearHotelFloor() {
   for (int row = HOTEL_FLOOR.y; row < HOTEL_FLOOR.y + HOTEL_FLOOR.height; row++) {
@@ -51,11 +56,45 @@ void TourRoomsAt(Tour& tour, bool atNight) {
   }
 }
 
+void PlayStep(support::GameDriver& driver, Builder& builder) {
+  // Time waits while the story offers a photograph.
+  if (driver.Map().state_ == GameForm::STATE_CAPTURE) driver.PressBack();
+  builder.Think();
+  driver.Play(1);
+}
+
+// The hotel that the builder has put up in some years, each room with its guests.
+void TourLivedIn(Tour& tour) {
+  tour.Stop("lived_in", [&tour] {
+    support::GameDriver& driver = tour.driver;
+    Builder builder(driver);
+    driver.SetWindowHandler([&builder] { return builder.Answer(); });
+    const ScopeExit forgetHandler([&driver] { driver.SetWindowHandler({}); });
+    MapBuilder camera(driver);
+
+    for (int month = 0; month < LIVED_IN_MONTHS; month++) {
+      const int now = AppData::GetMonth();
+      while (AppData::GetMonth() == now) PlayStep(driver, builder);
+    }
+    for (const int hour : LIVED_IN_HOURS) {
+      while (AppData::GetHour() != hour) PlayStep(driver, builder);
+      const BuildingList rooms = GameForm::GetMap().hotelBuild_;
+      for (const Shared<Building>& room : rooms) {
+        const MapChip& anchor = *room->parent_;
+        camera.PointAt({anchor.ax_, anchor.ay_});
+        tour.Picture(
+            fmt::format("{:02}h_{:03}_{}_{}", hour, room->GetModel()->id_, anchor.ax_, anchor.ay_));
+      }
+    }
+  });
+}
+
 }  // namespace
 
 void TourRooms(Tour& tour) {
   TourRoomsAt(tour, false);
   TourRoomsAt(tour, true);
+  TourLivedIn(tour);
 }
 
 }  // namespace playtest
