@@ -38,7 +38,8 @@ struct Playthrough {
   int steps = 0;
 };
 
-// Of everything that a save holds, apart from the real time played.
+}  // namespace
+
 std::string StateHash() {
   App().SaveGame();
   Property save;
@@ -46,8 +47,6 @@ std::string StateHash() {
   save.ints[SAVEI_PLAY_TIME] = 0;
   return MD5::GetValue(save.ToByteArray());
 }
-
-}  // namespace
 
 Report Run(support::GameDriver& driver, const RunOptions& options) {
   Report report;
@@ -59,12 +58,16 @@ Report Run(support::GameDriver& driver, const RunOptions& options) {
   const ScopeExit forgetHandler([&driver] { driver.SetWindowHandler({}); });
 
   try {
-    driver.StartNewGame(options.seed);
-    for (int month = 0; month < options.months; ++month) play.PlayMonth(driver);
+    driver.StartNewGame(options.seed, options.mode);
+    for (int month = 1; month <= options.months; ++month) {
+      play.PlayMonth(driver);
+      if (options.afterMonth) options.afterMonth(month);
+    }
 
     play.chronicle.AddTo(report);
     report.Add("money", Resort().GetMoney());
     report.Add("year", AppData::GetYear());
+    report.Add("hard", AppData::IsHardMode() ? 1 : 0);
     report.Add("state_hash", StateHash());
     if (options.screenshot) {
       driver.Step(2);

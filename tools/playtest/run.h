@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,10 +16,15 @@ struct RunOptions {
   int64_t seed = 1;
   int months = 12;
   Policy policy = Policy::Idle;
-  std::optional<std::string> screenshot;  // of the last frame
+  support::GameDriver::Mode mode = support::GameDriver::Mode::Normal;
+  std::optional<std::string> screenshot;      // of the last frame
+  std::function<void(int month)> afterMonth;  // counts from 1
 };
 
 // Plays a new game for some months, closing windows as they come.
 Report Run(support::GameDriver& driver, const RunOptions& options);
+
+// Of everything that the game in play would save, apart from the real time played. Saves it.
+std::string StateHash();
 
 }  // namespace playtest
