@@ -1,5 +1,6 @@
 #include "framework/app/form_base.h"
 #include "framework/graphics/graphics.h"
+#include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
 #include "game/core/game_constants.h"
 #include "game/data/goods/ski.h"
@@ -57,6 +58,13 @@ constexpr FixedArray<Pose, 32> POSES{{
     {Outfit::Swim, RESSWIM_SEB_SWIM},
 }};
 
+// Whether the item has pictures for the guest's body, whatever the kind's own styles.
+bool Fits(const Ski& item, const Customer& guest, bool winter) {
+  if (item.type_ == Ski::TYPE_SLED || guest.age_ == Customer::AGE_CHILD)
+    return item.UseCheck(Ski::IMG_CHILD, winter);
+  return item.UseCheck(guest.gender_, true);
+}
+
 // Every kind of guest in a row of poses, so that kinds can be told apart and no pose loses a head,
 // a hat or the gear.
 class Parade : public orvo::FormBase {
@@ -99,7 +107,7 @@ class Parade : public orvo::FormBase {
   Array<int> Equipment(const Customer& guest, int footType) const {
     Array<int> equip(Ski::TYPE_END, -1);
     for (const Shared<Ski>& item : App().skiList_) {
-      if (!item || equip[item->type_] != -1 || !item->UseCheck(guest, winter_)) continue;
+      if (!item || equip[item->type_] != -1 || !Fits(*item, guest, winter_)) continue;
       if (item->type_ != Ski::TYPE_WEAR && item->type_ != footType) continue;
       equip[item->type_] = item->id_;
     }
@@ -131,6 +139,84 @@ class Parade : public orvo::FormBase {
   bool winter_;
 };
 
+// Every frame of every pose in ski wear, so that no frame leaves the skis, the board, the sled or
+// a hat off the body. Rows take turns between a man, a woman, a child and an old woman, with and
+// without head gear.
+class GearReel : public orvo::FormBase {
+ public:
+  static constexpr int ROWS = 7;
+
+  GearReel(int page, bool winter) : FormBase(FORMID_DEBUG), page_(page), winter_(winter) {}
+
+  static Array<int> Poses() {
+    Array<int> poses;
+    const auto& sets = App().resWear_->seb;
+    for (int seb = 0; seb < sets.Length(); seb++) {
+      if (sets[seb] && seb != RESWEAR_SEB_BIB) poses.push_back(seb);
+    }
+    return poses;
+  }
+
+  void Draw(Graphics& g) override {
+    g.SetColor(196, 208, 224);
+    g.FillRect(0, 0, BACKDROP, BACKDROP);
+    const Array<int> poses = Poses();
+    for (int row = 0; row < ROWS && page_ * ROWS + row < poses.Length(); row++) {
+      const int seb = poses[page_ * ROWS + row];
+      const Customer& guest = *App().customerList_[WEARERS[row % WEARERS.Length()]];
+      const Array<int> equip = Equipment(guest, FootGear(seb), row % 2 == 1);
+      const int frames = std::min(App().resWear_->seb[seb]->GetMaxFrame(), MOST_FRAMES);
+      const int y = TOP + row * ROW;
+      g.SetColor(46, 43, 74);
+      g.DrawPlainString(std::to_string(seb), 2, y - 10);
+      for (int frame = 0; frame < frames; frame++) {
+        guest.DrawWear(g, LEFT + frame * COLUMN, y, seb, frame,
+                       {.equip = equip, .winter = winter_});
+      }
+    }
+  }
+
+  int GetTouchValue(int /*type*/, int /*index*/) override { return 0; }
+  void SetTouchValue(int /*type*/, int /*value*/) override {}
+
+ private:
+  static constexpr int BACKDROP = 4096;
+  static constexpr int TOP = 28;
+  static constexpr int ROW = 28;
+  static constexpr int LEFT = 40;
+  static constexpr int COLUMN = 26;
+  static constexpr int MOST_FRAMES = 15;
+  static constexpr int POSES_PER_STYLE = 100;
+  // Student, college girl, schoolboy, grandma.
+  static constexpr FixedArray<int, 4> WEARERS{{0, 4, 1, 8}};
+
+  static int FootGear(int seb) {
+    if (seb >= RESWEAR_SEB_BOARD_CARRY && seb <= RESWEAR_SEB_BOARD_LIFT_TURN) return Ski::TYPE_BORD;
+    if (seb >= RESWEAR_SEB_SLED_LIFT_SEAT && seb <= RESWEAR_SEB_SLED_CARRY_NW)
+      return Ski::TYPE_SLED;
+    switch (seb / POSES_PER_STYLE) {
+      case 2: return Ski::TYPE_BORD;
+      case 3: return Ski::TYPE_SLED;
+      case 4: return Ski::TYPE_MOBIL;
+      default: return Ski::TYPE_SKI;
+    }
+  }
+
+  Array<int> Equipment(const Customer& guest, int footType, bool headGear) const {
+    Array<int> equip(Ski::TYPE_END, -1);
+    for (const Shared<Ski>& item : App().skiList_) {
+      if (!item || equip[item->type_] != -1 || !Fits(*item, guest, winter_)) continue;
+      if (Ski::IsFootParts(item->type_) && item->type_ != footType) continue;
+      if (!headGear && item->type_ > Ski::TYPE_WEAR) continue;
+      equip[item->type_] = item->id_;
+    }
+    return equip;
+  }
+
+  int page_;
+  bool winter_;
+};
+
 }  // namespace
 
 void TourPeople(Tour& tour) {
@@ -143,6 +229,10 @@ void TourPeople(Tour& tour) {
         tour.Show(name, [=] { return MakeShared<Parade>(firstKind, firstPose, winter); });
       }
     }
+  }
+  const int reels = (GearReel::Poses().Length() + GearReel::ROWS - 1) / GearReel::ROWS;
+  for (int page = 0; page < reels; page++) {
+    tour.Show(fmt::format("gear_{:02}", page), [=] { return MakeShared<GearReel>(page, true); });
   }
 }
 
