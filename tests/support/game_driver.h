@@ -32,6 +32,9 @@ struct GameOptions {
   std::string language = "zh";
   bool debug = false;
   std::optional<std::string> dataFolder;  // in place of a temporary one
+  // As a player's game runs: on the real clock, drawing every frame. Get then stops as soon as the
+  // title is up, since all that this is for is timing the start.
+  bool realClock = false;
 };
 
 // An error that the game caught and logged, or something that it failed to do in time.

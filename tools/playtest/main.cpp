@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 
 #include "desktop/options.h"
@@ -33,7 +34,6 @@ void AddGameOptions(CLI::App& command, RunOptions& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int64_t launch = RealMicros();
   support::GameOptions game;
   std::string size = "852x480";
 
@@ -51,9 +51,12 @@ int main(int argc, char** argv) {
   runCommand.add_flag("--after-ending", run.afterEnding,
                       "Start from the carry-over of a game that the builder plays to its end");
 
-  CLI::App& benchCommand =
-      *parser.add_subcommand("bench", "Run, then time steps, frames and saves");
-  AddGameOptions(benchCommand, run);
+  RunOptions late{.months = 180, .policy = Policy::Builder};
+  CLI::App& benchCommand = *parser.add_subcommand(
+      "bench", "Build a resort for years, then time the start, steps, frames, saves and loads");
+  AddGameOptions(benchCommand, late);
+  // The start that the bench times, in a process of its own.
+  CLI::App& launchCommand = *parser.add_subcommand("launch", "")->group("");
 
   MonkeyOptions monkey;
   CLI::App& monkeyCommand = *parser.add_subcommand("monkey", "Run, then give random input");
@@ -78,10 +81,16 @@ int main(int argc, char** argv) {
 
   Report report;
   try {
+    const int64_t launchMillis = benchCommand ? TimeLaunch(size) : 0;
     game.size = desktop::ParseSize(size);
+    game.realClock = bool(launchCommand);
     GameDriver& driver = GameDriver::Get(game);
+    if (launchCommand) {
+      fmt::print("{}\n", LAUNCHED);
+      std::fflush(stdout);
+    }
     if (runCommand) report = Run(driver, run);
-    if (benchCommand) report = Bench(driver, run, (RealMicros() - launch) / 1000);
+    if (benchCommand) report = Bench(driver, late, launchMillis);
     if (monkeyCommand) report = Monkey(driver, monkey);
     if (fuzzCommand) report = Fuzz(driver, fuzz);
     if (saveCommand) SaveUntilKilled(driver, first);

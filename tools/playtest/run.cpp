@@ -40,15 +40,6 @@ struct Playthrough {
   int steps = 0;
 };
 
-// Of everything that a save holds, apart from the real time played.
-std::string StateHash() {
-  App().SaveGame();
-  Property save;
-  save.Load(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1 + App().currentSaveSlot_));
-  save.ints[SAVEI_PLAY_TIME] = 0;
-  return MD5::GetValue(save.ToByteArray());
-}
-
 // The builder plays a normal game through its fifteen years, to leave a carry-over behind.
 void PlayToTheEnding(support::GameDriver& driver, const RunOptions& options, Report& report) {
   constexpr int CAMPAIGN_MONTHS = 180;
@@ -72,6 +63,14 @@ void PlayToTheEnding(support::GameDriver& driver, const RunOptions& options, Rep
 
 }  // namespace
 
+std::string StateHash() {
+  App().SaveGame();
+  Property save;
+  save.Load(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1 + App().currentSaveSlot_));
+  save.ints[SAVEI_PLAY_TIME] = 0;
+  return MD5::GetValue(save.ToByteArray());
+}
+
 Report Run(support::GameDriver& driver, const RunOptions& options) {
   Report report;
   Playthrough play;
@@ -90,7 +89,10 @@ Report Run(support::GameDriver& driver, const RunOptions& options) {
     report.Add("levels_carried", std::ranges::count_if(App().customerList_, [](const auto& kind) {
                  return kind->satisfactionLv_ > 1;
                }));
-    for (int month = 0; month < options.months; ++month) play.PlayMonth(driver);
+    for (int month = 1; month <= options.months; ++month) {
+      play.PlayMonth(driver);
+      if (options.afterMonth) options.afterMonth(month);
+    }
 
     play.chronicle.AddTo(report);
     report.Add("money", Resort().GetMoney());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,10 +19,14 @@ struct RunOptions {
   support::GameDriver::Mode mode = support::GameDriver::Mode::Normal;
   // The game starts from the carry-over of a normal one that the builder has played to its end.
   bool afterEnding = false;
-  std::optional<std::string> screenshot;  // of the last frame
+  std::optional<std::string> screenshot;      // of the last frame
+  std::function<void(int month)> afterMonth;  // counts from 1
 };
 
 // Plays a new game for some months, closing windows as they come.
 Report Run(support::GameDriver& driver, const RunOptions& options);
+
+// Of everything that the game in play would save, apart from the real time played. Saves it.
+std::string StateHash();
 
 }  // namespace playtest

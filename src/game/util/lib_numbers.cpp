@@ -11,7 +11,10 @@ namespace {
 
 constexpr int NO_SIGN = -1;
 constexpr int TIMER_COLON = 10;
-constexpr Point COMMA_OFFSET{-2, 6};  // from the digit that it stands before
+// The digits fill their cells, so a comma gets a gap of its own and overlaps only the rim of the
+// digit before it.
+constexpr int COMMA_GAP = 3;
+constexpr Point COMMA_OFFSET{-COMMA_GAP - 1, 6};  // from the digit that it stands before
 
 constexpr int GAUGE_FRAME_LAYER = 0;
 constexpr int GAUGE_BAR_LAYER = 1;
@@ -47,10 +50,25 @@ void ForEachDigit(int64_t value, Visit visit) {
   for (size_t place = 0; place < digits.size(); place++) visit(digits.data()[place] - '0', place);
 }
 
+int CountCommas(int64_t value) {
+  return (Lib::GetNumFigures(value) - 1) / 3;
+}
+
+// How far from the number's first digit a digit starts, counting the gaps of the commas before it.
+int DigitLeft(int64_t value, int place, int digitWidth, bool commas) {
+  const int figures = Lib::GetNumFigures(value);
+  const int commasBefore = commas ? (figures - 1) / 3 - (figures - 1 - place) / 3 : 0;
+  return place * digitWidth + commasBefore * COMMA_GAP;
+}
+
+int DigitsWidth(int64_t value, int digitWidth, bool commas) {
+  return Lib::GetNumFigures(value) * digitWidth + (commas ? CountCommas(value) * COMMA_GAP : 0);
+}
+
 void DrawCommas(Graphics& g, int digitSet, int64_t value, float x, float y, int digitWidth) {
   for (int place = Lib::GetNumFigures(value) - 3; place > 0; place -= 3) {
-    Common().DrawSeb(g, x + place * digitWidth + COMMA_OFFSET.x, y + COMMA_OFFSET.y, digitSet,
-                     GLYPH_COMMA);
+    const int left = DigitLeft(value, place, digitWidth, true);
+    Common().DrawSeb(g, x + left + COMMA_OFFSET.x, y + COMMA_OFFSET.y, digitSet, GLYPH_COMMA);
   }
 }
 
@@ -84,7 +102,7 @@ Lib::Extent Lib::DrawCommaNum(Graphics& g, int64_t value, float x, float y, int 
 
   const bool isSigned = sign == YES && ((value < 0 && minusSign == YES) || plusSign == YES);
   const int signWidth = isSigned ? cell.w : 0;
-  const int digitsWidth = GetNumFigures(value) * cell.w;
+  const int digitsWidth = DigitsWidth(value, cell.w, true);
   const int width =
       signWidth + digitsWidth + (unit == YES ? glyphs.GetSprite(GLYPH_MONEY, 0)->w : 0);
   const int left = ToInt(x) - AnchorShiftX(anchor, width);
@@ -93,7 +111,7 @@ Lib::Extent Lib::DrawCommaNum(Graphics& g, int64_t value, float x, float y, int 
 
   if (isSigned) glyphs.DrawFrame(g, left, y + 1, value < 0 ? GLYPH_MINUS : GLYPH_PLUS);
   ForEachDigit(value, [&](int digit, int place) {
-    glyphs.DrawFrame(g, digitsLeft + place * cell.w, y, digit);
+    glyphs.DrawFrame(g, digitsLeft + DigitLeft(value, place, cell.w, true), y, digit);
   });
   if (unit == YES) glyphs.DrawFrame(g, digitsLeft + digitsWidth + 1, y, GLYPH_MONEY);
   DrawCommas(g, set, value, digitsLeft, y, cell.w);
@@ -110,7 +128,8 @@ Rect Lib::DrawNumAnime(Graphics& g, int64_t value, int x, int y, int anchor, int
   const ResourceManager& res = Common();
   const SpriteRecord cell = *res.seb[seb]->GetSprite(0, 0);
   const int signWidth = signFrame == NO_SIGN ? 0 : res.seb[seb]->GetSprite(signFrame, 0)->w + 1;
-  const int width = signWidth + GetNumFigures(value) * cell.w;
+  const bool commas = HasCommas(seb);
+  const int width = signWidth + DigitsWidth(value, cell.w, commas);
   const Point corner = GetAnchorPos(x, y, width, cell.h, anchor);
 
   const auto drawGlyph = [&](int glyph, int offsetX, int drop) {
@@ -119,10 +138,11 @@ Rect Lib::DrawNumAnime(Graphics& g, int64_t value, int x, int y, int anchor, int
     frame -= interval;
   };
   if (signFrame != NO_SIGN) drawGlyph(signFrame, 0, GetSignDrop(seb, value));
-  ForEachDigit(value,
-               [&](int digit, int place) { drawGlyph(digit, signWidth + place * cell.w, 0); });
+  ForEachDigit(value, [&](int digit, int place) {
+    drawGlyph(digit, signWidth + DigitLeft(value, place, cell.w, commas), 0);
+  });
 
-  if (HasCommas(seb)) DrawCommas(g, seb, value, corner.x + signWidth, corner.y, cell.w);
+  if (commas) DrawCommas(g, seb, value, corner.x + signWidth, corner.y, cell.w);
   return {corner.x, corner.y, width, cell.h};
 }
 
