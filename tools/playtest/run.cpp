@@ -58,6 +58,8 @@ void PlayToTheEnding(support::GameDriver& driver, const RunOptions& options, Rep
   if (!Resort().CheckEventFlag(FLAG_ENDING)) {
     throw support::GameError("the first game did not reach its ending");
   }
+  // The record holds the best score, and the next game is to report its own.
+  App().SetHighScore(0);
   driver.GoToTitle();
 }
 
