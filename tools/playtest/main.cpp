@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
   CLI::App& runCommand = *parser.add_subcommand("run", "Let a new resort run for some months");
   AddGameOptions(runCommand, run);
   runCommand.add_option("--screenshot", run.screenshot, "PNG file for the last frame");
+  runCommand.add_flag("--after-ending", run.afterEnding,
+                      "Start from the carry-over of a game that the builder plays to its end");
 
   RunOptions late{.months = 180, .policy = Policy::Builder};
   CLI::App& benchCommand = *parser.add_subcommand(

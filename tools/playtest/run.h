@@ -17,6 +17,8 @@ struct RunOptions {
   int months = 12;
   Policy policy = Policy::Idle;
   support::GameDriver::Mode mode = support::GameDriver::Mode::Normal;
+  // The game starts from the carry-over of a normal one that the builder has played to its end.
+  bool afterEnding = false;
   std::optional<std::string> screenshot;      // of the last frame
   std::function<void(int month)> afterMonth;  // counts from 1
 };
