@@ -79,7 +79,7 @@ void DrawHumanInfo(Graphics& g, const HumanBase& figure) {
   const Ptr<Building> school = guest->school_;
   const int head =
       school ? App().clerkList_[school->GetModel()->shopClerk_]->instructorHeadImg_ : kind.imgHead_;
-  Customer::DrawHead(g, 13, 18, head, HEAD_FRAME);
+  Customer::DrawHead(g, 13, 11, head, HEAD_FRAME);  // by the middle of the face
 
   const FixedArray<int, 3> exp = school ? FixedArray<int, 3>{} : guest->GetSkiTrickExp();
   if (std::ranges::max(exp) > 0) {
