@@ -131,7 +131,10 @@ void GameDriver::Skip(int frames) {
 void GameDriver::RunUntil(const std::string& what, const std::function<bool()>& done, int limit,
                           void (GameDriver::*run)(int)) {
   for (int frame = 0; !done(); ++frame) {
-    if (frame == limit) throw GameError("waited in vain for " + what + " on " + Describe());
+    if (frame == limit) {
+      const std::string said = device_.dialogs.empty() ? "" : "; it said " + device_.dialogs.back();
+      throw GameError("waited in vain for " + what + " on " + Describe() + said);
+    }
     (this->*run)(1);
   }
 }

@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
   bool first = false;
   CLI::App& saveCommand = *parser.add_subcommand("save-loop", "Load, then save until killed");
   saveCommand.add_flag("--first", first, "Start a new game instead of loading");
+  CLI::App& saveOnceCommand =
+      *parser.add_subcommand("save-once", "Load the manual save, then save it as the player does");
 
   std::string folder;
   std::string only;
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
     if (monkeyCommand) report = Monkey(driver, monkey);
     if (fuzzCommand) report = Fuzz(driver, fuzz);
     if (saveCommand) SaveUntilKilled(driver, first);
+    if (saveOnceCommand) report = SaveOnce(driver);
     if (tourCommand) report = Tour(driver, folder, only).Run();
   } catch (const std::exception& error) {
     report.Error(orvo::MessageOf(error));

@@ -344,7 +344,13 @@ void AppData::LoadGame(int slot, bool automatic) {
   const int64_t start = JSystem::CurrentTimeMillis();
   currentSaveSlot_ = slot;
   sysSave_->ints[SYSSAVEI_CURRENT_SAVE] = slot;
-  SaveSystem();
+  // Reading needs no room on the disk: on a full one the choice goes out with the next save, and
+  // that save tells the player whether it worked.
+  try {
+    SaveSystem();
+  } catch (const std::exception& error) {
+    Log::Info(error);
+  }
 
   try {
     RestoreGame(*this, RecordOf(slot, automatic));
