@@ -9,6 +9,7 @@
 #include "playtest/builder/builder.h"
 #include "playtest/chronicle.h"
 #include "playtest/guest_census.h"
+#include "support/game_builder.h"
 
 namespace playtest {
 namespace {
@@ -32,6 +33,17 @@ struct Playthrough {
     }
   }
 
+  // Within the month, so that the figures of the year stay those of its months.
+  void PlayUntilHour(support::GameDriver& driver, int hour) {
+    for (const int limit = steps + STEP_LIMIT_PER_MONTH; AppData::GetHour() != hour;) {
+      if (steps == limit) throw support::GameError("the clock never reads " + std::to_string(hour));
+      if (driver.Map().state_ == GameForm::STATE_CAPTURE) driver.PressBack();
+      if (builder) builder->Think();
+      driver.Play(1);
+      ++steps;
+    }
+  }
+
   std::optional<Builder> builder;
   GuestCensus census;
   Chronicle chronicle;
@@ -45,6 +57,14 @@ std::string StateHash() {
   save.Load(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1 + App().currentSaveSlot_));
   save.ints[SAVEI_PLAY_TIME] = 0;
   return MD5::GetValue(save.ToByteArray());
+}
+
+// Puts the camera where the options say, and lets the screen settle.
+void Frame(support::GameDriver& driver, const RunOptions& options) {
+  driver.CloseWindows();
+  if (options.scale) driver.Map().SetScale(*options.scale);
+  if (options.lookAt) support::MapBuilder(driver).PointAt(*options.lookAt);
+  driver.Step(2);
 }
 
 }  // namespace
@@ -67,7 +87,8 @@ Report Run(support::GameDriver& driver, const RunOptions& options) {
     report.Add("year", AppData::GetYear());
     report.Add("state_hash", StateHash());
     if (options.screenshot) {
-      driver.Step(2);
+      if (options.hour) play.PlayUntilHour(driver, *options.hour);
+      Frame(driver, options);
       driver.Screenshot(*options.screenshot);
     }
   } catch (const std::exception& error) {

@@ -16,6 +16,10 @@ struct RunOptions {
   int months = 12;
   Policy policy = Policy::Idle;
   std::optional<std::string> screenshot;  // of the last frame
+  // Where and when the picture is taken: play on to that hour, look at that cell, at that zoom.
+  std::optional<int> hour;
+  std::optional<orvo::Point> lookAt;  // {column, row}
+  std::optional<int> scale;           // percent
 };
 
 // Plays a new game for some months, closing windows as they come.
