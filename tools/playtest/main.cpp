@@ -50,6 +50,15 @@ int main(int argc, char** argv) {
   runCommand.add_option("--screenshot", run.screenshot, "PNG file for the last frame");
   runCommand.add_flag("--after-ending", run.afterEnding,
                       "Start from the carry-over of a game that the builder plays to its end");
+  runCommand.add_option("--hour", run.hour, "Play on until this hour for the picture")
+      ->check(CLI::Range(0, 23));
+  std::vector<int> lookAt;
+  runCommand.add_option("--look-at", lookAt, "The cell in the middle of the picture")
+      ->type_name("COLUMN,ROW")
+      ->expected(2)
+      ->delimiter(',');
+  runCommand.add_option("--zoom", run.scale, "Zoom of the picture, in percent")
+      ->check(CLI::Range(40, 200));
 
   RunOptions late{.months = 180, .policy = Policy::Builder};
   CLI::App& benchCommand = *parser.add_subcommand(
@@ -80,6 +89,8 @@ int main(int argc, char** argv) {
   tourCommand.add_option("--out", folder, "Folder for the pictures")->required();
   tourCommand.add_option("--only", only, "Visit only the stops whose name holds this");
   CLI11_PARSE(parser, argc, argv);
+
+  if (lookAt.size() == 2) run.lookAt = orvo::Point{lookAt[0], lookAt[1]};
 
   Report report;
   try {

@@ -11,6 +11,7 @@
 #include "playtest/builder/builder.h"
 #include "playtest/chronicle.h"
 #include "playtest/guest_census.h"
+#include "support/game_builder.h"
 
 namespace playtest {
 namespace {
@@ -31,6 +32,17 @@ struct Playthrough {
       driver.Play(1);
       census.Observe(++steps);
       chronicle.Observe();
+    }
+  }
+
+  // Within the month, so that the figures of the year stay those of its months.
+  void PlayUntilHour(support::GameDriver& driver, int hour) {
+    for (const int limit = steps + STEP_LIMIT_PER_MONTH; AppData::GetHour() != hour;) {
+      if (steps == limit) throw support::GameError("the clock never reads " + std::to_string(hour));
+      if (driver.Map().state_ == GameForm::STATE_CAPTURE) driver.PressBack();
+      if (builder) builder->Think();
+      driver.Play(1);
+      ++steps;
     }
   }
 
@@ -73,6 +85,18 @@ std::string StateHash() {
   return MD5::GetValue(save.ToByteArray());
 }
 
+namespace {
+
+// Puts the camera where the options say, and lets the screen settle.
+void Frame(support::GameDriver& driver, const RunOptions& options) {
+  driver.CloseWindows();
+  if (options.scale) driver.Map().SetScale(*options.scale);
+  if (options.lookAt) support::MapBuilder(driver).PointAt(*options.lookAt);
+  driver.Step(2);
+}
+
+}  // namespace
+
 Report Run(support::GameDriver& driver, const RunOptions& options) {
   Report report;
   Playthrough play;
@@ -102,7 +126,8 @@ Report Run(support::GameDriver& driver, const RunOptions& options) {
     report.Add("hard", AppData::IsHardMode() ? 1 : 0);
     report.Add("state_hash", StateHash());
     if (options.screenshot) {
-      driver.Step(2);
+      if (options.hour) play.PlayUntilHour(driver, *options.hour);
+      Frame(driver, options);
       driver.Screenshot(*options.screenshot);
     }
   } catch (const std::exception& error) {

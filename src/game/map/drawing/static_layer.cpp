@@ -65,6 +65,19 @@ void DrawGroundModel(Graphics& g, const MapChip& chip, Point at, int modelID, in
   }
 }
 
+// Open slope comes in several looks, spread over the cells so that a wide run shows relief rather
+// than one picture over and over. The looks meet without a seam in any order.
+int GetSlopeLook(const MapChip& chip) {
+  const Shared<Seb> seb = App().chipModelList_[FACILITY_SLOPE]->GetSeb(PLAIN_DIR);
+  const int looks = seb ? seb->GetMaxFrame() : 1;
+  if (looks <= 1) return 0;
+
+  uint32_t bits =
+      static_cast<uint32_t>(chip.ax_) * 374761393U + static_cast<uint32_t>(chip.ay_) * 668265263U;
+  bits = (bits ^ bits >> 13) * 1274126177U;
+  return static_cast<int>((bits ^ bits >> 16) % static_cast<uint32_t>(looks));
+}
+
 // Crags and the like overlap their neighbours, so they wait until all flat ground is drawn.
 void DrawRaisedGround(Graphics& g, const MapChip& chip, int ofX, int ofY) {
   if (chip.GetGroundModel()->type_ != ChipModel::TYPE_EX_GROUND) return;
@@ -142,7 +155,7 @@ void MapChip::DrawOffScreen(Graphics& g, int ofsX, int ofsY) {
   } else if (IsSlopeEdge()) {
     DrawGroundModel(g, *this, at, FACILITY_SLOPE_PARTS, groundFrame_);
   } else if (IsSlope()) {
-    DrawGroundModel(g, *this, at, FACILITY_SLOPE, 0);
+    DrawGroundModel(g, *this, at, FACILITY_SLOPE, GetSlopeLook(*this));
   } else if (IsFloor()) {
     // Indoors the time of day makes no difference.
     const ChipModel& floor = *GetGroundModel();
