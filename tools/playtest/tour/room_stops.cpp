@@ -22,8 +22,9 @@ constexpr Point VIEW{38, 55};
 constexpr int DIR_AS_BUILT = 1;
 constexpr int DIR_TURNED = 2;
 constexpr int NIGHT = 21;
-constexpr int BUSY_HOUR = 15;  // guests are in the shops and baths
-constexpr int BED_TIME = 23;   // and in bed
+constexpr int TALK_DELAY = 30;  // frames
+constexpr int BUSY_HOUR = 15;   // guests are in the shops and baths
+constexpr int BED_TIME = 23;    // and in bed
 constexpr int LIVED_IN_MONTHS = 70;
 constexpr int LIVED_IN_HOURS[] = {BUSY_HOUR, BED_TIME};
 
@@ -50,6 +51,8 @@ void TourRoomsAt(Tour& tour, bool atNight) {
       ClearHotelFloor();
       MapBuilder::Place(model->name_, AS_BUILT, DIR_AS_BUILT);
       MapBuilder::Place(model->name_, TURNED, DIR_TURNED);
+      // What a new room has to say comes a little later.
+      tour.driver.Step(TALK_DELAY);
       builder.Settle();
       builder.PointAt(VIEW);
     });
