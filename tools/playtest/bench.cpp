@@ -14,7 +14,7 @@
 #include "game/map/map.h"
 #include "game/screens/startup/title_form.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 extern char** environ;
 
@@ -178,6 +178,14 @@ int64_t ResidentMegabytes() {
   return Megabytes(resident * sysconf(_SC_PAGESIZE));
 }
 
+int64_t ResidentCodeMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("RssFile:")) return Megabytes(std::stoll(line.substr(8)) * 1024);
+  }
+  return 0;
+}
+
 int64_t PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -212,11 +220,14 @@ Report Bench(support::GameDriver& driver, const RunOptions& before, int64_t laun
     report.Add("step_us_100", Mean(TimeSteps(driver, 100)));
     report.Add("frame_ms", TimeFrames(driver, FRAME_GUESTS) / 1000);
 
+    // Before the crowd that no resort of the campaign draws.
+    report.Add("rss_mb", PeakMegabytes());
+    report.Add("rss_mb_by_year", yearly);
+    report.Add("rss_code_mb", ResidentCodeMegabytes());
+
     const Array<int64_t> crowded = TimeSteps(driver, 500);
     report.Add("step_us_500", Mean(crowded));
     report.Add("step_us_500_p99", crowded[crowded.Length() * 99 / 100]);
-    report.Add("rss_mb", PeakMegabytes());
-    report.Add("rss_mb_by_year", yearly);
     report.Add("bench_hash", StateHash());
   } catch (const std::exception& error) {
     report.Error(MessageOf(error));

@@ -1,4 +1,4 @@
-#include "framework/app/form_base.h"
+#include "framework/app/screens/form_base.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
