@@ -16,7 +16,7 @@
 #include "game/ids/window.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

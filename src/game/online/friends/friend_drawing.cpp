@@ -8,7 +8,7 @@
 #include "game/online/screens/connect_form.h"
 #include "game/online/screens/panel_drawing.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

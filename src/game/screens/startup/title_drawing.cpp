@@ -1,8 +1,8 @@
 // The title is laid out for a view 240 wide, and stands in the middle of a wider one.
 
 #include "framework/base/config.h"
-#include "framework/base/geometry.h"
-#include "framework/base/numbers.h"
+#include "framework/base/maths/geometry.h"
+#include "framework/base/maths/numbers.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/locale/translate.h"
@@ -14,7 +14,7 @@
 #include "game/screens/startup/title_form.h"
 #include "game/ui/game_pad.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 // The map screen from back to front: top bar, map, panels, command bar and fade.
 
 #include "framework/base/config.h"
-#include "framework/base/geometry.h"
 #include "framework/base/jsystem.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/io/property.h"
 #include "framework/locale/translate.h"
@@ -19,7 +19,7 @@
 #include "game/screens/map/palette/build_command.h"
 #include "game/state/player.h"
 #include "game/ui/game_pad.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {
