@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/locale/language.h"
 
 namespace orvo {
