@@ -65,8 +65,13 @@ void Icon::Draw(Graphics& g, float x, float y) const {
       {Graphics::BLACK, Graphics::WHITE},
   }};
 
+  // Inside the button's rim; a longer caption, as in English, takes the smaller font.
+  constexpr int LABEL_ROOM = 32;
+
   Lib::DrawSebUV(g, *App().resCom_, RESCOM_SEB_SHORTCUT_ICON, x, y, u_, v_);
   const FontScope font(g, 9);
+  std::optional<FontScope> smaller;
+  if (g.StringWidth(name_) > LABEL_ROOM) smaller.emplace(g, 8);
   for (int pass = 0; pass < 2; pass++) {
     g.SetColor(FONT_COLOR[fontType_][pass]);
     g.DrawString(name_, x + 1 - pass, y + 3 - pass, ANCHOR_CENTER);

@@ -101,14 +101,15 @@ bool TitleForm::DynamicRender(Graphics& g) {
   return true;
 }
 
-// The logo is finer than the layer's pixels, so it goes straight to the screen.
+// The logo is finer than the layer's pixels, so it goes straight to the screen. The window of the
+// save slots needs more room than the logo leaves, so the logo steps aside while it is open.
 void TitleForm::DrawLayout(Graphics& g) {
   g.DrawImage(offscreen_->GetImage(), 0, 0);
   const Point origin = SceneOrigin(layoutFrame_);
 
   for (const OptionalSprite record : Title().seb[RESTITLE_LAYOUT]->GetSprites(layoutFrame_)) {
     if (!record) continue;
-    if (record->texId == TITLE_MARKER_LOGO) {
+    if (record->texId == TITLE_MARKER_LOGO && state_ != STATE_SAVESLOT) {
       float x = origin.x + record->transX;
       float y = origin.y + record->transY;
       MatrixScope half(g, Matrix::Scale(0.5f));
