@@ -14,7 +14,7 @@
 #include "game/map/map.h"
 #include "game/screens/startup/title_form.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 extern char** environ;
 

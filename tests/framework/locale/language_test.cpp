@@ -2,7 +2,7 @@
 
 #include "framework/app/dialog.h"
 #include "framework/base/config.h"
-#include "framework/base/jlocale.h"
+#include "framework/base/text/jlocale.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/locale/language_config.h"
 #include "framework/locale/translate.h"
