@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 
 #include "desktop/options.h"
@@ -23,12 +24,16 @@ void AddGameOptions(CLI::App& command, RunOptions& run) {
                                                {"builder", Policy::Builder}};
   command.add_option("--policy", run.policy, "Who plays: idle or builder")
       ->transform(CLI::CheckedTransformer(policies).description(""));
+
+  const std::map<std::string, GameDriver::Mode> modes{{"normal", GameDriver::Mode::Normal},
+                                                      {"hard", GameDriver::Mode::Hard}};
+  command.add_option("--mode", run.mode, "normal or hard")
+      ->transform(CLI::CheckedTransformer(modes).description(""));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int64_t launch = RealMicros();
   support::GameOptions game;
   std::string size = "852x480";
 
@@ -43,6 +48,8 @@ int main(int argc, char** argv) {
   CLI::App& runCommand = *parser.add_subcommand("run", "Let a new resort run for some months");
   AddGameOptions(runCommand, run);
   runCommand.add_option("--screenshot", run.screenshot, "PNG file for the last frame");
+  runCommand.add_flag("--after-ending", run.afterEnding,
+                      "Start from the carry-over of a game that the builder plays to its end");
   runCommand.add_option("--hour", run.hour, "Play on until this hour for the picture")
       ->check(CLI::Range(0, 23));
   std::vector<int> lookAt;
@@ -53,14 +60,19 @@ int main(int argc, char** argv) {
   runCommand.add_option("--zoom", run.scale, "Zoom of the picture, in percent")
       ->check(CLI::Range(40, 200));
 
-  CLI::App& benchCommand =
-      *parser.add_subcommand("bench", "Run, then time steps, frames and saves");
-  AddGameOptions(benchCommand, run);
+  RunOptions late{.months = 180, .policy = Policy::Builder};
+  CLI::App& benchCommand = *parser.add_subcommand(
+      "bench", "Build a resort for years, then time the start, steps, frames, saves and loads");
+  AddGameOptions(benchCommand, late);
+  // The start that the bench times, in a process of its own.
+  CLI::App& launchCommand = *parser.add_subcommand("launch", "")->group("");
 
   MonkeyOptions monkey;
   CLI::App& monkeyCommand = *parser.add_subcommand("monkey", "Run, then give random input");
   AddGameOptions(monkeyCommand, monkey.before);
   monkeyCommand.add_option("--inputs", monkey.inputs)->check(CLI::NonNegativeNumber);
+  monkeyCommand.add_flag("--continue", monkey.continueSaved,
+                         "Take over the game saved in --data-dir instead of a new one");
 
   FuzzOptions fuzz;
   CLI::App& fuzzCommand = *parser.add_subcommand("fuzz", "Run, then read damaged saves and texts");
@@ -70,6 +82,8 @@ int main(int argc, char** argv) {
   bool first = false;
   CLI::App& saveCommand = *parser.add_subcommand("save-loop", "Load, then save until killed");
   saveCommand.add_flag("--first", first, "Start a new game instead of loading");
+  CLI::App& saveOnceCommand =
+      *parser.add_subcommand("save-once", "Load the manual save, then save it as the player does");
 
   std::string folder;
   std::string only;
@@ -82,13 +96,20 @@ int main(int argc, char** argv) {
 
   Report report;
   try {
+    const int64_t launchMillis = benchCommand ? TimeLaunch(size) : 0;
     game.size = desktop::ParseSize(size);
+    game.realClock = bool(launchCommand);
     GameDriver& driver = GameDriver::Get(game);
+    if (launchCommand) {
+      fmt::print("{}\n", LAUNCHED);
+      std::fflush(stdout);
+    }
     if (runCommand) report = Run(driver, run);
-    if (benchCommand) report = Bench(driver, run, (RealMicros() - launch) / 1000);
+    if (benchCommand) report = Bench(driver, late, launchMillis);
     if (monkeyCommand) report = Monkey(driver, monkey);
     if (fuzzCommand) report = Fuzz(driver, fuzz);
     if (saveCommand) SaveUntilKilled(driver, first);
+    if (saveOnceCommand) report = SaveOnce(driver);
     if (tourCommand) report = Tour(driver, folder, only).Run();
   } catch (const std::exception& error) {
     report.Error(orvo::MessageOf(error));

@@ -18,6 +18,7 @@ using namespace game;
 using support::GameDriver;
 
 constexpr int PRESSES = 200;
+constexpr int PRIZE_TEXT_FRAMES = 60;
 
 void UnlockRacing() {
   for (const auto& rally : App().rallyDataList_) rally->SetFound();
@@ -194,6 +195,8 @@ void TourResults(Tour& tour) {
     driver.Step(150);
     tour.Picture("podium");
     PressUntil(driver, "the map", [&] { return !race->IsAlive(); });
+    // The prize's window has written out its text.
+    driver.Step(PRIZE_TEXT_FRAMES);
   });
 }
 

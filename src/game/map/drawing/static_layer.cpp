@@ -1,8 +1,8 @@
 // The ground, drawn once after each change and reused for every frame.
 
-#include "framework/base/geometry.h"
 #include "framework/base/jsystem.h"
 #include "framework/base/log.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
