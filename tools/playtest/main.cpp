@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
   CLI::App& monkeyCommand = *parser.add_subcommand("monkey", "Run, then give random input");
   AddGameOptions(monkeyCommand, monkey.before);
   monkeyCommand.add_option("--inputs", monkey.inputs)->check(CLI::NonNegativeNumber);
+  monkeyCommand.add_flag("--continue", monkey.continueSaved,
+                         "Take over the game saved in --data-dir instead of a new one");
 
   FuzzOptions fuzz;
   CLI::App& fuzzCommand = *parser.add_subcommand("fuzz", "Run, then read damaged saves and texts");

@@ -120,9 +120,13 @@ void ReturnToGame(support::GameDriver& driver) {
 }  // namespace
 
 Report Monkey(support::GameDriver& driver, const MonkeyOptions& options) {
-  // This leaves the game saved, so that there is one to go back to after an error.
-  const Report start = Run(driver, options.before);
-  if (start.Failed()) return start;
+  // Either leaves the game saved, so that there is one to go back to after an error.
+  if (options.continueSaved) {
+    driver.ContinueGame();
+  } else {
+    const Report start = Run(driver, options.before);
+    if (start.Failed()) return start;
+  }
 
   Report report;
   Hands hands(driver, options.before.seed);

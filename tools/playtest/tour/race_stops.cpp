@@ -124,7 +124,11 @@ void TourCourse(Tour& tour, const std::string& name, int tournament) {
     const Racer& player = race->GetPlayer();
     tour.Picture("start");
 
-    SkipTo(driver, *race, RaceForm::STEP_PLAY, 30);
+    // The field is still together just after the start.
+    SkipTo(driver, *race, RaceForm::STEP_PLAY, 12);
+    tour.Picture("off");
+
+    driver.Skip(18);
     driver.Press(RaceForm::DASH_KEY);
     driver.Press(RaceForm::ITEM_KEYS[1]);
     driver.Press(RaceForm::ITEM_KEYS[2]);

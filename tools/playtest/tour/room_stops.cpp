@@ -22,6 +22,13 @@ constexpr Point VIEW{38, 55};
 constexpr int DIR_AS_BUILT = 1;
 constexpr int DIR_TURNED = 2;
 constexpr int NIGHT = 21;
+constexpr int TALK_DELAY = 30;  // frames
+constexpr std::pair<const char*, Point> SHELL_VIEWS[] = {
+    {"road_door", {38, 60}},
+    {"piste_door", {39, 47}},
+    {"front_corner", {45, 60}},
+    {"back_corner", {33, 48}},
+};
 constexpr int BUSY_HOUR = 15;  // guests are in the shops and baths
 constexpr int BED_TIME = 23;   // and in bed
 constexpr int LIVED_IN_MONTHS = 70;
@@ -50,6 +57,8 @@ void TourRoomsAt(Tour& tour, bool atNight) {
       ClearHotelFloor();
       MapBuilder::Place(model->name_, AS_BUILT, DIR_AS_BUILT);
       MapBuilder::Place(model->name_, TURNED, DIR_TURNED);
+      // What a new room has to say comes a little later.
+      tour.driver.Step(TALK_DELAY);
       builder.Settle();
       builder.PointAt(VIEW);
     });
@@ -89,9 +98,24 @@ void TourLivedIn(Tour& tour) {
   });
 }
 
+// The hotel's walls, corners and both doors, as near as the zoom goes.
+void TourShell(Tour& tour) {
+  tour.Stop("shell", [&tour] {
+    MapBuilder camera(tour.driver);
+    GameForm& screen = tour.driver.Map();
+    screen.SetScale(screen.GetScaleMax());
+    for (const auto& [name, cell] : SHELL_VIEWS) {
+      camera.PointAt(cell);
+      tour.Picture(name);
+    }
+    screen.ScaleReset();
+  });
+}
+
 }  // namespace
 
 void TourRooms(Tour& tour) {
+  TourShell(tour);
   TourRoomsAt(tour, false);
   TourRoomsAt(tour, true);
   TourLivedIn(tour);
