@@ -6,7 +6,7 @@
 #include "engine/window/main_loop.h"
 #include "engine/window/screen.h"
 #include "framework/app/canvas.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/io/property.h"
 #include "framework/locale/language.h"
 #include "game/core/app_data.h"
@@ -59,6 +59,10 @@ Point MiddleOf(const TouchComponent& component, const SurfaceBase& surface) {
 GameDriver& GameDriver::Get(const GameOptions& options) {
   TestWindow({.width = options.size.width, .height = options.size.height});
   static GameDriver driver(options);
+  if (options.realClock) {
+    driver.StepUntil("the title", [] { return driver.IsOnTitle(); });
+    return driver;
+  }
   if (driver.firstSystemSave_.empty()) {
     driver.SkipUntil("the title", [] { return driver.IsOnTitle(); });
     driver.FinishIntro();
@@ -70,7 +74,7 @@ GameDriver& GameDriver::Get(const GameOptions& options) {
 GameDriver::GameDriver(const GameOptions& options)
     : dataFolder_(options.dataFolder.value_or(folder_.Path())),
       device_({.dataFolder = dataFolder_, .language = options.language}) {
-  engine::Clock::UseVirtual(START_OF_TIME);
+  options.realClock ? engine::Clock::UseReal() : engine::Clock::UseVirtual(START_OF_TIME);
   engine::Entropy::Fix(0);
   Log::SetListener(this);
   Language::SetMissListener([this](const std::string& text) { untranslated_.insert(text); });

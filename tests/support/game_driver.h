@@ -32,6 +32,9 @@ struct GameOptions {
   std::string language = "zh";
   bool debug = false;
   std::optional<std::string> dataFolder;  // in place of a temporary one
+  // As a player's game runs: on the real clock, drawing every frame. Get then stops as soon as the
+  // title is up, since all that this is for is timing the start.
+  bool realClock = false;
 };
 
 // An error that the game caught and logged, or something that it failed to do in time.
@@ -56,8 +59,12 @@ class GameDriver : private orvo::LogListener {
   void Reset();
   // Leaves whatever is open without saving.
   void GoToTitle();
-  // From the title's screens to the map in the first slot, with the opening talks closed.
-  void StartNewGame(int64_t seed = 1);
+  enum class Mode { Normal, Hard };
+  // Whether the game takes over what the last ending left for the next one.
+  enum class Legacy { None, CarryOver };
+  // From the title's screens to the map in the first slot, with the opening talks closed. The
+  // title offers hard mode only after an ending, but the game runs it from the first.
+  void StartNewGame(int64_t seed = 1, Mode mode = Mode::Normal, Legacy legacy = Legacy::None);
   void ContinueGame(int slot = 0, bool automatic = false);
   // Pushes a screen and gives it `frames` drawn frames to appear.
   void Open(const Shared<orvo::FormBase>& form, int frames = 12);

@@ -10,7 +10,7 @@
 #include "game/screens/startup/main_app.h"
 #include "game/screens/startup/title_form.h"
 #include "game/ui/form_manager.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "support/game_driver.h"
 
 namespace support {
@@ -74,14 +74,19 @@ void GameDriver::OpenSaveSlots(int slot) {
   if (App().frmTitle_->selectSave_ != slot) PressUnseen(Keys::KEYID_RIGHT);
 }
 
-void GameDriver::StartNewGame(int64_t seed) {
+void GameDriver::StartNewGame(int64_t seed, Mode mode, Legacy legacy) {
   OpenSaveSlots(0);
   engine::Entropy::Fix(seed);
   Lib::Randomize(seed);
   AppData::Randomize(seed);
 
   TitleForm& title = *App().frmTitle_;
-  title.NewGame(false);
+  title.NewGame(legacy == Legacy::CarryOver);
+  // The window keeps its choice of mode in value1_, which it asks for only after an ending.
+  if (const Shared<SubForm> window = SubForm::Top();
+      window && window->type_ == SubForm::TYPE_START_GAME) {
+    window->value1_ = mode == Mode::Hard ? 1 : 0;
+  }
   for (int attempt = 0; attempt < NUDGES_PER_WINDOW; ++attempt) {
     if (title.state_ == TitleForm::STATE_THREAD) break;
     Skip(SETTLE_FRAMES);

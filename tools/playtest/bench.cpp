@@ -1,15 +1,22 @@
 #include "playtest/bench.h"
 
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <numeric>
 
 #include "game/core/app_data.h"
 #include "game/data/people/customer.h"
 #include "game/map/map.h"
+#include "game/screens/startup/title_form.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
+
+extern char** environ;
 
 namespace playtest {
 namespace {
@@ -18,7 +25,13 @@ using namespace game;
 
 constexpr int TIMED_STEPS = 2000;
 constexpr int TIMED_FRAMES = 100;
+constexpr int TIMED_SAVES = 5;
+constexpr int TIMED_LOADS = 3;
+constexpr int TIMED_LAUNCHES = 3;
+constexpr int FRAME_GUESTS = 100;
 constexpr int LONGEST_FILLING = 20'000;  // steps
+constexpr int MONTHS_PER_YEAR = 12;
+constexpr int64_t BYTES_PER_MEGABYTE = 1024 * 1024;
 
 int64_t Time(const std::function<void()>& work) {
   const int64_t start = RealMicros();
@@ -28,6 +41,11 @@ int64_t Time(const std::function<void()>& work) {
 
 int64_t Mean(const Array<int64_t>& times) {
   return std::accumulate(times.begin(), times.end(), int64_t{0}) / times.Length();
+}
+
+int64_t Median(Array<int64_t> times) {
+  std::ranges::sort(times);
+  return times[times.Length() / 2];
 }
 
 int CountGuests() {
@@ -43,14 +61,17 @@ void KeepCrowd(int guests) {
   resort.AddCustomerReserve({Lib::Random(App().customerList_)->id_}, entry.ax_, entry.ay_, false);
 }
 
-Array<int64_t> TimeSteps(support::GameDriver& driver, int guests) {
+void FillCrowd(support::GameDriver& driver, int guests) {
   for (int step = 0; CountGuests() < guests; ++step) {
     if (step == LONGEST_FILLING)
       throw support::GameError(fmt::format("no room for {} guests", guests));
     KeepCrowd(guests);
     driver.Play(1);
   }
+}
 
+Array<int64_t> TimeSteps(support::GameDriver& driver, int guests) {
+  FillCrowd(driver, guests);
   Array<int64_t> times;
   while (times.Length() < TIMED_STEPS) {
     KeepCrowd(guests);
@@ -61,21 +82,131 @@ Array<int64_t> TimeSteps(support::GameDriver& driver, int guests) {
   return times;
 }
 
-int64_t TimeFrames(support::GameDriver& driver) {
+int64_t CpuMicros(int who) {
+  rusage usage{};
+  getrusage(who, &usage);
+  const auto micros = [](const timeval& time) { return time.tv_sec * 1'000'000 + time.tv_usec; };
+  return micros(usage.ru_utime) + micros(usage.ru_stime);
+}
+
+struct FrameTimes {
+  int64_t real = 0;  // microseconds a frame
+  int64_t cpu = 0;   // of every thread, the rasteriser's among them
+  int64_t mainCpu = 0;
+};
+
+// Each frame updates the resort too, as a player's does. On a busy machine the real time says
+// more of the neighbours than of the game, and the processor's time shows what the frame costs.
+FrameTimes TimeFrames(support::GameDriver& driver, int guests) {
+  FillCrowd(driver, guests);
   Array<int64_t> times;
+  const int64_t cpuStart = CpuMicros(RUSAGE_SELF);
+  const int64_t mainStart = CpuMicros(RUSAGE_THREAD);
   while (times.Length() < TIMED_FRAMES) {
+    KeepCrowd(guests);
     driver.CloseWindows();
     times.push_back(Time([&] { driver.Step(); }));
   }
-  return Mean(times);
+  return {Mean(times), (CpuMicros(RUSAGE_SELF) - cpuStart) / TIMED_FRAMES,
+          (CpuMicros(RUSAGE_THREAD) - mainStart) / TIMED_FRAMES};
+}
+
+int64_t TimeSaves() {
+  Array<int64_t> times;
+  while (times.Length() < TIMED_SAVES) times.push_back(Time([] { App().SaveGame(); }));
+  return Median(times);
+}
+
+// From the player's choice of the saved game on the title to the first picture of its map.
+int64_t TimeLoad(support::GameDriver& driver) {
+  driver.GoToTitle();
+  driver.PressUnseen(Keys::KEYID_SELECT);
+  if (App().frmTitle_->selectSave_ != App().currentSaveSlot_) {
+    driver.PressUnseen(Keys::KEYID_RIGHT);
+  }
+
+  const int64_t time = Time([&] {
+    driver.PressUnseen(Keys::KEYID_SELECT);
+    driver.SkipUntil("the map", [&] { return driver.IsOnMap(); });
+    driver.Step();
+  });
+  driver.CloseWindows();
+  return time;
+}
+
+int64_t TimeLoads(support::GameDriver& driver) {
+  Array<int64_t> times;
+  while (times.Length() < TIMED_LOADS) times.push_back(TimeLoad(driver));
+  return Median(times);
+}
+
+int64_t Megabytes(int64_t bytes) {
+  return (bytes + BYTES_PER_MEGABYTE / 2) / BYTES_PER_MEGABYTE;
+}
+
+// Until the child says that its title is up, which is its first line.
+int64_t TimeOneLaunch(const std::string& size) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) throw support::GameError("no pipe for the launch");
+  const ScopeExit closeReading([&] { close(pipeEnds[0]); });
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  const ScopeExit freeActions([&] { posix_spawn_file_actions_destroy(&actions); });
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+
+  std::string program = "/proc/self/exe";
+  std::string sizeOption = "--size";
+  std::string sizeValue = size;
+  std::string command = "launch";
+  std::array<char*, 5> arguments{program.data(), sizeOption.data(), sizeValue.data(),
+                                 command.data(), nullptr};
+
+  const int64_t start = RealMicros();
+  pid_t child = 0;
+  const int failure =
+      posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+  close(pipeEnds[1]);
+  if (failure != 0) throw support::GameError("cannot start the game again to time its launch");
+
+  std::string line;
+  for (char letter = 0; read(pipeEnds[0], &letter, 1) == 1 && letter != '\n';) line += letter;
+  const int64_t end = RealMicros();
+
+  char rest[256];
+  while (read(pipeEnds[0], rest, sizeof rest) > 0) {
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (line != LAUNCHED || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw support::GameError("the launch that was timed did not reach the title");
+  }
+  return end - start;
 }
 
 }  // namespace
 
+int64_t ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  int64_t size = 0;
+  int64_t resident = 0;
+  statm >> size >> resident;
+  return Megabytes(resident * sysconf(_SC_PAGESIZE));
+}
+
+int64_t ResidentCodeMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("RssFile:")) return Megabytes(std::stoll(line.substr(8)) * 1024);
+  }
+  return 0;
+}
+
 int64_t PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024;
+  return Megabytes(usage.ru_maxrss * int64_t{1024});
 }
 
 int64_t RealMicros() {
@@ -83,22 +214,44 @@ int64_t RealMicros() {
   return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+int64_t TimeLaunch(const std::string& size) {
+  Array<int64_t> times;
+  while (times.Length() < TIMED_LAUNCHES) times.push_back(TimeOneLaunch(size));
+  return Median(times) / 1000;
+}
+
 Report Bench(support::GameDriver& driver, const RunOptions& before, int64_t launchMillis) {
-  const Report start = Run(driver, before);
-  if (start.Failed()) return start;
+  Array<int64_t> yearly;
+  RunOptions late = before;
+  late.afterMonth = [&](int month) {
+    if (before.afterMonth) before.afterMonth(month);
+    if (month % MONTHS_PER_YEAR == 0) yearly.push_back(ResidentMegabytes());
+  };
+  Report report = Run(driver, late);
+  if (report.Failed()) return report;
 
-  Report report;
-  report.Add("launch_ms", launchMillis);
-  report.Add("step_us_100", Mean(TimeSteps(driver, 100)));
-  report.Add("frame_ms", TimeFrames(driver) / 1000);
-  report.Add("save_ms", Time([] { App().SaveGame(); }) / 1000);
-  driver.GoToTitle();
-  report.Add("load_ms", Time([&] { driver.ContinueGame(); }) / 1000);
+  try {
+    report.Add("launch_ms", launchMillis);
+    report.Add("save_ms", TimeSaves() / 1000);
+    report.Add("load_ms", TimeLoads(driver) / 1000);
+    report.Add("step_us_100", Mean(TimeSteps(driver, 100)));
+    const FrameTimes frames = TimeFrames(driver, FRAME_GUESTS);
+    report.Add("frame_ms", frames.real / 1000);
+    report.Add("frame_cpu_ms", frames.cpu / 1000);
+    report.Add("frame_main_cpu_ms", frames.mainCpu / 1000);
 
-  const Array<int64_t> crowded = TimeSteps(driver, 500);
-  report.Add("step_us_500", Mean(crowded));
-  report.Add("step_us_500_p99", crowded[crowded.Length() * 99 / 100]);
-  report.Add("rss_mb", PeakMegabytes());
+    // Before the crowd that no resort of the campaign draws.
+    report.Add("rss_mb", PeakMegabytes());
+    report.Add("rss_mb_by_year", yearly);
+    report.Add("rss_code_mb", ResidentCodeMegabytes());
+
+    const Array<int64_t> crowded = TimeSteps(driver, 500);
+    report.Add("step_us_500", Mean(crowded));
+    report.Add("step_us_500_p99", crowded[crowded.Length() * 99 / 100]);
+    report.Add("bench_hash", StateHash());
+  } catch (const std::exception& error) {
+    report.Error(MessageOf(error));
+  }
   return report;
 }
 

@@ -5,13 +5,23 @@
 
 namespace playtest {
 
-// Plays the game that `before` describes, then times its steps, frames, saves and loads.
-// `launchMillis` is how long the driver took to reach the title.
+// Plays the late game that `before` describes, noting the memory held at the end of each year,
+// then times its steps, frames, saves and loads. `launchMillis` is what TimeLaunch measured.
 Report Bench(support::GameDriver& driver, const RunOptions& before, int64_t launchMillis);
+
+// What `playtest launch` prints when its title is up.
+inline constexpr std::string_view LAUNCHED = "launched";
+
+// Starts this program again, as `playtest --size SIZE launch`, and times it on the real clock from
+// the start of the process to the title on the screen. The median of a few starts.
+int64_t TimeLaunch(const std::string& size);
 
 // Of the real clock, whichever clock the game is on.
 int64_t RealMicros();
-// The most memory that this process has held.
+// The memory that this process holds now, and the most that it has held.
+int64_t ResidentMegabytes();
 int64_t PeakMegabytes();
+// Of what it holds now, the pages of its program and libraries, most of them the rasteriser's.
+int64_t ResidentCodeMegabytes();
 
 }  // namespace playtest

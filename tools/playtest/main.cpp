@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 
 #include "desktop/options.h"
@@ -23,12 +24,16 @@ void AddGameOptions(CLI::App& command, RunOptions& run) {
                                                {"builder", Policy::Builder}};
   command.add_option("--policy", run.policy, "Who plays: idle or builder")
       ->transform(CLI::CheckedTransformer(policies).description(""));
+
+  const std::map<std::string, GameDriver::Mode> modes{{"normal", GameDriver::Mode::Normal},
+                                                      {"hard", GameDriver::Mode::Hard}};
+  command.add_option("--mode", run.mode, "normal or hard")
+      ->transform(CLI::CheckedTransformer(modes).description(""));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int64_t launch = RealMicros();
   support::GameOptions game;
   std::string size = "852x480";
 
@@ -43,10 +48,24 @@ int main(int argc, char** argv) {
   CLI::App& runCommand = *parser.add_subcommand("run", "Let a new resort run for some months");
   AddGameOptions(runCommand, run);
   runCommand.add_option("--screenshot", run.screenshot, "PNG file for the last frame");
+  runCommand.add_flag("--after-ending", run.afterEnding,
+                      "Start from the carry-over of a game that the builder plays to its end");
+  runCommand.add_option("--hour", run.hour, "Play on until this hour for the picture")
+      ->check(CLI::Range(0, 23));
+  std::vector<int> lookAt;
+  runCommand.add_option("--look-at", lookAt, "The cell in the middle of the picture")
+      ->type_name("COLUMN,ROW")
+      ->expected(2)
+      ->delimiter(',');
+  runCommand.add_option("--zoom", run.scale, "Zoom of the picture, in percent")
+      ->check(CLI::Range(40, 200));
 
-  CLI::App& benchCommand =
-      *parser.add_subcommand("bench", "Run, then time steps, frames and saves");
-  AddGameOptions(benchCommand, run);
+  RunOptions late{.months = 180, .policy = Policy::Builder};
+  CLI::App& benchCommand = *parser.add_subcommand(
+      "bench", "Build a resort for years, then time the start, steps, frames, saves and loads");
+  AddGameOptions(benchCommand, late);
+  // The start that the bench times, in a process of its own.
+  CLI::App& launchCommand = *parser.add_subcommand("launch", "")->group("");
 
   MonkeyOptions monkey;
   CLI::App& monkeyCommand = *parser.add_subcommand("monkey", "Run, then give random input");
@@ -73,12 +92,20 @@ int main(int argc, char** argv) {
   tourCommand.add_option("--only", only, "Visit only the stops whose name holds this");
   CLI11_PARSE(parser, argc, argv);
 
+  if (lookAt.size() == 2) run.lookAt = orvo::Point{lookAt[0], lookAt[1]};
+
   Report report;
   try {
+    const int64_t launchMillis = benchCommand ? TimeLaunch(size) : 0;
     game.size = desktop::ParseSize(size);
+    game.realClock = bool(launchCommand);
     GameDriver& driver = GameDriver::Get(game);
+    if (launchCommand) {
+      fmt::print("{}\n", LAUNCHED);
+      std::fflush(stdout);
+    }
     if (runCommand) report = Run(driver, run);
-    if (benchCommand) report = Bench(driver, run, (RealMicros() - launch) / 1000);
+    if (benchCommand) report = Bench(driver, late, launchMillis);
     if (monkeyCommand) report = Monkey(driver, monkey);
     if (fuzzCommand) report = Fuzz(driver, fuzz);
     if (saveCommand) SaveUntilKilled(driver, first);

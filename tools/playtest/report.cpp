@@ -10,6 +10,10 @@ void Report::Add(const std::string& key, const std::string& text) {
   fields_.push_back(fmt::format("\"{}\": {:?}", key, text));
 }
 
+void Report::Add(const std::string& key, const orvo::Array<int64_t>& numbers) {
+  fields_.push_back(fmt::format("\"{}\": [{}]", key, fmt::join(numbers, ", ")));
+}
+
 void Report::Error(const std::string& message) {
   ++errors_;
   fmt::print(stderr, "error: {}\n", message);

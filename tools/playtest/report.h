@@ -11,6 +11,7 @@ class Report {
  public:
   void Add(const std::string& key, int64_t number);
   void Add(const std::string& key, const std::string& text);
+  void Add(const std::string& key, const orvo::Array<int64_t>& numbers);
   // Prints it at once, and makes the command fail.
   void Error(const std::string& message);
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "framework/base/numbers.h"
+#include "framework/base/maths/numbers.h"
 #include "framework/io/property.h"
 #include "game/core/app_data.h"
 #include "game/menus/menu_types.h"

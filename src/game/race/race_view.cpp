@@ -1,6 +1,6 @@
 // The course as the player sees it, with the readings and signs over it.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/seb.h"
@@ -14,7 +14,7 @@
 #include "game/race/racer.h"
 #include "game/state/snow.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {
@@ -29,8 +29,21 @@ ResourceManager& Parts() {
   return *App().resRaceParts_;
 }
 
-void DrawShadowString(Graphics& g, const std::string& text, int x, int y,
+enum class Light { DAY, NIGHT };
+
+Light LightOf(const RallyData& rally) {
+  return rally.IsNight() ? Light::NIGHT : Light::DAY;
+}
+
+// Dark letters vanish on the course at night, so then they are white with a dark rim.
+void DrawShadowString(Graphics& g, Light light, const std::string& text, int x, int y,
                       int anchor = ANCHOR_DEFAULT) {
+  constexpr int NIGHT_RIM = OpaqueColor(20, 28, 60);
+  if (light == Light::NIGHT) {
+    g.SetColor(COLOR_FONT_WHITE);
+    g.DrawStringBold(text, x, y, NIGHT_RIM, anchor);
+    return;
+  }
   g.SetColor(166, 147, 124);
   g.DrawString(text, x + 1, y, anchor);
   g.SetColor(COLOR_FONT_BLACK);
@@ -131,11 +144,14 @@ void RaceForm::DrawProgress(Graphics& g) const {
   const auto length = static_cast<float>(rally_.GetMeterLength());
   const int metresLeft = std::max(ToInt(length - length * GetPlayer().ProgressRatio2()), 0);
 
+  // The label is wider in Chinese; the digits of four-figure distances keep clear of it.
+  constexpr int METRES_RIGHT = 103;
   const FontScope font(g, 10);
-  DrawShadowString(g, "离终点还有", 6, 4);
+  const Light light = LightOf(rally_);
+  DrawShadowString(g, light, "离终点还有", 6, 4);
   Lib::DrawCommaNumSeb_ = RESCOM_SEB_NUM_GREEN;
-  Lib::DrawCommaNum(g, metresLeft, 95, 5, ANCHOR_RIGHT, Lib::NO, Lib::NO);
-  DrawShadowString(g, "m", 96, 4);
+  Lib::DrawCommaNum(g, metresLeft, METRES_RIGHT, 5, ANCHOR_RIGHT, Lib::NO, Lib::NO);
+  DrawShadowString(g, light, "m", METRES_RIGHT + 1, 4);
   DrawMiniCourse(g, 3, 20);
 }
 
@@ -187,7 +203,7 @@ void RaceForm::DrawReadings(Graphics& g) const {
 void RaceForm::DrawGauges(Graphics& g) const {
   const int x = VIEW_W - view_->GetSideSoftWidth() - 56;
   const auto gauge = [&](const char* label, int seb, int ratio, int y) {
-    DrawShadowString(g, label, x - 3, y - 2, ANCHOR_RIGHT);
+    DrawShadowString(g, LightOf(rally_), label, x - 3, y - 2, ANCHOR_RIGHT);
     Lib::DrawMater(g, Parts(), seb, x, y, ratio);
   };
 

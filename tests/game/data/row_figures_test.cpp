@@ -6,6 +6,7 @@
 #include "game/data/progress/sponsor.h"
 #include "game/data/tournaments/rally_data.h"
 #include "game/ids/flag_ids.h"
+#include "game/ids/head_offsets.h"
 #include "game/state/player.h"
 #include "support/game_test.h"
 
@@ -60,6 +61,20 @@ TEST_F(Figures, AGuestsSkillNeedsInterestButKeepsAFloor) {
   EXPECT_EQ(skillAt(1, 0), 10);
   EXPECT_EQ(skillAt(1, 100), 20);
   EXPECT_EQ(skillAt(99, 50), 59);
+}
+
+TEST_F(Figures, AChildsHeadSitsLowerAndAnOldOneLeansTheWayItLooks) {
+  constexpr int WIDTH = 20;
+  const auto offset = [](int age, int column, bool mirrored) {
+    return Customer::GetHeadOffset(column * WIDTH, WIDTH, mirrored, age);
+  };
+  EXPECT_EQ(offset(Customer::AGE_CHILD, HEAD_COLUMN_PROFILE, true), (Point{0, 3}));
+  EXPECT_EQ(offset(Customer::AGE_ADULT, HEAD_COLUMN_PROFILE, false), (Point{0, 0}));
+  EXPECT_EQ(offset(Customer::AGE_AGED, HEAD_COLUMN_PROFILE, false), (Point{2, 2}));
+  EXPECT_EQ(offset(Customer::AGE_AGED, HEAD_COLUMN_PROFILE, true), (Point{-2, 2}));
+  EXPECT_EQ(offset(Customer::AGE_AGED, HEAD_COLUMN_ASLEEP, false), (Point{0, 0}));
+  EXPECT_EQ(offset(Customer::AGE_AGED, HEAD_COLUMN_COUNT, false), (Point{0, 0}));
+  EXPECT_EQ(offset(Customer::AGE_AGED, -1, false), (Point{0, 0}));
 }
 
 TEST_F(Figures, ATournamentHasRoundPrizesAndAGrade) {

@@ -7,8 +7,10 @@
 #include "game/data/progress/invention.h"
 #include "game/data/progress/rank.h"
 #include "game/data/progress/sponsor.h"
+#include "game/data/tournaments/rally_data.h"
 #include "game/ids/flag_ids.h"
 #include "game/map/map.h"
+#include "game/race/menus/race_menus.h"
 #include "game/state/player.h"
 #include "support/game_test.h"
 
@@ -125,6 +127,29 @@ TEST_F(Rows, ResearchNeedsItsRankMoneyAndMaterialsAndUsesThemUp) {
   EXPECT_EQ(Resort().GetMoney(), 0);
   EXPECT_EQ(material.GetNum(), 0);
   EXPECT_TRUE(material.IsFound());
+}
+
+// The rank-up window calls the resort rank 1 before any rank row is cleared, and row N the way
+// to rank N + 2: a requirement must name the rank at which it is met.
+TEST_F(Rows, ARankRequirementNamesTheRankAtWhichItIsMet) {
+  Invention project;
+  RallyData tournament;
+  for (const int row : {0, 2}) {
+    project.rank_ = row;
+    tournament.rank_ = row;
+    const std::string wanted = fmt::format("排名{}以上", row + 2);
+    EXPECT_EQ(project.GetRankText(), wanted);
+    EXPECT_EQ(GetRankRequirement(tournament), wanted);
+
+    Resort().rankNum_ = row;  // the resort is at rank row + 1
+    EXPECT_FALSE(project.CheckRank());
+    EXPECT_FALSE(tournament.CheckRank());
+    Resort().rankNum_ = row + 1;
+    EXPECT_TRUE(project.CheckRank());
+    EXPECT_TRUE(tournament.CheckRank());
+  }
+  project.rank_ = -1;
+  EXPECT_EQ(project.GetRankText(), "");
 }
 
 TEST_F(Rows, ProcessingIsLimitedByIngredientsAndByRoomInTheStore) {

@@ -10,7 +10,7 @@
 #include "game/race/racer.h"
 #include "game/state/player.h"
 #include "game/ui/form_manager.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "support/game_test.h"
 
 namespace game {

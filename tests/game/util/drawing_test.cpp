@@ -5,7 +5,7 @@
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
 #include "game/ids/com.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {
@@ -71,14 +71,15 @@ TEST_F(LibDrawing, MoneyHasASignCommasAndAUnit) {
   glyphs[GLYPH_MINUS] = {"RR"};
   Define(RESCOM_SEB_NUM_RED, glyphs);
 
-  const Rows picture = Picture(18, 7, [](Graphics& g) {
-    const Lib::Extent extent = Lib::DrawMoney(g, -100001, 16, 0, ANCHOR_RIGHT, Lib::NO);
+  // Each comma opens a gap of three pixels, so that it never covers a digit.
+  const Rows picture = Picture(20, 7, [](Graphics& g) {
+    const Lib::Extent extent = Lib::DrawMoney(g, -100001, 19, 0, ANCHOR_RIGHT, Lib::NO);
     EXPECT_EQ(extent.left, 1);
-    EXPECT_EQ(extent.right, 16);
+    EXPECT_EQ(extent.right, 19);
   });
-  EXPECT_EQ(picture[0], "...GGWWWWWWWWGG.Y.");
-  EXPECT_EQ(picture[1], ".RR...............");
-  EXPECT_EQ(picture[6], ".......B..........");
+  EXPECT_EQ(picture[0], "...GGWWWW...WWWWGG.Y");
+  EXPECT_EQ(picture[1], ".RR.................");
+  EXPECT_EQ(picture[6], "........B...........");
 }
 
 TEST_F(LibDrawing, AnAnimatedNumberLiftsEachGlyphInTurn) {

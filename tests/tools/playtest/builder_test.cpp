@@ -2,6 +2,7 @@
 // minutes: `playtest run --policy builder --months 180`.
 #include "game/actors/human_customer.h"
 #include "game/core/app_data.h"
+#include "game/data/progress/rank.h"
 #include "game/data/story/event_data.h"
 #include "game/map/map.h"
 #include "game/state/player.h"
@@ -13,6 +14,7 @@ namespace game {
 namespace {
 
 using Campaign = support::TitleTest;
+using GameMode = support::GameDriver::Mode;
 
 TEST_F(Campaign, SomebodySkisWithinTwoMinutes) {
   const auto isSkiing = [](Ptr<HumanCustomer> guest) {
@@ -37,6 +39,16 @@ TEST_F(Campaign, TheBuilderGetsGoingOnWhatTheResortEarns) {
   EXPECT_GT(Resort().GetFanNum(), 1000);
   EXPECT_TRUE(Resort().IsContractSponsor());
   EXPECT_LT(Resort().GetMoney(), 50'000);
+}
+
+TEST_F(Campaign, TheBuilderCanPlayAHardGame) {
+  const playtest::Report report = playtest::Run(
+      driver, {.months = 1, .policy = playtest::Policy::Builder, .mode = GameMode::Hard});
+  ASSERT_FALSE(report.Failed()) << report.ToJson();
+
+  EXPECT_TRUE(AppData::IsHardMode());
+  const Rank& second = *App().rankList_[0];
+  EXPECT_EQ(second.RequestCost(), 3 * int64_t{second.requestCostDef_});
 }
 
 }  // namespace

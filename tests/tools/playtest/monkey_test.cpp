@@ -1,6 +1,6 @@
 // Random input: `playtest monkey --seed N --inputs N` prints {"inputs": N, ..., "errors": N}.
 #include "playtest/monkey.h"
-#include "framework/app/form_base.h"
+#include "framework/app/screens/form_base.h"
 #include "game/core/app_data.h"
 #include "game/core/game_constants.h"
 #include "game/data/people/customer.h"

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/ids/head_offsets.h"
+
 namespace content::people {
 namespace {
 
@@ -12,25 +14,12 @@ constexpr float LEG_LENGTH = 4.4F;
 constexpr float SHOULDER_WIDTH = 2.8F;
 constexpr float HIP_WIDTH = 1.4F;
 
-// The offsets that the game gives to heads.
-constexpr PixelOffset CHILD_HEAD{0, 3};
-constexpr std::array<PixelOffset, HEAD_COLUMNS> AGED_HEAD{{{0, 2},
-                                                           {1, 2},
-                                                           {2, 2},
-                                                           {2, 2},
-                                                           {0, 2},
-                                                           {2, 2},
-                                                           {2, 2},
-                                                           {0, 0},
-                                                           {2, 2},
-                                                           {2, 2},
-                                                           {0, 2},
-                                                           {0, 2}}};
-
 Vec HeadShift(Age age, const Stance& stance) {
   if (age == Age::Adult || stance.fullHeight) return {};
   const HeadView view = ViewOf(stance);
-  const PixelOffset offset = age == Age::Child ? CHILD_HEAD : AGED_HEAD.at(view.column);
+  // The game moves the head by these; the body follows it here.
+  const game::HeadOffset offset =
+      age == Age::Child ? game::CHILD_HEAD : game::AGED_HEAD.at(view.column);
   return {static_cast<float>(view.mirrored ? -offset.x : offset.x), static_cast<float>(-offset.y)};
 }
 

@@ -5,12 +5,13 @@
 
 #include "content/people/model.h"
 #include "content/people/pose.h"
+#include "game/ids/head_offsets.h"
 
 namespace content::people {
 
 // A cell of a head picture, from the neck.
 constexpr Box HEAD_CELL{-10, -20, 20, 24};
-constexpr int HEAD_COLUMNS = 12;
+constexpr int HEAD_COLUMNS = game::HEAD_COLUMN_COUNT;
 
 struct PixelOffset {
   int x = 0;

@@ -1,12 +1,12 @@
 #include "content/sound/piece.h"
 
 #include "content/core/files.h"
+#include "content/sound/loudness.h"
 #include "content/sound/score.h"
 
 namespace content {
 namespace {
 
-constexpr double LOUDNESS = 0.12;
 constexpr double SHORTEST_LOOP_SECONDS = 30;
 constexpr double TAIL_SECONDS = 3;  // room for the last notes and their echoes to die away
 constexpr int ECHO_STEPS = 3;
@@ -103,7 +103,7 @@ Instruments ReadInstruments(const toml::table& file) {
   return instruments;
 }
 
-Stereo Perform(const toml::table& piece, const Instruments& instruments) {
+Stereo Perform(const toml::table& piece, const Instruments& instruments, Use use) {
   const Where where = WhereIs(piece);
   const int tempo = piece["tempo"].value_or(0);
   Require(tempo > 0, where, "a piece needs a tempo");
@@ -129,7 +129,8 @@ Stereo Perform(const toml::table& piece, const Instruments& instruments) {
   for (const Track& track : tracks) Play(mix, track, stepSeconds);
   AddEcho(mix, ECHO_STEPS * stepSeconds, piece["echo"].value_or(0.0));
   if (!loops) TrimTail(mix);
-  Normalise(mix, LOUDNESS);
+  if (use == Use::Music) Normalise(mix, MUSIC_LOUDNESS, PieceLoudness);
+  if (use == Use::Effect) Normalise(mix, EFFECT_LOUDNESS, MomentLoudness);
   return mix;
 }
 

@@ -18,6 +18,7 @@ constexpr std::array EMPTY_LISTS{"img.txt", "seb.txt", "fig.txt", "act.txt", "te
 struct Source {
   std::string fileName;
   toml::table piece;
+  Use use;
 };
 
 std::map<int, Source> ReadSources(const Build& build) {
@@ -25,14 +26,15 @@ std::map<int, Source> ReadSources(const Build& build) {
   std::map<int, Source> sources;
   for (const std::string& path : build.SourceFiles("sound/music", ".toml")) {
     const int index = ids.Get(MUSIC_PREFIX + UpperCase(Stem(path)), {path});
-    sources[index] = {Stem(path) + ".ogg", ReadToml(path)};
+    sources[index] = {Stem(path) + ".ogg", ReadToml(path), Use::Music};
   }
 
   toml::table effects = ReadToml(build.SourcePath("sound/effects.toml"));
   for (auto& [name, node] : effects) {
     Require(node.is_table(), WhereIs(node), "an effect is a table");
     const int index = ids.Get(EFFECT_PREFIX + UpperCase(name.str()), WhereIs(node));
-    sources[index] = {fmt::format("se_{}.ogg", name.str()), std::move(*node.as_table())};
+    sources[index] = {fmt::format("se_{}.ogg", name.str()), std::move(*node.as_table()),
+                      Use::Effect};
   }
 
   for (const char* prefix : {MUSIC_PREFIX, EFFECT_PREFIX}) {
@@ -52,8 +54,8 @@ void BuildSounds(Build& build) {
 
   std::map<int, std::future<Blob>> recordings;
   for (const auto& [index, source] : sources) {
-    recordings[index] = std::async(std::launch::async, [&instruments, &piece = source.piece] {
-      return EncodeOgg(Perform(piece, instruments));
+    recordings[index] = std::async(std::launch::async, [&instruments, &source] {
+      return EncodeOgg(Perform(source.piece, instruments, source.use));
     });
   }
 

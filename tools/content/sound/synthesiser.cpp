@@ -18,8 +18,8 @@ constexpr double VIBRATO_ONSET = 0.35;  // seconds until it has its full depth
 constexpr double DROP_DECAY = 0.03;
 
 constexpr int ECHO_COUNT = 3;
-constexpr float HIGHEST_PEAK = 0.85f;  // leaves room for the encoder's overshoot
 constexpr float SILENCE = 0.002f;
+constexpr double FADE_SECONDS = 0.01;  // so that a sound cut at the silence ends without a click
 
 double Fall(double time, double decay) {
   return decay > 0 ? std::exp(-time / decay) : 1;
@@ -99,29 +99,18 @@ void AddEcho(Stereo& mix, double seconds, double level) {
   }
 }
 
-void Normalise(Stereo& mix, double loudness) {
-  double energy = 0;
-  float peak = 0;
-  for (const Samples& channel : mix) {
-    for (const float sample : channel) {
-      energy += sample * sample;
-      peak = std::max(peak, std::abs(sample));
-    }
-  }
-  if (peak == 0) return;
-
-  const double rms = std::sqrt(energy / static_cast<double>(mix.size() * mix[0].size()));
-  const float gain = std::min(static_cast<float>(loudness / rms), HIGHEST_PEAK / peak);
-  for (Samples& channel : mix) {
-    for (float& sample : channel) sample *= gain;
-  }
-}
-
 void TrimTail(Stereo& mix) {
   auto& [left, right] = mix;
   while (!left.empty() && std::abs(left.back()) + std::abs(right.back()) < SILENCE) {
     left.pop_back();
     right.pop_back();
+  }
+
+  const size_t fade = std::min(static_cast<size_t>(FADE_SECONDS * SAMPLE_RATE), left.size());
+  for (Samples& channel : mix) {
+    for (size_t i = 0; i < fade; ++i) {
+      channel[channel.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    }
   }
 }
 

@@ -39,10 +39,7 @@ void Mix(Stereo& mix, const Samples& note, size_t start, double volume, double p
 // A soft echo that crosses from side to side, wrapping round as Mix does.
 void AddEcho(Stereo& mix, double seconds, double level);
 
-// Scales to the given RMS loudness, or less where a peak would come near clipping.
-void Normalise(Stereo& mix, double loudness);
-
-// Drops the silence at the end.
+// Drops the silence at the end, and fades out the last moment before it.
 void TrimTail(Stereo& mix);
 
 }  // namespace content

@@ -11,10 +11,11 @@
 #include "game/ids/body.h"
 #include "game/ids/com.h"
 #include "game/ids/head.h"
+#include "game/ids/head_offsets.h"
 #include "game/ids/nude.h"
 #include "game/ids/swim.h"
 #include "game/ids/wear.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {
@@ -41,24 +42,10 @@ enum WearLayer {
   WEAR_MOBILE
 };
 
-constexpr int CHILD_HEAD_DROP = 3;
 constexpr int STACK_STEP = 10;   // between things carried on top of each other
 constexpr int SPIN_CENTER = 13;  // above the feet
 constexpr int FIRST_RIDING_POSE = 200;
 
-// How far an old person's head leans, by HeadColumn.
-constexpr FixedArray<Point, 12> AGED_HEAD{{{0, 2},
-                                           {1, 2},
-                                           {2, 2},
-                                           {2, 2},
-                                           {0, 2},
-                                           {2, 2},
-                                           {2, 2},
-                                           {0, 0},
-                                           {2, 2},
-                                           {2, 2},
-                                           {0, 2},
-                                           {0, 2}}};
 // From the head outwards.
 constexpr FixedArray<int, 3> HEAD_SET{Ski::TYPE_EARMUFF, Ski::TYPE_HAT, Ski::TYPE_GLASS};
 
@@ -214,7 +201,7 @@ class WearPainter {
   void PaintHead(SpriteRecord head) const {
     const bool isFullHeight = pose_ == RESWEAR_SEB_DISPLAY || pose_ >= FIRST_RIDING_POSE;
     if (wearer_.age == Customer::AGE_CHILD && Worn(Ski::TYPE_WEAR) && !isFullHeight) {
-      head.transY += CHILD_HEAD_DROP;
+      head.transY += CHILD_HEAD.y;
     }
     Put(PictureOf(*App().resHead_, wearer_.imgHead), head);
 
@@ -256,10 +243,10 @@ class WearPainter {
 }  // namespace
 
 Point Customer::GetHeadOffset(int u, int w, bool reversU, int age) {
-  if (age == AGE_CHILD) return {0, CHILD_HEAD_DROP};
-  if (age != AGE_AGED || w <= 0 || u / w >= AGED_HEAD.Length()) return {};
+  if (age == AGE_CHILD) return {CHILD_HEAD.x, CHILD_HEAD.y};
+  if (age != AGE_AGED || w <= 0 || u < 0 || u / w >= HEAD_COLUMN_COUNT) return {};
 
-  const Point lean = AGED_HEAD[u / w];
+  const HeadOffset lean = AGED_HEAD[u / w];
   return {reversU ? -lean.x : lean.x, lean.y};
 }
 

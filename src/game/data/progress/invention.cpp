@@ -9,12 +9,13 @@
 #include "game/data/people/customer.h"
 #include "game/data/people/figures.h"
 #include "game/data/progress/advert.h"
+#include "game/data/progress/rank.h"
 #include "game/data/progress/sponsor.h"
 #include "game/data/story/event_char.h"
 #include "game/data/story/talk.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
 namespace game {
@@ -98,7 +99,7 @@ bool Invention::ExtendsHotel() const {
 }
 
 std::string Invention::GetRankText() const {
-  return rank_ < 0 ? "" : LT("排名<0>以上", rank_ + 1);
+  return rank_ < 0 ? "" : Rank::RequirementText(rank_);
 }
 
 std::string Invention::GetItemName() const {

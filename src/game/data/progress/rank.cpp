@@ -1,6 +1,7 @@
 #include "game/data/progress/rank.h"
 
 #include "framework/io/stream_util.h"
+#include "framework/locale/translate.h"
 #include "game/core/app_data.h"
 #include "game/data/story/event_data.h"
 #include "game/map/map.h"
@@ -45,6 +46,11 @@ void Rank::Save(OutputStream& os) const {
 
 void Rank::Load(InputStream& is) {
   clear_ = StreamUtil::ReadByte(is);
+}
+
+std::string Rank::RequirementText(int row) {
+  constexpr int RANK_BEFORE_FIRST_ROW = 2;
+  return LT("排名<0>以上", row + RANK_BEFORE_FIRST_ROW);
 }
 
 int Rank::Popular() const {

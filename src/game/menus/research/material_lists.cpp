@@ -12,7 +12,7 @@
 #include "game/menus/kit/page_layout.h"
 #include "game/menus/research/research_kinds.h"
 #include "game/menus/research/research_menus.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/scroll_list.h"
 
 namespace game {
@@ -119,13 +119,19 @@ bool ProHarvestInfo(SubForm& menu) {
   return ScrollOrClose(menu);
 }
 
+// The season of now has its badge at the tab's left, and its name in what is left of the tab.
 void DrawSeasonTab(Graphics& g, float x, float y, int season, bool shown) {
+  constexpr int TAB_WIDTH = 45;
+  constexpr int BADGE_RIGHT = 18;
+  constexpr int RIM = 3;
   const bool now = season == AppData::GetSeason();
+  const int left = now ? BADGE_RIGHT : RIM;
+  const int room = TAB_WIDTH - RIM - left;
   App().resWindow_->DrawSeb(g, x, y, RESWINDOW_SEB_TAB, shown ? 1 : 0);
-  DrawCaption(g, Lib::GetEraseTagStr(LT(AppData::SEASON_LIST[season])), ToInt(x) + (now ? 32 : 22),
+  DrawCaption(g, Lib::GetEraseTagStr(LT(AppData::SEASON_LIST[season])), ToInt(x) + left + room / 2,
               ToInt(y) + 10,
-              {now ? 24 : 40, ANCHOR_MIDPOINT, shown ? COLOR_FONT_BLACK : COLOR_FONT_WHITE, 11});
-  if (now) App().resCom_->DrawSeb(g, x + 2, y + 2, RESCOM_SEB_SEASON, season);
+              {room, ANCHOR_MIDPOINT, shown ? COLOR_FONT_BLACK : COLOR_FONT_WHITE, 11});
+  if (now) App().resCom_->DrawSeb(g, x + 1, y + 2, RESCOM_SEB_SEASON, season);
 }
 
 void DrawSeasonTabs(SubForm& menu, Graphics& g, int top) {

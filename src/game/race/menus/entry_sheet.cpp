@@ -16,7 +16,7 @@
 #include "game/race/race_form.h"
 #include "game/state/player.h"
 #include "game/ui/form_manager.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

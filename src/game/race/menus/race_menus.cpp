@@ -7,6 +7,7 @@
 #include "game/core/app_data.h"
 #include "game/data/goods/ski.h"
 #include "game/data/people/customer.h"
+#include "game/data/progress/rank.h"
 #include "game/data/tournaments/race_tables.h"
 #include "game/data/tournaments/rally_data.h"
 #include "game/ids/com.h"
@@ -14,7 +15,7 @@
 #include "game/menus/kit/menu_drawing.h"
 #include "game/race/menus/equip_grid.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {
@@ -101,7 +102,7 @@ void DrawBoardText(Graphics& g, const std::string& text, const Rect& board, int 
 }
 
 std::string GetRankRequirement(const RallyData& rally) {
-  return LT("排名<0>以上", rally.rank_ + 1);
+  return Rank::RequirementText(rally.rank_);
 }
 
 void DrawGridBox(SubForm& menu, Graphics& g, const std::string& name,

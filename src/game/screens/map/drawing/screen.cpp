@@ -1,8 +1,8 @@
 // The map screen from back to front: top bar, map, panels, command bar and fade.
 
 #include "framework/base/config.h"
-#include "framework/base/geometry.h"
 #include "framework/base/jsystem.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/io/property.h"
 #include "framework/locale/translate.h"
@@ -19,7 +19,7 @@
 #include "game/screens/map/palette/build_command.h"
 #include "game/state/player.h"
 #include "game/ui/game_pad.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {
@@ -233,9 +233,10 @@ void GameForm::UpdateOffscreenTopBar(Graphics& g) {
   marks.DrawSeb(g, 80, 7, RESCOM_SEB_NUM_YEAR, MONTH_MARK);
 
   const int tensOfMinutes = app.save_->ints[SAVEI_SEC] % TIME_HOUR / (10 * TIME_MINUTE);
-  app.DrawNumImage(g, RESCOM_SEB_NUM_TIME, AppData::GetHour(), 106, 8, -1, ANCHOR_RIGHT);
-  marks.DrawSeb(g, 107, 9, RESCOM_SEB_NUM_TIME, COLON);
-  app.DrawNumImage(g, RESCOM_SEB_NUM_TIME, fmt::format("{}0", tensOfMinutes), 127, 8, -1,
+  // Clear of the month's mark, which is widest in Chinese, even at two-digit hours.
+  app.DrawNumImage(g, RESCOM_SEB_NUM_TIME, AppData::GetHour(), 109, 8, -1, ANCHOR_RIGHT);
+  marks.DrawSeb(g, 110, 9, RESCOM_SEB_NUM_TIME, COLON);
+  app.DrawNumImage(g, RESCOM_SEB_NUM_TIME, fmt::format("{}0", tensOfMinutes), 130, 8, -1,
                    ANCHOR_RIGHT);
 
   const int64_t money = Resort().GetMoney();
