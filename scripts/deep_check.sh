@@ -2,6 +2,7 @@
 # The slow checks of ./check --deep, some hours in all. It expects the release build to exist.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
+scripts/tidy.sh
 
 scripts/kill_while_saving.sh build/release/playtest 200
 

@@ -49,7 +49,7 @@ void DrawHead(Graphics& g, Point tower, int lean, int frame) {
 LiftNode::LiftNode(MapChip& chip, LiftSet& liftSet) : BuildBase(&chip), liftSet_(&liftSet) {}
 
 Shared<LiftNode> LiftNode::GetCopy(LiftSet& newSet) const {
-  const auto copy = MakeShared<LiftNode>(*parent_, newSet);
+  auto copy = MakeShared<LiftNode>(*parent_, newSet);
   copy->type_ = type_;
   copy->standDir_ = standDir_;
   copy->frame_ = frame_;

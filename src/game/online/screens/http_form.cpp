@@ -69,8 +69,8 @@ void HttpForm::DrawConnect(Graphics& g) {
     const FontScope font(g, 10);
     const std::string caption = "Transmission";
     g.SetColor(Graphics::WHITE);
-    g.DrawString(caption + std::string(frame / 4 % 4, '.'),
-                 center.x - g.StringWidth(caption) / 2 - 7, center.y - 42);
+    const int left = center.x - g.StringWidth(caption) / 2 - 7;
+    g.DrawString(caption + std::string(frame / 4 % 4, '.'), left, center.y - 42);
   } catch (const std::exception& error) {
     Log::Info(error);
   }

@@ -91,8 +91,9 @@ void DrawTopButtons(SubForm& menu, Graphics& g) {
   button.SetRender([&](Graphics& target, float x, float y, int which) {
     App().resWindow_->DrawSeb(target, x, y, RESWINDOW_SEB_ENTRY_BUTTON);
     target.SetColor(COLOR_FONT_BLACK);
-    DrawFitted(target, which == BUTTON_RACER ? "变更选手" : "变更装备", x + area.width / 2,
-               y + area.height / 2, area.width - 6, ANCHOR_MIDPOINT);
+    const Point half{area.width / 2, area.height / 2};  // whole pixels
+    DrawFitted(target, which == BUTTON_RACER ? "变更选手" : "变更装备", x + half.x, y + half.y,
+               area.width - 6, ANCHOR_MIDPOINT);
   });
   button.Draw(g, 137, 42, Choose(BUTTON_RACER), BUTTON_RACER);
   button.Draw(g, 137, 70, Choose(BUTTON_EQUIPMENT), BUTTON_EQUIPMENT);
