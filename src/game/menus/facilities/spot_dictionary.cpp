@@ -91,7 +91,7 @@ bool ProSpotDictionary(SubForm& menu) {
 
 void DrawHalfSize(Graphics& g, const ChipModel& model, int slotX) {
   constexpr float SCALE = 0.5f;
-  const Rect bounds = model.GetBoundingRect(1);
+  const Rect bounds = model.GetBoundingRect(Lib::DIR_RIGHT);
   ClipScope slot(g, slotX + 1, SLOT_Y + 1, SLOT.width - 2, SLOT.height - 2);
   MatrixScope half(g, Matrix::Scale(SCALE));
   // Centred in the slot at half size, to whole pixels.
