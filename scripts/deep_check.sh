@@ -4,6 +4,7 @@
 # busy machine of 15 cores.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
+scripts/tidy.sh
 
 step() {
   local what=$1 started=$SECONDS
