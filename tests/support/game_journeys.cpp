@@ -24,10 +24,12 @@ bool Shows(const std::string& label, SoftLabel code) {
   return label == AppData::softLabels_[code];
 }
 
-// The soft key that leaves the top screen, if it has one.
-std::optional<int> LeavingKey() {
+// The soft key that leaves the top screen, if it has one. Some windows, such as the racer's
+// equipment, are only left by confirming them: that is the last resort of a `stubborn` nudge.
+std::optional<int> LeavingKey(bool stubborn) {
   const Canvas& canvas = Canvas::GetInstance();
-  for (const SoftLabel code : {SOFT_MODORU, SOFT_TOJIRU}) {
+  for (const SoftLabel code : {SOFT_MODORU, SOFT_TOJIRU, SOFT_KETTEI}) {
+    if (code == SOFT_KETTEI && !stubborn) break;
     if (Shows(canvas.GetSoftLabelL(), code)) return Keys::KEYID_SOFT1;
     if (Shows(canvas.GetSoftLabelR(), code)) return Keys::KEYID_SOFT2;
   }
@@ -131,7 +133,7 @@ void GameDriver::NudgeWindow(int attempt) {
 
   if (IsMenu(SubForm::TYPE_CLEAR_POINT)) return PressUnseen(Keys::KEYID_1);  // its one button
 
-  const std::optional<int> leave = LeavingKey();
+  const std::optional<int> leave = LeavingKey(attempt >= NUDGES_PER_WINDOW / 2);
   PressUnseen(leave && attempt % 8 != 7 ? *leave : Keys::KEYID_SELECT);
 }
 

@@ -1,7 +1,11 @@
 // Random input: `playtest monkey --seed N --inputs N` prints {"inputs": N, ..., "errors": N}.
 #include "playtest/monkey.h"
 #include "framework/app/screens/form_base.h"
+#include "game/core/app_data.h"
 #include "game/core/game_constants.h"
+#include "game/data/people/customer.h"
+#include "game/data/tournaments/rally_data.h"
+#include "game/race/menus/race_menus.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -21,6 +25,14 @@ TEST_F(Monkey, CannotOverlookAScreenThatCannotBeLeft) {
   driver.StartNewGame();
   driver.Open(MakeShared<orvo::FormBase>(FORMID_SUB), 1);
   EXPECT_THROW(driver.CloseWindows(), support::GameError);
+}
+
+// Found by the monkey in a late game: the window is left with its confirming soft key.
+TEST_F(Monkey, LeavesTheRacersEquipment) {
+  driver.StartNewGame();
+  driver.Open(CreateEquipList(*App().rallyDataList_[0], *App().customerList_[0], 0));
+  driver.CloseWindows();
+  EXPECT_TRUE(driver.IsOnMap());
 }
 
 }  // namespace

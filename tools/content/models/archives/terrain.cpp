@@ -60,11 +60,24 @@ double ReliefShade(const std::vector<Mound>& relief, double x, double y) {
   return 0.7 * (slopeX - slopeY);
 }
 
+// How high the mounds stand at a point, as a share of the highest.
+double ReliefHeight(const std::vector<Mound>& relief, double x, double y) {
+  double height = 0;
+  for (const Mound& mound : relief) {
+    const double dx = (x - mound.x) / mound.across;
+    const double dy = (y - mound.y) / mound.along;
+    const double falloff = 1 - dx * dx - dy * dy;
+    if (falloff > 0) height = std::max(height, falloff * falloff);
+  }
+  return height;
+}
+
 // What covers the ground in one season.
 struct Turf {
   Ramp ramp;
   int level;
   std::vector<Color> sprinkles;  // flowers, fallen leaves or glints
+  std::optional<Ramp> thaw;      // what shows where the snow has melted first
 };
 
 Ramp Mixed(const Ramp& first, const Ramp& second, int secondShare) {
@@ -80,7 +93,10 @@ Turf TurfOf(const Palette& palette, Season season) {
   const auto color = [&](const char* name) { return palette.GetColor(name, {}); };
   switch (season) {
     case SPRING:
-      return {Mixed(ramp("snow"), ramp("grass"), 16), 5, {color("grass2"), color("pink3")}};
+      return {Mixed(ramp("snow"), ramp("grass"), 16),
+              5,
+              {color("grass2"), color("pink3")},
+              Mixed(ramp("grass"), ramp("snow"), 40)};
     case SUMMER: return {ramp("grass"), 4, {color("snow3"), color("gold3")}};
     case AUTUMN:
       return {Mixed(Mixed(ramp("grass"), ramp("orange"), 110), ramp("cream"), 90),
@@ -144,10 +160,17 @@ Bitmap PaintCell(const Turf& turf, std::optional<int> edges,
       if (grain < 3) ++level;
       if (grain > 97) --level;
 
+      // In spring the grass comes through on the crests of mounds and along the sunny lips.
+      const double thawing = std::max(ReliefHeight(relief, x, y), slope < 0 ? 0.6 : 0.0);
+      const bool thawed = turf.thaw && thawing + Scatter(column, row) / 400.0 > 0.68;
+
       const bool sprinkled = !edges && Scatter(row * 7, column * 3) == 0 && (row + column) % 2 == 0;
-      cell.Set(column, row,
-               sprinkled ? turf.sprinkles[column % turf.sprinkles.size()]
-                         : ColorAtLevel(turf.ramp, level));
+      if (sprinkled) {
+        cell.Set(column, row, turf.sprinkles[column % turf.sprinkles.size()]);
+      } else {
+        cell.Set(column, row,
+                 thawed ? ColorAtLevel(*turf.thaw, level - 1) : ColorAtLevel(turf.ramp, level));
+      }
     }
   }
   return cell;
