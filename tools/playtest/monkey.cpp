@@ -121,7 +121,7 @@ void ReturnToGame(support::GameDriver& driver) {
 
 Report Monkey(support::GameDriver& driver, const MonkeyOptions& options) {
   // This leaves the game saved, so that there is one to go back to after an error.
-  const Report start = Run(driver, options.before);
+  Report start = Run(driver, options.before);
   if (start.Failed()) return start;
 
   Report report;

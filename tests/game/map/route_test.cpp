@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <deque>
+
 #include "game/map/chip_base.h"
 #include "game/map/light_map.h"
 #include "game/map/map_base.h"
