@@ -18,6 +18,7 @@ class Maze : public MapBase {
   explicit Maze(Array<std::string> rows) : MapBase(60, 29, 30, 15), rows_(std::move(rows)) {
     const int width = static_cast<int>(rows_[0].size());
     std::vector<ChipBase*> cells;
+    cells.reserve(width * rows_.Length());
     for (int i = 0; i < width * rows_.Length(); i++) {
       cells.push_back(&squares_.emplace_back(i % width, i / width, Point{}));
     }
