@@ -4,8 +4,8 @@
 
 #include "desktop/device/desktop_device.h"
 #include "desktop/version.h"
-#include "framework/base/numbers.h"
-#include "framework/base/string_util.h"
+#include "framework/base/maths/numbers.h"
+#include "framework/base/text/string_util.h"
 
 namespace desktop {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "framework/base/shapes.h"
+#include "framework/base/maths/shapes.h"
 
 namespace desktop {
 

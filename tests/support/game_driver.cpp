@@ -6,7 +6,7 @@
 #include "engine/window/main_loop.h"
 #include "engine/window/screen.h"
 #include "framework/app/canvas.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/io/property.h"
 #include "framework/locale/language.h"
 #include "game/core/app_data.h"
@@ -131,7 +131,10 @@ void GameDriver::Skip(int frames) {
 void GameDriver::RunUntil(const std::string& what, const std::function<bool()>& done, int limit,
                           void (GameDriver::*run)(int)) {
   for (int frame = 0; !done(); ++frame) {
-    if (frame == limit) throw GameError("waited in vain for " + what + " on " + Describe());
+    if (frame == limit) {
+      const std::string said = device_.dialogs.empty() ? "" : "; it said " + device_.dialogs.back();
+      throw GameError("waited in vain for " + what + " on " + Describe() + said);
+    }
     (this->*run)(1);
   }
 }

@@ -60,9 +60,11 @@ class GameDriver : private orvo::LogListener {
   // Leaves whatever is open without saving.
   void GoToTitle();
   enum class Mode { Normal, Hard };
+  // Whether the game takes over what the last ending left for the next one.
+  enum class Legacy { None, CarryOver };
   // From the title's screens to the map in the first slot, with the opening talks closed. The
   // title offers hard mode only after an ending, but the game runs it from the first.
-  void StartNewGame(int64_t seed = 1, Mode mode = Mode::Normal);
+  void StartNewGame(int64_t seed = 1, Mode mode = Mode::Normal, Legacy legacy = Legacy::None);
   void ContinueGame(int slot = 0, bool automatic = false);
   // Pushes a screen and gives it `frames` drawn frames to appear.
   void Open(const Shared<orvo::FormBase>& form, int frames = 12);

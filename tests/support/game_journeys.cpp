@@ -10,7 +10,7 @@
 #include "game/screens/startup/main_app.h"
 #include "game/screens/startup/title_form.h"
 #include "game/ui/form_manager.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "support/game_driver.h"
 
 namespace support {
@@ -24,10 +24,12 @@ bool Shows(const std::string& label, SoftLabel code) {
   return label == AppData::softLabels_[code];
 }
 
-// The soft key that leaves the top screen, if it has one.
-std::optional<int> LeavingKey() {
+// The soft key that leaves the top screen, if it has one. Some windows, such as the racer's
+// equipment, are only left by confirming them: that is the last resort of a `stubborn` nudge.
+std::optional<int> LeavingKey(bool stubborn) {
   const Canvas& canvas = Canvas::GetInstance();
-  for (const SoftLabel code : {SOFT_MODORU, SOFT_TOJIRU}) {
+  for (const SoftLabel code : {SOFT_MODORU, SOFT_TOJIRU, SOFT_KETTEI}) {
+    if (code == SOFT_KETTEI && !stubborn) break;
     if (Shows(canvas.GetSoftLabelL(), code)) return Keys::KEYID_SOFT1;
     if (Shows(canvas.GetSoftLabelR(), code)) return Keys::KEYID_SOFT2;
   }
@@ -72,14 +74,14 @@ void GameDriver::OpenSaveSlots(int slot) {
   if (App().frmTitle_->selectSave_ != slot) PressUnseen(Keys::KEYID_RIGHT);
 }
 
-void GameDriver::StartNewGame(int64_t seed, Mode mode) {
+void GameDriver::StartNewGame(int64_t seed, Mode mode, Legacy legacy) {
   OpenSaveSlots(0);
   engine::Entropy::Fix(seed);
   Lib::Randomize(seed);
   AppData::Randomize(seed);
 
   TitleForm& title = *App().frmTitle_;
-  title.NewGame(false);
+  title.NewGame(legacy == Legacy::CarryOver);
   // The window keeps its choice of mode in value1_, which it asks for only after an ending.
   if (const Shared<SubForm> window = SubForm::Top();
       window && window->type_ == SubForm::TYPE_START_GAME) {
@@ -131,7 +133,7 @@ void GameDriver::NudgeWindow(int attempt) {
 
   if (IsMenu(SubForm::TYPE_CLEAR_POINT)) return PressUnseen(Keys::KEYID_1);  // its one button
 
-  const std::optional<int> leave = LeavingKey();
+  const std::optional<int> leave = LeavingKey(attempt >= NUDGES_PER_WINDOW / 2);
   PressUnseen(leave && attempt % 8 != 7 ? *leave : Keys::KEYID_SELECT);
 }
 

@@ -14,7 +14,7 @@
 #include "game/map/map.h"
 #include "game/screens/startup/title_form.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 extern char** environ;
 
@@ -82,16 +82,33 @@ Array<int64_t> TimeSteps(support::GameDriver& driver, int guests) {
   return times;
 }
 
-// Each frame updates the resort too, as a player's does.
-int64_t TimeFrames(support::GameDriver& driver, int guests) {
+int64_t CpuMicros(int who) {
+  rusage usage{};
+  getrusage(who, &usage);
+  const auto micros = [](const timeval& time) { return time.tv_sec * 1'000'000 + time.tv_usec; };
+  return micros(usage.ru_utime) + micros(usage.ru_stime);
+}
+
+struct FrameTimes {
+  int64_t real = 0;  // microseconds a frame
+  int64_t cpu = 0;   // of every thread, the rasteriser's among them
+  int64_t mainCpu = 0;
+};
+
+// Each frame updates the resort too, as a player's does. On a busy machine the real time says
+// more of the neighbours than of the game, and the processor's time shows what the frame costs.
+FrameTimes TimeFrames(support::GameDriver& driver, int guests) {
   FillCrowd(driver, guests);
   Array<int64_t> times;
+  const int64_t cpuStart = CpuMicros(RUSAGE_SELF);
+  const int64_t mainStart = CpuMicros(RUSAGE_THREAD);
   while (times.Length() < TIMED_FRAMES) {
     KeepCrowd(guests);
     driver.CloseWindows();
     times.push_back(Time([&] { driver.Step(); }));
   }
-  return Mean(times);
+  return {Mean(times), (CpuMicros(RUSAGE_SELF) - cpuStart) / TIMED_FRAMES,
+          (CpuMicros(RUSAGE_THREAD) - mainStart) / TIMED_FRAMES};
 }
 
 int64_t TimeSaves() {
@@ -178,6 +195,14 @@ int64_t ResidentMegabytes() {
   return Megabytes(resident * sysconf(_SC_PAGESIZE));
 }
 
+int64_t ResidentCodeMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("RssFile:")) return Megabytes(std::stoll(line.substr(8)) * 1024);
+  }
+  return 0;
+}
+
 int64_t PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -210,13 +235,19 @@ Report Bench(support::GameDriver& driver, const RunOptions& before, int64_t laun
     report.Add("save_ms", TimeSaves() / 1000);
     report.Add("load_ms", TimeLoads(driver) / 1000);
     report.Add("step_us_100", Mean(TimeSteps(driver, 100)));
-    report.Add("frame_ms", TimeFrames(driver, FRAME_GUESTS) / 1000);
+    const FrameTimes frames = TimeFrames(driver, FRAME_GUESTS);
+    report.Add("frame_ms", frames.real / 1000);
+    report.Add("frame_cpu_ms", frames.cpu / 1000);
+    report.Add("frame_main_cpu_ms", frames.mainCpu / 1000);
+
+    // Before the crowd that no resort of the campaign draws.
+    report.Add("rss_mb", PeakMegabytes());
+    report.Add("rss_mb_by_year", yearly);
+    report.Add("rss_code_mb", ResidentCodeMegabytes());
 
     const Array<int64_t> crowded = TimeSteps(driver, 500);
     report.Add("step_us_500", Mean(crowded));
     report.Add("step_us_500_p99", crowded[crowded.Length() * 99 / 100]);
-    report.Add("rss_mb", PeakMegabytes());
-    report.Add("rss_mb_by_year", yearly);
     report.Add("bench_hash", StateHash());
   } catch (const std::exception& error) {
     report.Error(MessageOf(error));

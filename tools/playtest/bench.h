@@ -21,5 +21,7 @@ int64_t RealMicros();
 // The memory that this process holds now, and the most that it has held.
 int64_t ResidentMegabytes();
 int64_t PeakMegabytes();
+// Of what it holds now, the pages of its program and libraries, most of them the rasteriser's.
+int64_t ResidentCodeMegabytes();
 
 }  // namespace playtest

@@ -50,7 +50,11 @@ void Chronicle::Print() const {
 
 void Chronicle::AddTo(Report& report) const {
   Print();
-  report.Add("cleared", Resort().CheckEventFlag(FLAG_ENDING) ? 1 : 0);
+  const bool cleared = Resort().CheckEventFlag(FLAG_ENDING);
+  report.Add("cleared", cleared ? 1 : 0);
+  // The data folder is new for each run, so its best clear score is this game's (a first game that
+  // leaves a carry-over clears the record behind it).
+  report.Add("score", cleared ? App().GetHighScore() : 0);
   report.Add("rank", Resort().rankNum_ + 1);
   report.Add("guests_peak", guestsPeak_);
 }

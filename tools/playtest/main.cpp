@@ -46,6 +46,17 @@ int Play(int argc, char** argv) {
   CLI::App& runCommand = *parser.add_subcommand("run", "Let a new resort run for some months");
   AddGameOptions(runCommand, run);
   runCommand.add_option("--screenshot", run.screenshot, "PNG file for the last frame");
+  runCommand.add_flag("--after-ending", run.afterEnding,
+                      "Start from the carry-over of a game that the builder plays to its end");
+  runCommand.add_option("--hour", run.hour, "Play on until this hour for the picture")
+      ->check(CLI::Range(0, 23));
+  std::vector<int> lookAt;
+  runCommand.add_option("--look-at", lookAt, "The cell in the middle of the picture")
+      ->type_name("COLUMN,ROW")
+      ->expected(2)
+      ->delimiter(',');
+  runCommand.add_option("--zoom", run.scale, "Zoom of the picture, in percent")
+      ->check(CLI::Range(40, 200));
 
   RunOptions late{.months = 180, .policy = Policy::Builder};
   CLI::App& benchCommand = *parser.add_subcommand(
@@ -58,6 +69,8 @@ int Play(int argc, char** argv) {
   CLI::App& monkeyCommand = *parser.add_subcommand("monkey", "Run, then give random input");
   AddGameOptions(monkeyCommand, monkey.before);
   monkeyCommand.add_option("--inputs", monkey.inputs)->check(CLI::NonNegativeNumber);
+  monkeyCommand.add_flag("--continue", monkey.continueSaved,
+                         "Take over the game saved in --data-dir instead of a new one");
 
   FuzzOptions fuzz;
   CLI::App& fuzzCommand = *parser.add_subcommand("fuzz", "Run, then read damaged saves and texts");
@@ -67,6 +80,8 @@ int Play(int argc, char** argv) {
   bool first = false;
   CLI::App& saveCommand = *parser.add_subcommand("save-loop", "Load, then save until killed");
   saveCommand.add_flag("--first", first, "Start a new game instead of loading");
+  CLI::App& saveOnceCommand =
+      *parser.add_subcommand("save-once", "Load the manual save, then save it as the player does");
 
   std::string folder;
   std::string only;
@@ -74,6 +89,8 @@ int Play(int argc, char** argv) {
   tourCommand.add_option("--out", folder, "Folder for the pictures")->required();
   tourCommand.add_option("--only", only, "Visit only the stops whose name holds this");
   CLI11_PARSE(parser, argc, argv);
+
+  if (lookAt.size() == 2) run.lookAt = orvo::Point{lookAt[0], lookAt[1]};
 
   Report report;
   try {
@@ -90,6 +107,7 @@ int Play(int argc, char** argv) {
     if (monkeyCommand) report = Monkey(driver, monkey);
     if (fuzzCommand) report = Fuzz(driver, fuzz);
     if (saveCommand) SaveUntilKilled(driver, first);
+    if (saveOnceCommand) report = SaveOnce(driver);
     if (tourCommand) report = Tour(driver, folder, only).Run();
   } catch (const std::exception& error) {
     report.Error(orvo::MessageOf(error));

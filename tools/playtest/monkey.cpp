@@ -120,9 +120,13 @@ void ReturnToGame(support::GameDriver& driver) {
 }  // namespace
 
 Report Monkey(support::GameDriver& driver, const MonkeyOptions& options) {
-  // This leaves the game saved, so that there is one to go back to after an error.
-  Report start = Run(driver, options.before);
-  if (start.Failed()) return start;
+  // Either leaves the game saved, so that there is one to go back to after an error.
+  if (options.continueSaved) {
+    driver.ContinueGame();
+  } else {
+    Report start = Run(driver, options.before);
+    if (start.Failed()) return start;
+  }
 
   Report report;
   Hands hands(driver, options.before.seed);
@@ -142,6 +146,8 @@ Report Monkey(support::GameDriver& driver, const MonkeyOptions& options) {
   }
 
   report.Add("inputs", inputs);
+  // Quitting is one of the things that a player may do; it ends the run early.
+  if (driver.HasQuit()) report.Add("quit_after", hands.LastInputs());
   return report;
 }
 

@@ -4,11 +4,14 @@
 #include "framework/io/property.h"
 #include "framework/io/record_store.h"
 #include "game/core/app_data.h"
+#include "game/data/people/customer.h"
+#include "game/ids/flag_ids.h"
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
 #include "playtest/builder/builder.h"
 #include "playtest/chronicle.h"
 #include "playtest/guest_census.h"
+#include "support/game_builder.h"
 
 namespace playtest {
 namespace {
@@ -32,11 +35,45 @@ struct Playthrough {
     }
   }
 
+  // Within the month, so that the figures of the year stay those of its months.
+  void PlayUntilHour(support::GameDriver& driver, int hour) {
+    for (const int limit = steps + STEP_LIMIT_PER_MONTH; AppData::GetHour() != hour;) {
+      if (steps == limit) throw support::GameError("the clock never reads " + std::to_string(hour));
+      if (driver.Map().state_ == GameForm::STATE_CAPTURE) driver.PressBack();
+      if (builder) builder->Think();
+      driver.Play(1);
+      ++steps;
+    }
+  }
+
   std::optional<Builder> builder;
   GuestCensus census;
   Chronicle chronicle;
   int steps = 0;
 };
+
+// The builder plays a normal game through its fifteen years, to leave a carry-over behind.
+void PlayToTheEnding(support::GameDriver& driver, const RunOptions& options, Report& report) {
+  constexpr int CAMPAIGN_MONTHS = 180;
+  Playthrough first;
+  first.builder.emplace(driver);
+  driver.SetWindowHandler([&first] { return first.builder->Answer(); });
+  driver.StartNewGame(options.seed);
+  for (int month = 0; month < CAMPAIGN_MONTHS; ++month) first.PlayMonth(driver);
+
+  Report figures;
+  first.chronicle.AddTo(figures);
+  first.census.AddTo(figures);
+  fmt::print("first game {}\n", figures.ToJson());
+  report.Add("first_rank", Resort().rankNum_ + 1);
+  report.Add("first_score", App().GetHighScore());
+  if (!Resort().CheckEventFlag(FLAG_ENDING)) {
+    throw support::GameError("the first game did not reach its ending");
+  }
+  // The record holds the best score, and the next game is to report its own.
+  App().SetHighScore(0);
+  driver.GoToTitle();
+}
 
 }  // namespace
 
@@ -48,17 +85,36 @@ std::string StateHash() {
   return MD5::GetValue(save.ToByteArray());
 }
 
+namespace {
+
+// Puts the camera where the options say, and lets the screen settle.
+void Frame(support::GameDriver& driver, const RunOptions& options) {
+  driver.CloseWindows();
+  if (options.scale) driver.Map().SetScale(*options.scale);
+  if (options.lookAt) support::MapBuilder(driver).PointAt(*options.lookAt);
+  driver.Step(2);
+}
+
+}  // namespace
+
 Report Run(support::GameDriver& driver, const RunOptions& options) {
   Report report;
   Playthrough play;
-  if (options.policy == Policy::Builder) {
-    play.builder.emplace(driver);
-    driver.SetWindowHandler([&play] { return play.builder->Answer(); });
-  }
   const ScopeExit forgetHandler([&driver] { driver.SetWindowHandler({}); });
 
   try {
-    driver.StartNewGame(options.seed, options.mode);
+    if (options.afterEnding) PlayToTheEnding(driver, options, report);
+    driver.SetWindowHandler({});
+    if (options.policy == Policy::Builder) {
+      play.builder.emplace(driver);
+      driver.SetWindowHandler([&play] { return play.builder->Answer(); });
+    }
+    using Legacy = support::GameDriver::Legacy;
+    driver.StartNewGame(options.seed, options.mode,
+                        options.afterEnding ? Legacy::CarryOver : Legacy::None);
+    report.Add("levels_carried", std::ranges::count_if(App().customerList_, [](const auto& kind) {
+                 return kind->satisfactionLv_ > 1;
+               }));
     for (int month = 1; month <= options.months; ++month) {
       play.PlayMonth(driver);
       if (options.afterMonth) options.afterMonth(month);
@@ -70,7 +126,8 @@ Report Run(support::GameDriver& driver, const RunOptions& options) {
     report.Add("hard", AppData::IsHardMode() ? 1 : 0);
     report.Add("state_hash", StateHash());
     if (options.screenshot) {
-      driver.Step(2);
+      if (options.hour) play.PlayUntilHour(driver, *options.hour);
+      Frame(driver, options);
       driver.Screenshot(*options.screenshot);
     }
   } catch (const std::exception& error) {

@@ -17,8 +17,14 @@ struct RunOptions {
   int months = 12;
   Policy policy = Policy::Idle;
   support::GameDriver::Mode mode = support::GameDriver::Mode::Normal;
+  // The game starts from the carry-over of a normal one that the builder has played to its end.
+  bool afterEnding = false;
   std::optional<std::string> screenshot;      // of the last frame
   std::function<void(int month)> afterMonth;  // counts from 1
+  // Where and when the picture is taken: play on to that hour, look at that cell, at that zoom.
+  std::optional<int> hour;
+  std::optional<orvo::Point> lookAt;  // {column, row}
+  std::optional<int> scale;           // percent
 };
 
 // Plays a new game for some months, closing windows as they come.

@@ -1,6 +1,6 @@
 #include "desktop/device/desktop_device.h"
 #include "framework/app/dialog.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/locale/translate.h"
 #include "framework/platform/device/string_list.h"
 

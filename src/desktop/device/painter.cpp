@@ -3,7 +3,7 @@
 #include "engine/core/utf.h"
 #include "engine/gpu/renderer.h"
 #include "engine/text/font_face.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 
 namespace desktop {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/utf.h"
 #include "engine/system/clock.h"
-#include "framework/base/string_ex.h"
+#include "framework/base/text/string_ex.h"
 
 namespace desktop {
 namespace {

@@ -80,7 +80,55 @@ void Texture::SetFilter(TextureFilter filter) {
   filter_ = filter;
 }
 
+Bitmap& Texture::Pixels() {
+  RestorePixels();
+  return pixels_;
+}
+
+const Bitmap& Texture::Pixels() const {
+  RestorePixels();
+  return pixels_;
+}
+
+Bitmap Texture::Read(int x, int y, int width, int height) const {
+  if (!pixelsReleased_) return pixels_.Crop(x, y, width, height);
+  if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > width_ || y + height > height_) {
+    throw IndexOutOfRangeException(
+        fmt::format("{} by {} pixels at {}, {} lie outside the texture", width, height, x, y));
+  }
+  return ReadFromGpu(x, y, width, height);
+}
+
+void Texture::RestorePixels() const {
+  if (!pixelsReleased_) return;
+  pixels_ = ReadFromGpu(0, 0, width_, height_);
+  pixelsReleased_ = false;
+}
+
+// Rows of the texture, from the top, are rows of its framebuffer from y = 0.
+Bitmap Texture::ReadFromGpu(int x, int y, int width, int height) const {
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+
+  Bitmap bitmap(width, height);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (complete && width > 0 && height > 0) {
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+  glDeleteFramebuffers(1, &framebuffer);
+  if (!complete) throw NotSupportedException("cannot read the texture back from the GPU");
+
+  for (uint32_t& pixel : bitmap.Pixels()) pixel = SwapRedAndBlue(pixel);
+  return bitmap;
+}
+
 void Texture::ApplyRows(int top, int count) {
+  RestorePixels();
   const int bottom = std::min(top + count, pixels_.Height());
   top = std::max(top, 0);
   if (top >= bottom) return;
@@ -153,12 +201,23 @@ void Texture::Allocate() {
 void Texture::UploadChangedRows() {
   const int rows = changedBottom_ - changedTop_;
   const auto changed = pixels_.Pixels().subspan(changedTop_ * width_, rows * width_);
+  const auto upload = [&](const uint32_t* rgba) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changedTop_, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rgba);
+    changedTop_ = changedBottom_ = 0;
+  };
+  if (!releasesPixels_) {
+    std::vector<uint32_t> rgba(changed.size());
+    std::ranges::transform(changed, rgba.begin(), SwapRedAndBlue);
+    return upload(rgba.data());
+  }
 
-  std::vector<uint32_t> rgba(changed.size());
-  std::ranges::transform(changed, rgba.begin(), SwapRedAndBlue);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changedTop_, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                  rgba.data());
-  changedTop_ = changedBottom_ = 0;
+  // The pixels go, so they may be turned into the GPU's order where they are. Every row has been
+  // sent by now, since the first upload sends them all.
+  std::ranges::transform(changed, changed.begin(), SwapRedAndBlue);
+  upload(changed.data());
+  pixels_ = Bitmap();
+  pixelsReleased_ = true;
 }
 
 }  // namespace engine::gpu

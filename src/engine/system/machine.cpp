@@ -17,6 +17,11 @@ namespace {
 
 constexpr std::string_view ZONE_FOLDER = "/usr/share/zoneinfo/";
 constexpr int MILLIS_PER_SECOND = 1000;
+constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
+// Free memory at the top of the heap that is kept, since each frame frees and takes again some
+// megabytes, most of them the rasteriser's. Handing all of it back cost 330 page faults a frame;
+// this keeps 200 of them away, and a larger top would cost more memory than the faults cost time.
+constexpr int KEPT_TOP_BYTES = 4 * 1024 * 1024;
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -52,6 +57,14 @@ int64_t FreeMemory() {
 
 void TrimHeap() {
   malloc_trim(0);
+}
+
+// Left to itself the allocator raises this bound whenever a large block is freed, and then places
+// the pictures and render targets of a long game among small blocks, whose holes it keeps: over
+// fifteen years of play the process grew from 253 to 415 MB, and with this it stays near 240.
+void KeepLargeBlocksApart() {
+  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+  mallopt(M_TRIM_THRESHOLD, KEPT_TOP_BYTES);
 }
 
 bool HasNetwork() {

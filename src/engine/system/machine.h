@@ -12,6 +12,8 @@ std::string Model();
 int64_t FreeMemory();
 // Hands free heap pages back to the system.
 void TrimHeap();
+// Gives every large block pages of its own, which go back to the system when it is freed.
+void KeepLargeBlocksApart();
 // Whether any interface other than the loopback is up. It sends nothing.
 bool HasNetwork();
 

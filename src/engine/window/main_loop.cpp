@@ -10,6 +10,7 @@
 #include "engine/core/scope_exit.h"
 #include "engine/gpu/frame.h"
 #include "engine/system/clock.h"
+#include "engine/system/machine.h"
 #include "engine/window/input.h"
 #include "engine/window/screen.h"
 #include "engine/window/sdl_input.h"
@@ -150,6 +151,7 @@ void MainLoop::Run(Behaviour& behaviour) {
 }
 
 void MainLoop::Start(Behaviour& behaviour) {
+  machine::KeepLargeBlocksApart();
   loop = {.behaviour = &behaviour, .overlay = loop.overlay};
   loop.frameStart = Clock::MonotonicMicros();
   behaviour.CreationStep();

@@ -4,10 +4,10 @@
 
 #include "engine/window/screen.h"
 #include "framework/app/application.h"
-#include "framework/app/form_manager_base.h"
+#include "framework/app/screens/form_manager_base.h"
 #include "framework/app/touch/surface_manager_base.h"
 #include "framework/base/config.h"
-#include "framework/base/string_ex.h"
+#include "framework/base/text/string_ex.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "framework/graphics/offscreen.h"

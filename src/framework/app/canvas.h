@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "framework/app/form_base.h"
 #include "framework/app/keys.h"
+#include "framework/app/screens/form_base.h"
 #include "framework/app/touch/pointer_input.h"
 #include "framework/base/prelude.h"
 

@@ -1,7 +1,7 @@
 #include "framework/app/dialog.h"
 
 #include "framework/app/canvas.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/locale/language.h"
 #include "framework/platform/device/orvo_plugin.h"
 

@@ -3,7 +3,7 @@
 #include "engine/system/preferences.h"
 #include "framework/app/application.h"
 #include "framework/base/settings.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/locale/language.h"
 
 namespace orvo {

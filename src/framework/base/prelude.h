@@ -21,8 +21,8 @@
 #include "engine/core/error.h"
 #include "engine/core/pointers.h"
 #include "engine/core/scope_exit.h"
-#include "framework/base/shapes.h"
-#include "framework/base/vector.h"
+#include "framework/base/maths/shapes.h"
+#include "framework/base/maths/vector.h"
 
 namespace orvo {
 

@@ -1,6 +1,6 @@
 #include "framework/base/settings.h"
 
-#include "framework/base/string_ex.h"
+#include "framework/base/text/string_ex.h"
 
 namespace orvo {
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/base/streams.h"
 
-#include "framework/base/string_ex.h"
+#include "framework/base/text/string_ex.h"
 #include "framework/io/stream_util.h"
 
 namespace orvo {

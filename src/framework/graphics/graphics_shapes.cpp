@@ -1,5 +1,5 @@
 #include "framework/base/config.h"
-#include "framework/base/numbers.h"
+#include "framework/base/maths/numbers.h"
 #include "framework/graphics/graphics.h"
 
 namespace orvo {

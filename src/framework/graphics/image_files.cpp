@@ -103,8 +103,11 @@ void Image::OverwritePaletteData(Bytes& image, ByteView palette, int imageOffset
 
 std::shared_ptr<Image::Texture> Image::DecodeByteArray(ByteView data, Format format,
                                                        Filter filter) {
-  return Texture::Create(engine::gpu::Bitmap::Decode(data), GetTextureFormat(format),
-                         GetTextureFilter(filter));
+  // It can be decoded again, and it is seldom read: the GPU's copy is enough once it is drawn.
+  std::shared_ptr<Texture> texture = Texture::Create(
+      engine::gpu::Bitmap::Decode(data), GetTextureFormat(format), GetTextureFilter(filter));
+  texture->ReleasePixelsOnUpload();
+  return texture;
 }
 
 PixelFormat Image::GetTextureFormat(Format format) {

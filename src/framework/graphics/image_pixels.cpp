@@ -45,7 +45,7 @@ uint32_t Average(const Bitmap& bitmap, const Rect& area) {
 
 ColorF Image::GetPixel(int x, int y) const {
   const Texture* texture = GetTexture2D();
-  return texture ? Graphics::ArgbToColor(texture->Pixels().At(x, y)) : ColorF();
+  return texture ? Graphics::ArgbToColor(texture->Read(x, y, 1, 1).At(0, 0)) : ColorF();
 }
 
 Array<ColorF> Image::GetPixels(int x, int y, int width, int height) const {
@@ -76,7 +76,7 @@ void Image::SetARGBPixels(int x, int y, int width, int height, std::span<const i
 
 Bitmap Image::GetNativePixels(int x, int y, int width, int height) const {
   const Texture* texture = GetTexture2D();
-  return texture ? texture->Pixels().Crop(x, y, width, height) : Bitmap();
+  return texture ? texture->Read(x, y, width, height) : Bitmap();
 }
 
 void Image::SetNativePixels(int x, int y, const Bitmap& pixels) {
@@ -108,7 +108,11 @@ int Image::GetAlphaType() {
   if (alpha_ == 0) return ALPHATYPE_ALPHATEST;
   if (alpha_ < 255) return ALPHATYPE_TRANSPARENT;
 
-  if (alphaType_ == ALPHATYPE_UNKNOWN && image_) alphaType_ = ScanAlphaType(image_->Pixels());
+  // Released pixels are read for the scan without bringing them back for good.
+  if (alphaType_ == ALPHATYPE_UNKNOWN && image_) {
+    alphaType_ = ScanAlphaType(image_->HoldsPixels() ? image_->Pixels()
+                                                     : image_->Read(0, 0, width_, height_));
+  }
   return alphaType_ == ALPHATYPE_UNKNOWN ? ALPHATYPE_OPAQUE : alphaType_;
 }
 

@@ -1,6 +1,6 @@
 #include "framework/graphics/matrix.h"
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 
 namespace orvo {
 namespace {

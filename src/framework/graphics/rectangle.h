@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/gpu/color.h"
-#include "framework/base/shapes.h"
+#include "framework/base/maths/shapes.h"
 
 namespace orvo {
 

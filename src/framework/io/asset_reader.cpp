@@ -6,7 +6,7 @@
 #include "engine/system/assets.h"
 #include "framework/base/config.h"
 #include "framework/base/display_metrics.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/formats/scramble.h"
 #include "framework/io/file_names.h"
 #include "framework/locale/language.h"

@@ -2,7 +2,7 @@
 
 #include "framework/base/config.h"
 #include "framework/base/log.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/io/asset_reader.h"
 #include "framework/io/bit_util.h"
 #include "framework/io/file_names.h"

@@ -1,6 +1,6 @@
 #include "framework/io/property.h"
 
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/io/stream_util.h"
 
 namespace orvo {

@@ -1,7 +1,7 @@
 #include "framework/io/record_store.h"
 
 #include "framework/base/config.h"
-#include "framework/base/numbers.h"
+#include "framework/base/maths/numbers.h"
 #include "framework/io/codecs.h"
 #include "framework/io/errors.h"
 #include "framework/io/file_names.h"

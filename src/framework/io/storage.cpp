@@ -3,7 +3,7 @@
 #include "engine/core/files.h"
 #include "framework/app/application.h"
 #include "framework/base/config.h"
-#include "framework/base/string_ex.h"
+#include "framework/base/text/string_ex.h"
 #include "framework/io/asset_reader.h"
 #include "framework/io/errors.h"
 

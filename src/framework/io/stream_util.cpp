@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 
 namespace orvo {
 namespace {

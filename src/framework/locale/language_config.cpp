@@ -4,8 +4,8 @@
 #include <set>
 
 #include "framework/base/config.h"
-#include "framework/base/numbers.h"
-#include "framework/base/string_util.h"
+#include "framework/base/maths/numbers.h"
+#include "framework/base/text/string_util.h"
 #include "framework/locale/language.h"
 
 namespace orvo {

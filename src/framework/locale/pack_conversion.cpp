@@ -1,4 +1,4 @@
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/io/file_names.h"
 #include "framework/locale/language_state.h"
 

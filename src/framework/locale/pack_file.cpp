@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/io/asset_reader.h"
 #include "framework/locale/language_state.h"
 

@@ -1,6 +1,6 @@
 #include "framework/base/config.h"
-#include "framework/base/numbers.h"
-#include "framework/base/string_util.h"
+#include "framework/base/maths/numbers.h"
+#include "framework/base/text/string_util.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/locale/language_state.h"
 #include "framework/locale/pack_file.h"

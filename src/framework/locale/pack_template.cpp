@@ -2,8 +2,8 @@
 
 #include "framework/base/config.h"
 #include "framework/base/log.h"
-#include "framework/base/numbers.h"
-#include "framework/base/string_util.h"
+#include "framework/base/maths/numbers.h"
+#include "framework/base/text/string_util.h"
 #include "framework/locale/language_state.h"
 #include "framework/platform/service/orvo_base.h"
 

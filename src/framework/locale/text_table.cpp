@@ -1,7 +1,7 @@
 #include "framework/locale/text_table.h"
 
-#include "framework/base/numbers.h"
-#include "framework/base/string_util.h"
+#include "framework/base/maths/numbers.h"
+#include "framework/base/text/string_util.h"
 
 namespace orvo {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/core/utf.h"
 #include "framework/base/log.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/locale/language_state.h"
 

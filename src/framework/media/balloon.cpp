@@ -1,7 +1,7 @@
 #include "framework/media/balloon.h"
 
 #include "framework/app/application.h"
-#include "framework/base/string_ex.h"
+#include "framework/base/text/string_ex.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/render/deferred_tasks.h"
 #include "framework/locale/language.h"

@@ -3,7 +3,7 @@
 #include "engine/core/utf.h"
 #include "framework/base/config.h"
 #include "framework/base/log.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/locale/language.h"
 #include "framework/platform/device/orvo_plugin.h"
 

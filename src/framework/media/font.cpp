@@ -2,7 +2,7 @@
 
 #include "engine/text/font_face.h"
 #include "framework/base/config.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/ui_thread.h"
 #include "framework/locale/language.h"

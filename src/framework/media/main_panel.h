@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/app/form_base.h"
+#include "framework/app/screens/form_base.h"
 #include "framework/media/fep_panel.h"
 
 namespace orvo {

@@ -6,7 +6,7 @@
 #include "framework/base/config.h"
 #include "framework/base/jsystem.h"
 #include "framework/base/log.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/graphics/ui_thread.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"

@@ -1,5 +1,5 @@
 #include "framework/base/jsystem.h"
-#include "framework/base/string_ex.h"
+#include "framework/base/text/string_ex.h"
 #include "framework/graphics/graphics.h"
 #include "framework/locale/language.h"
 #include "framework/media/resource_manager.h"

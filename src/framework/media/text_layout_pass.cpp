@@ -1,6 +1,6 @@
 #include "engine/core/utf.h"
-#include "framework/base/numbers.h"
-#include "framework/base/string_util.h"
+#include "framework/base/maths/numbers.h"
+#include "framework/base/text/string_util.h"
 #include "framework/locale/language.h"
 #include "framework/media/seb.h"
 #include "framework/media/text/markup.h"

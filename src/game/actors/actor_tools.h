@@ -8,7 +8,7 @@
 #include "framework/media/seb.h"
 #include "game/actors/human_customer.h"
 #include "game/core/app_data.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/core/app_data.h"
 #include "game/data/people/balloon_data.h"
 #include "game/map/map.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "framework/base/log.h"
 #include "framework/io/stream_util.h"
 #include "game/map/map_base.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -21,7 +21,7 @@
 #include "game/state/player.h"
 #include "game/ui/form_manager.h"
 #include "game/ui/surface_manager.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -3,11 +3,11 @@
 #include <span>
 
 #include "framework/app/save_recorder.h"
-#include "game/core/display_list.h"
+#include "game/core/drawing/display_list.h"
+#include "game/core/drawing/soft_labels.h"
 #include "game/core/game_constants.h"
 #include "game/core/notices.h"
-#include "game/core/save_layout.h"
-#include "game/core/soft_labels.h"
+#include "game/core/saves/save_layout.h"
 #include "game/prelude.h"
 
 namespace orvo {

@@ -1,8 +1,8 @@
-#include "framework/base/calendar.h"
-#include "framework/base/clock_time.h"
+#include "framework/base/time/calendar.h"
+#include "framework/base/time/clock_time.h"
 #include "framework/io/property.h"
 #include "game/core/app_data.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

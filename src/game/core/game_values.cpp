@@ -1,11 +1,11 @@
-#include "framework/base/jrandom.h"
 #include "framework/base/jthread.h"
-#include "framework/base/string_util.h"
+#include "framework/base/maths/jrandom.h"
+#include "framework/base/text/string_util.h"
 #include "framework/io/bit_util.h"
 #include "framework/locale/translate.h"
 #include "game/core/app_data.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "game/core/app_data.h"
 #include "game/data/sprite_layers.h"
 #include "game/ids/com.h"
 #include "game/ids/effect.h"
 #include "game/state/get.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/map/buildings/building.h"
 #include "game/map/map.h"
 #include "game/map/routes/route_node.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

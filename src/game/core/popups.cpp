@@ -1,5 +1,5 @@
 // Only the first entry of each queue shows; the others wait for it.
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/media/text_layout.h"
 #include "game/core/app_data.h"
 #include "game/data/goods/harvest.h"
@@ -9,7 +9,7 @@
 #include "game/ids/game.h"
 #include "game/ids/sound_ids.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "framework/media/resource_manager.h"
@@ -31,7 +31,7 @@
 #include "game/map/lifts/lift_model.h"
 #include "game/screens/startup/boot_form.h"
 #include "game/state/group_customer.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
 namespace game {

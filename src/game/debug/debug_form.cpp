@@ -6,7 +6,7 @@
 #include "game/core/app_data.h"
 #include "game/ids/com.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

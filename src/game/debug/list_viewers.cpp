@@ -23,7 +23,7 @@
 #include "game/menus/sub_form.h"
 #include "game/state/delay_event.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/debug/debug_controls.h"
 #include "game/debug/debug_viewer.h"
 #include "game/ids/markers.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -190,6 +190,7 @@ enum BodyImage {
   RESBODY_IMG_TEA_MASTER_SUMMER = 57,      // summer clothes
   RESBODY_IMG_YETI_WINTER = 58,            // winter clothes
   RESBODY_IMG_YETI_SUMMER = 59,            // summer clothes
+  RESBODY_IMG_YETI_BATH = 60,              // in a towel, laid out like the bathers' pictures
   RESBODY_IMG_SHADOW = 200,                // ground shadow
   RESBODY_IMG_DUVET = 201,                 // bed cover of a room that brings none
   RESBODY_IMG_BAGS = 202,                  // hand luggage, one column per bag

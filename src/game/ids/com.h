@@ -84,6 +84,7 @@ enum ComSeb {
   RESCOM_SEB_CHANGE_CURSOR = 92,          // over the cursor while moving a building
   RESCOM_SEB_ICON_WEATHER_DEFORMED = 93,  // weather, drawn at half size
   RESCOM_SEB_LR_BUTTON_AREA = 94,         // touch areas of LR_BUTTON
+  RESCOM_SEB_HARVEST_GAUGE = 95,          // growth of a harvest in the farm's balloon
 };
 
 // Frames after the digits of the four full-size digit sets.

@@ -57,7 +57,7 @@ enum WindowSeb {
   RESWINDOW_SEB_WARNING = 57,                  // blinking "!"
   RESWINDOW_SEB_SPONSOR_PLATE = 59,            // three-part, for two contracts
   RESWINDOW_SEB_SPONSOR_PLATE_TALL = 60,       // three-part, for three
-  RESWINDOW_SEB_BLUEPRINT = 62,                // icon of a lift, wall or door reward
+  RESWINDOW_SEB_BLUEPRINT = 62,                // icon of a lift reward; frame 1 a wall or door
   RESWINDOW_SEB_CONTRACT_STRIP = 63,           // three-part
   RESWINDOW_SEB_GOODS_GAUGE = 64,              // a product's experience
   RESWINDOW_SEB_SPOT_SLOT = 66,                // 64 by 52

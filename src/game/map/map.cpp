@@ -3,7 +3,7 @@
 #include "framework/locale/translate.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/map/buildings/building.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/map/map_base.h"
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "game/ui/game_view.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/map/lifts/lift_node.h"
 #include "game/map/map.h"
 #include "game/map/record_io.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 
 #include "framework/base/jsystem.h"
 #include "framework/base/log.h"
-#include "framework/base/numbers.h"
-#include "framework/base/string_util.h"
+#include "framework/base/maths/numbers.h"
+#include "framework/base/text/string_util.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "game/core/app_data.h"
@@ -16,7 +16,7 @@
 #include "game/map/buildings/building.h"
 #include "game/map/lifts/lift_set.h"
 #include "game/map/map.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -18,7 +18,7 @@
 #include "game/screens/startup/my_config.h"
 #include "game/ui/form_manager.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/scroll_list.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "framework/app/touch/surface_manager_base.h"
 #include "framework/base/config.h"
 #include "framework/base/jsystem.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "framework/io/jar_inflater.h"

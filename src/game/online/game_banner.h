@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/app/touch/surface_base.h"
-#include "framework/base/jrandom.h"
+#include "framework/base/maths/jrandom.h"
 #include "game/prelude.h"
 
 namespace orvo {

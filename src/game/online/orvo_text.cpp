@@ -1,6 +1,6 @@
 #include "game/online/orvo_text.h"
 
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/system/data_folder.h"
 #include "framework/app/canvas.h"
 #include "framework/base/log.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/locale/translate.h"
 #include "framework/platform/device/orvo_plugin.h"
 #include "game/ui/form_manager.h"

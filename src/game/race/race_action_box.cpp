@@ -1,6 +1,6 @@
 // The dash and item buttons along the bottom of the race screen.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/seb.h"
@@ -14,7 +14,7 @@
 #include "game/race/race_map.h"
 #include "game/race/racer.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
 // Laying out a race course.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/media/seb.h"
 #include "game/data/tournaments/race_tables.h"
 #include "game/data/tournaments/rally_data.h"
 #include "game/race/race_map.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

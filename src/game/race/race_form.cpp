@@ -17,7 +17,7 @@
 #include "game/state/player.h"
 #include "game/state/snow.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 // The panels after a race: the result table, the sponsors' tally and the experience tally.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
@@ -17,7 +17,7 @@
 #include "game/race/racer.h"
 #include "game/state/player.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 // The phases of a race, one logic step at a time.
 
 #include "framework/app/canvas.h"
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/seb.h"
 #include "game/core/app_data.h"

@@ -1,6 +1,6 @@
 // The places in a race and the points that follow from them.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "game/core/app_data.h"
 #include "game/data/goods/ski.h"
 #include "game/data/tournaments/race_tables.h"
@@ -8,7 +8,7 @@
 #include "game/race/race_form.h"
 #include "game/race/racer.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 // The course as the player sees it, with the readings and signs over it.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/seb.h"
@@ -14,7 +14,7 @@
 #include "game/race/racer.h"
 #include "game/state/snow.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

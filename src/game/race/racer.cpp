@@ -1,6 +1,6 @@
 #include "game/race/racer.h"
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/seb.h"
 #include "game/core/app_data.h"
@@ -10,7 +10,7 @@
 #include "game/ids/effect.h"
 #include "game/ids/wear.h"
 #include "game/race/race_map.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/seb.h"
@@ -8,7 +8,7 @@
 #include "game/ids/race_parts.h"
 #include "game/race/race_map.h"
 #include "game/race/racer.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 

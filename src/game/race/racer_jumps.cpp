@@ -1,13 +1,13 @@
 // A racer's take-offs, tricks, landings and falls.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/media/seb.h"
 #include "game/core/app_data.h"
 #include "game/data/tournaments/race_tables.h"
 #include "game/data/tournaments/rally_data.h"
 #include "game/race/race_map.h"
 #include "game/race/racer.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

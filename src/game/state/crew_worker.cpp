@@ -1,4 +1,4 @@
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
@@ -11,7 +11,7 @@
 #include "game/map/record_io.h"
 #include "game/state/player.h"
 #include "game/state/worker_manager.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

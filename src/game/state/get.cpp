@@ -16,7 +16,7 @@
 #include "game/ids/window.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {
@@ -60,8 +60,8 @@ void DrawPicture(Graphics& g, int x, int y, const Reward& reward) {
     case Get::TYPE_MAPCHIP: app.chipModelList_[reward[ROW]]->DrawBoxIcon(g, x, y); break;
     case Get::TYPE_INVENTION: app.inventionList_[reward[ROW]]->DrawIcon(g, x, y); break;
     case Get::TYPE_AD: app.advertList_[reward[ROW]]->Draw(g, x, y); break;
-    case Get::TYPE_LIFT:
-    case Get::TYPE_WALL_DOOR: app.resWindow_->DrawSeb(g, x, y, RESWINDOW_SEB_BLUEPRINT); break;
+    case Get::TYPE_LIFT: app.resWindow_->DrawSeb(g, x, y, RESWINDOW_SEB_BLUEPRINT, 0); break;
+    case Get::TYPE_WALL_DOOR: app.resWindow_->DrawSeb(g, x, y, RESWINDOW_SEB_BLUEPRINT, 1); break;
     default: break;
   }
 }

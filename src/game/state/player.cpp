@@ -9,7 +9,7 @@
 #include "game/data/tournaments/race_tables.h"
 #include "game/ids/com.h"
 #include "game/map/map.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

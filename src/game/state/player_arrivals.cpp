@@ -9,7 +9,7 @@
 #include "game/map/map.h"
 #include "game/state/group_customer.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
 // Small effects over the map that are saved with the resort.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "game/core/app_data.h"
 #include "game/data/people/customer.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

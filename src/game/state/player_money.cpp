@@ -6,7 +6,7 @@
 #include "game/ids/flag_ids.h"
 #include "game/menus/sub_form.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 

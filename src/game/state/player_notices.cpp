@@ -1,6 +1,6 @@
 // The boxes that slide in at the top right of the map, and the resort's small status panels.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
@@ -11,7 +11,7 @@
 #include "game/ids/com.h"
 #include "game/ids/game.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

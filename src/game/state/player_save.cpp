@@ -5,7 +5,7 @@
 #include "game/map/map.h"
 #include "game/map/record_io.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/data/progress/ranking.h"
 #include "game/ids/flag_ids.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

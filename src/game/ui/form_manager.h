@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/app/form_manager_base.h"
+#include "framework/app/screens/form_manager_base.h"
 #include "game/prelude.h"
 
 namespace game {

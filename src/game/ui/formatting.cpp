@@ -1,6 +1,6 @@
 #include "game/ui/formatting.h"
 
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/graphics/graphics.h"
 #include "framework/locale/language.h"
 #include "framework/media/text_format.h"

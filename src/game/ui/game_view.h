@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "framework/app/form_base.h"
+#include "framework/app/screens/form_base.h"
 #include "framework/app/touch/surface_base.h"
 #include "game/prelude.h"
 #include "game/ui/surfaces/touch_effect.h"

@@ -12,7 +12,7 @@
 #include "game/menus/sub_form.h"
 #include "game/ui/form_manager.h"
 #include "game/ui/surface_manager.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 

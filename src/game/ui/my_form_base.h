@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/app/form_base.h"
+#include "framework/app/screens/form_base.h"
 #include "framework/app/touch/touch_event.h"
 #include "game/prelude.h"
 #include "game/ui/formatting.h"

@@ -1,6 +1,6 @@
 #include "game/util/fix_float.h"
 
-#include "framework/base/numbers.h"
+#include "framework/base/maths/numbers.h"
 #include "framework/io/bit_util.h"
 #include "game/prelude.h"
 

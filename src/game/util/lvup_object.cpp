@@ -1,7 +1,7 @@
 #include "game/util/lvup_object.h"
 
 #include "framework/io/stream_util.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

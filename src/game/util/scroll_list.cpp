@@ -2,8 +2,8 @@
 
 #include "framework/app/canvas.h"
 #include "framework/app/touch/touch_event.h"
-#include "framework/base/geometry.h"
-#include "game/util/lib.h"
+#include "framework/base/maths/geometry.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

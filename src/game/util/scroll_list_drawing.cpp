@@ -1,7 +1,7 @@
 #include "framework/graphics/graphics.h"
 #include "game/core/app_data.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/scroll_list.h"
 
 namespace game {

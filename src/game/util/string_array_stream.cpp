@@ -1,8 +1,8 @@
 #include "game/util/string_array_stream.h"
 
-#include "framework/base/numbers.h"
-#include "framework/base/string_util.h"
-#include "game/util/lib.h"
+#include "framework/base/maths/numbers.h"
+#include "framework/base/text/string_util.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 

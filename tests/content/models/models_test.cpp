@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/models/archives/lift_wires.h"
+#include "content/models/archives/terrain.h"
 #include "content/models/catalog.h"
 #include "content/models/scenery.h"
 #include "game/ids/markers.h"
@@ -55,6 +56,33 @@ TEST_F(ModelsTest, CellsTileWithoutGapsOrOverlaps) {
     for (int x = 0; x < 2 * CELL; ++x) {
       const bool byNeighbour = cell.IsPainted((x + CELL) % (2 * CELL), (y + CELL / 2) % CELL);
       ASSERT_NE(cell.IsPainted(x, y), byNeighbour) << x << "," << y;
+    }
+  }
+}
+
+// The game spreads the looks over the cells in any order, so they must agree along the border.
+TEST_F(ModelsTest, SlopeLooksMeetWithoutASeam) {
+  constexpr double BORDER = 1.5;
+  for (const Season season : ALL_SEASONS) {
+    const Bitmap untouched = PaintSlopeLook(build_.GetPalette(), season, 0);
+    for (int look = 1; look < SLOPE_LOOKS; ++look) {
+      const Bitmap cell = PaintSlopeLook(build_.GetPalette(), season, look);
+      int differing = 0;
+      for (int row = 0; row < cell.Height(); ++row) {
+        for (int column = 0; column < cell.Width(); ++column) {
+          const double across = (column + 0.5 - CELL) / 2;
+          const double x = row + 0.5 + across;
+          const double y = row + 0.5 - across;
+          const bool onBorder = std::min(x, y) < BORDER || std::max(x, y) > CELL - BORDER;
+          if (onBorder) {
+            EXPECT_EQ(cell.Get(column, row), untouched.Get(column, row))
+                << "look " << look << " at " << column << "," << row;
+          } else if (cell.Get(column, row) != untouched.Get(column, row)) {
+            ++differing;
+          }
+        }
+      }
+      EXPECT_GT(differing, 40) << "look " << look << " shows no relief";
     }
   }
 }

@@ -4,7 +4,9 @@
 
 #include "game/ids/body.h"
 #include "game/ids/head.h"
+#include "game/ids/nude.h"
 #include "game/ids/ski.h"
+#include "game/ids/swim.h"
 #include "game/ids/wear.h"
 
 namespace content {
@@ -97,6 +99,22 @@ TEST(People, HeadsSitOnTheirBodiesInEveryPoseInWear) {
       EXPECT_TRUE(Overlap(Paste(*wear.FindImage(RESWEAR_IMG_RACING_SUIT_CHILD), body),
                           Paste(head, face, 0, childDrop)))
           << seb << ":" << frame;
+    }
+  }
+}
+
+// A guest whose own body shows in the bath has one body picture for robes and swimsuits alike.
+TEST(People, ABathLookSitsInTheCellsOfBothBathingArchives) {
+  const Bitmap& yeti = *People().FindSprites("body")->FindImage(RESBODY_IMG_YETI_BATH);
+  for (const auto& [archive, human] : {std::pair<const char*, int>{"nude", RESNUDE_IMG_ADULT_MALE},
+                                       {"swim", RESSWIM_IMG_ADULT_MALE}}) {
+    const SpriteSet& sprites = *People().FindSprites(archive);
+    for (const auto& [seb, animation] : sprites.Animations()) {
+      for (int frame = 0; frame < animation.FrameCount(); ++frame) {
+        const Record body = LayerOf(animation, frame, 0);
+        EXPECT_TRUE(Overlap(Paste(*sprites.FindImage(human), body), Paste(yeti, body)))
+            << archive << " " << seb << ":" << frame;
+      }
     }
   }
 }

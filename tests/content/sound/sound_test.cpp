@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 #include "content/core/build.h"
 #include "content/core/files.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr double LOUDNESS_TOLERANCE = 0.3;  // LU
 constexpr double LONGEST_EFFECT_SECONDS = 3;
+constexpr double LEAST_DIFFERENCE_DB = 3;  // between the spectra of two effects, band by band
 constexpr double SEAM_SECONDS = 0.05;
 constexpr double QUIETEST_SEAM_DB = -15;  // under the whole piece's level
 
@@ -30,6 +33,29 @@ double RmsDb(const Stereo& mix, size_t from, size_t count) {
     for (size_t i = from; i < from + count; ++i) energy += double(channel[i]) * channel[i];
   }
   return 10 * std::log10(energy / static_cast<double>(2 * count) + 1e-20);
+}
+
+// The levels, in dB of their sum, of the bands of a third of an octave from 100 Hz to 10 kHz.
+std::vector<double> Spectrum(const Stereo& mix) {
+  constexpr int BANDS = 20;
+  constexpr int PROBES = 6;  // frequencies listened to in each band
+  std::vector<double> levels;
+  double total = 0;
+  for (int probe = 0; probe < BANDS * PROBES; ++probe) {
+    const double hertz = 100 * std::exp2(probe / (3.0 * PROBES));
+    const double turn = 2 * std::cos(2 * std::numbers::pi * hertz / SAMPLE_RATE);
+    double last = 0, before = 0;
+    for (size_t i = 0; i < mix[0].size(); ++i) {
+      const double next = mix[0][i] + mix[1][i] + turn * last - before;
+      before = std::exchange(last, next);
+    }
+    if (probe % PROBES == 0) levels.push_back(0);
+    const double power = last * last + before * before - turn * last * before;
+    levels.back() += power;
+    total += power;
+  }
+  for (double& level : levels) level = 10 * std::log10(level / total + 1e-12);
+  return levels;
 }
 
 // The 99th percentile of the steps from one sample to the next.
@@ -90,11 +116,32 @@ TEST_F(SoundTest, LoopsJoinWithoutAClickOrAGap) {
   }
 }
 
-TEST_F(SoundTest, EffectsAreShortAndBeginAndEndInSilence) {
+// Two effects that sound nearly alike would leave the player guessing which thing happened.
+TEST_F(SoundTest, NoTwoEffectsSoundAlike) {
+  std::vector<std::pair<std::string, std::vector<double>>> spectra;
   for (const Recording& recording : recordings_) {
-    if (recording.use != Use::Effect) continue;
-    EXPECT_LT(static_cast<double>(recording.mix[0].size()) / SAMPLE_RATE, LONGEST_EFFECT_SECONDS)
-        << recording.name;
+    if (recording.use == Use::Effect) spectra.emplace_back(recording.name, Spectrum(recording.mix));
+  }
+  for (size_t a = 0; a < spectra.size(); ++a) {
+    for (size_t b = a + 1; b < spectra.size(); ++b) {
+      double difference = 0;
+      for (size_t band = 0; band < spectra[a].second.size(); ++band) {
+        difference += std::abs(spectra[a].second[band] - spectra[b].second[band]);
+      }
+      difference /= static_cast<double>(spectra[a].second.size());
+      EXPECT_GT(difference, LEAST_DIFFERENCE_DB) << spectra[a].first << " and " << spectra[b].first;
+    }
+  }
+}
+
+// What plays once must not click as it starts or stops, nor bring its end round to its start.
+TEST_F(SoundTest, EffectsAreShortAndWhatPlaysOnceBeginsAndEndsInSilence) {
+  for (const Recording& recording : recordings_) {
+    if (recording.loops) continue;
+    if (recording.use == Use::Effect) {
+      EXPECT_LT(static_cast<double>(recording.mix[0].size()) / SAMPLE_RATE, LONGEST_EFFECT_SECONDS)
+          << recording.name;
+    }
     for (const Samples& channel : recording.mix) {
       EXPECT_EQ(channel.front(), 0) << recording.name;
       EXPECT_EQ(channel.back(), 0) << recording.name;

@@ -144,6 +144,15 @@ TEST_F(CampaignTest, ProvesThatANewGameReachesEveryRow) {
   });
 }
 
+TEST_F(CampaignTest, RefusesAKindThatNoRowPutsToUse) {
+  ExpectComplaints({
+      {"tables/race_items.toml", "kind = \"aura\"", "kind = \"boost\"",
+       "no row is of the kind \"aura\""},
+      {"tables/race_skills.toml", "kind = \"long_dash\"", "kind = \"dash_up\"",
+       "no row is of the kind \"long_dash\""},
+  });
+}
+
 TEST_F(CampaignTest, RefusesAMapOnWhichNobodyCouldSki) {
   const std::string map = "map/resort.toml";
   ExpectComplaints({

@@ -8,7 +8,7 @@
 #include "engine/window/screen.h"
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
-#include "framework/app/form_manager_base.h"
+#include "framework/app/screens/form_manager_base.h"
 #include "framework/app/touch/surface_manager_base.h"
 #include "framework/base/config.h"
 #include "framework/platform/device/process_state.h"

@@ -1,4 +1,4 @@
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 
 #include <gtest/gtest.h>
 

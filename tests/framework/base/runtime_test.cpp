@@ -2,12 +2,12 @@
 
 #include "engine/system/debug_log.h"
 #include "engine/system/preferences.h"
-#include "framework/base/calendar.h"
 #include "framework/base/config.h"
-#include "framework/base/jlocale.h"
 #include "framework/base/jthread.h"
 #include "framework/base/log.h"
 #include "framework/base/settings.h"
+#include "framework/base/text/jlocale.h"
+#include "framework/base/time/calendar.h"
 #include "support/sandbox.h"
 
 namespace orvo {

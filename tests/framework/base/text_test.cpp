@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "framework/base/numbers.h"
-#include "framework/base/string_util.h"
-#include "framework/base/url_coding.h"
+#include "framework/base/maths/numbers.h"
+#include "framework/base/text/string_util.h"
+#include "framework/base/text/url_coding.h"
 
 namespace orvo {
 namespace {

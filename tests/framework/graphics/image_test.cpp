@@ -90,6 +90,26 @@ TEST_F(Images, ChangedPixelsAndStandardResolutionShowOnScreen) {
   EXPECT_EQ(image->GetARGBPixels(0, 0, 1, 1), Array<int>{Graphics::LIME});
 }
 
+TEST_F(Images, ADrawnPictureLeavesMainMemoryAndIsReadBackFromTheGpu) {
+  const Shared<Image> image = MakeImage({"RG", "hW"});
+  const auto held = [&] { return image->GetImage()->HoldsPixels(); };
+  EXPECT_TRUE(held());
+  EXPECT_EQ(Show(image, 2), "RG");
+  EXPECT_FALSE(held());
+
+  EXPECT_EQ(image->GetARGBPixels(0, 1, 2, 1), (Array<int>{int(0x80FFFFFF), Graphics::WHITE}));
+  EXPECT_EQ(Graphics::ColorToArgb(image->GetPixel(1, 0)), Graphics::LIME);
+  EXPECT_THROW(image->GetARGBPixels(1, 1, 2, 1), IndexOutOfRangeException);
+  EXPECT_FALSE(held());
+
+  image->SetARGBPixels(1, 0, 1, 1, std::array{Graphics::BLUE});
+  EXPECT_TRUE(held());
+  EXPECT_EQ(Show(image, 2), "RB");
+  EXPECT_FALSE(held());
+  EXPECT_EQ(image->GetARGBPixels(0, 0, 2, 2),
+            (Array<int>{Graphics::RED, Graphics::BLUE, int(0x80FFFFFF), Graphics::WHITE}));
+}
+
 TEST_F(Images, AnImageExpiresOnlyAfterItsFramesAndComesBack) {
   const Shared<Image> image = MakeLazyImage({"R"});
   const Shared<Image> created = Image::CreateImage(1, 1);

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/formats/compressor.h"
 #include "framework/io/codecs.h"
 #include "framework/io/property.h"

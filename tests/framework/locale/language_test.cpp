@@ -2,7 +2,7 @@
 
 #include "framework/app/dialog.h"
 #include "framework/base/config.h"
-#include "framework/base/jlocale.h"
+#include "framework/base/text/jlocale.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/locale/language_config.h"
 #include "framework/locale/translate.h"
@@ -69,6 +69,8 @@ TEST_F(Languages, AKeyMatchesEverySpellingOfItsMarkUp) {
                                                        {"\\<co=00FF00>", "¥<co=00ff00>"}};
   for (const auto& [text, shown] : cases) EXPECT_EQ(LT(text), shown);
   EXPECT_EQ(LT("<0>/<1>/<2>", "甲", 5), "first/5/<2>");
+  EXPECT_EQ(LT("[<0>]", ""), "[]");
+  EXPECT_EQ(LT("[<0>|<1>]", "", ""), "[|]");
 }
 
 TEST_F(Languages, EnglishFallsBackOnTheBuiltInRows) {

@@ -3,9 +3,10 @@
 #include "engine/gpu/bitmap.h"
 #include "engine/system/preferences.h"
 #include "framework/app/dialog.h"
-#include "framework/base/clock_time.h"
 #include "framework/base/jsystem.h"
+#include "framework/base/time/clock_time.h"
 #include "framework/formats/byte_writer.h"
+#include "framework/io/errors.h"
 #include "framework/platform/service/analytics_tracker.h"
 #include "framework/platform/service/lineup.h"
 #include "framework/platform/service/orvo_base.h"
@@ -20,12 +21,16 @@ using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
 
 class Client final : public OrvoBase {
  public:
-  explicit Client(ByteView stored = {}) {
+  enum Disk { ROOMY, FULL, DENIED };
+
+  explicit Client(ByteView stored = {}, Disk disk = ROOMY)
+      : failsToSave(disk == FULL), disk_(disk) {
     instance_ = this;
     Init(101, "", Settings::Current().publicHost, stored, NETWORK_OPTIONAL);
   }
 
   void Save() override {
+    if (disk_ == DENIED) throw NotPermitException(PermissionType::Storage, "read-only");
     if (failsToSave) throw IOException("disk full");
     record = Write();
   }
@@ -33,6 +38,9 @@ class Client final : public OrvoBase {
 
   Bytes record;
   bool failsToSave = false;
+
+ private:
+  Disk disk_;
 };
 
 class Service : public testing::Test, protected support::Sandbox {
@@ -84,6 +92,18 @@ TEST_F(Service, AGarbledLoginKeepsTheStoredIdentityAndDoesNotStopTheStart) {
   EXPECT_TRUE(second.IsStart() && !second.IsLogin());
   EXPECT_EQ(second.GetUserId(), "user-1");
   EXPECT_THROW(second.ConnectLogin(true, false), FormatException);
+}
+
+TEST_F(Service, AFullDiskLetsTheClientStartAndItsNextSaveKeepsTheBootButDeniedStorageStopsIt) {
+  Client full({}, Client::FULL);
+  full.failsToSave = false;
+  full.Save();
+
+  Client next(full.record);
+  next.Start();
+  EXPECT_THAT(Sent("counter.php", "values"), ElementsAre("first_boot+1,boot+2"));
+
+  EXPECT_THROW(Client({}, Client::DENIED), NotPermitException);
 }
 
 TEST_F(Service, EveryCountIsReportedExactlyOnce) {

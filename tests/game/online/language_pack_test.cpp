@@ -1,4 +1,4 @@
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/locale/translate.h"
 #include "game/core/app_data.h"
 #include "online_test.h"

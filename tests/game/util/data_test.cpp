@@ -3,7 +3,7 @@
 #include "framework/base/streams.h"
 #include "game/util/cache_array.h"
 #include "game/util/fix_float.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/lvup_object.h"
 #include "game/util/string_array_stream.h"
 

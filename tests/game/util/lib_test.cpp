@@ -1,4 +1,4 @@
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 #include <gmock/gmock.h>
 

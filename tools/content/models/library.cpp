@@ -6,7 +6,7 @@ namespace content {
 
 // A line that starts in the first column, and the indented lines below it.
 struct ModelLibrary::Block {
-  Statement head;
+  ModelLine head;
   std::vector<std::pair<Where, std::string>> lines;
 };
 
@@ -18,8 +18,8 @@ const std::map<std::string_view, ModelKind> KINDS{
     {"door", ModelKind::DOOR},     {"lift", ModelKind::LIFT},
 };
 
-Statement ParseStatement(const Where& where, std::string_view line) {
-  Statement statement{where};
+ModelLine ParseStatement(const Where& where, std::string_view line) {
+  ModelLine statement{where};
   for (std::string& word : SplitWords(line.substr(0, line.find('#')))) {
     const size_t equals = word.find('=');
     if (equals == std::string::npos) {
@@ -118,7 +118,7 @@ void ModelLibrary::AddModel(const Block& block) {
     }
   }
   for (const auto& [place, line] : block.lines) {
-    Statement statement = ParseStatement(place, line);
+    ModelLine statement = ParseStatement(place, line);
     if (!statement.words.empty()) model.body.push_back(std::move(statement));
   }
 
@@ -147,7 +147,7 @@ void ModelLibrary::AddGrid(const Block& block) {
   grids_.emplace(name, std::move(grid));
 }
 
-void ModelLibrary::AddPaint(const Statement& line) {
+void ModelLibrary::AddPaint(const ModelLine& line) {
   const std::vector<std::string> paints(line.words.begin() + 2, line.words.end());
   Require(paints.size() == SEASON_COUNT, line.where, "give a paint for each season, spring first");
   seasonalPaints_[line.words[1]] = paints;

@@ -11,7 +11,7 @@ namespace content {
 using Settings = std::map<std::string, std::string, std::less<>>;
 
 // One line of a model: its words, then any `name=value` options in the order written.
-struct Statement {
+struct ModelLine {
   Where where;
   std::vector<std::string> words;
   std::vector<std::pair<std::string, std::string>> options;
@@ -27,7 +27,7 @@ struct Model {
   int width = 1;  // in cells
   int height = 1;
   Settings settings;  // a setting written without a value is "yes"
-  std::vector<Statement> body;
+  std::vector<ModelLine> body;
 
   bool Has(std::string_view setting) const { return settings.contains(setting); }
   std::string Get(std::string_view setting, std::string_view otherwise = "") const;
@@ -58,7 +58,7 @@ class ModelLibrary {
 
   void AddModel(const Block& block);
   void AddGrid(const Block& block);
-  void AddPaint(const Statement& line);
+  void AddPaint(const ModelLine& line);
 
   const Palette& palette_;
   std::map<std::string, Model, std::less<>> models_;

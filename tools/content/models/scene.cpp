@@ -36,7 +36,7 @@ struct Scope {
 // One copy of a statement, with its settings filled in and its flags taken out of the words.
 class Instance {
  public:
-  Instance(const Statement& statement, const Scope& outer, int copy)
+  Instance(const ModelLine& statement, const Scope& outer, int copy)
       : scope(outer), where(statement.where), copy_(copy) {
     for (const std::string& word : statement.words) TakeWord(word);
     for (const auto& [name, value] : statement.options) options[name] = Expand(value);
@@ -124,7 +124,7 @@ class Composer {
 
  private:
   bool Holds(const std::string& condition) const;
-  std::vector<Vec3> CopyOffsets(const Statement& statement, const Scope& scope) const;
+  std::vector<Vec3> CopyOffsets(const ModelLine& statement, const Scope& scope) const;
   Affine Pose(const Instance& line, const Vec3& pivot) const;
   void Add(const Instance& line);
   void AddProp(const Instance& line);
@@ -151,7 +151,7 @@ bool Composer::Holds(const std::string& condition) const {
 }
 
 // None when an `if=` fails. Each `row=count,dx,dy,dz` repeats all the copies so far.
-std::vector<Vec3> Composer::CopyOffsets(const Statement& statement, const Scope& scope) const {
+std::vector<Vec3> Composer::CopyOffsets(const ModelLine& statement, const Scope& scope) const {
   std::vector<Vec3> offsets(1);
   for (const auto& [name, value] : statement.options) {
     if (name == "if" && !Holds(value)) return {};
@@ -172,7 +172,7 @@ std::vector<Vec3> Composer::CopyOffsets(const Statement& statement, const Scope&
 void Composer::AddModel(const Model& model, const Scope& scope) {
   Require(scope.nesting < DEEPEST_NESTING, model.where, "the model contains itself");
 
-  for (const Statement& statement : model.body) {
+  for (const ModelLine& statement : model.body) {
     int copy = 0;
     for (const Vec3& offset : CopyOffsets(statement, scope)) {
       Instance line(statement, scope, copy++);

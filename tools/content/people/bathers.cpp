@@ -14,6 +14,43 @@ constexpr int LAYER_BODY = 0;
 constexpr Box SHADOW_CELL{0, 0, 12, 6};
 constexpr Box RIPPLE_CELL{0, 6, 18, 8};
 
+// The robes, the swimsuits and the bath looks of guests whose own bodies show, on one sheet: the
+// game draws a guest's bath look (a body picture) with the records of either archive.
+class BathSheet {
+ public:
+  explicit BathSheet(Build& build) : wardrobe_(build, "bathers") {
+    AddLooks("nude", "RESNUDE_IMG_", ROBES);
+    AddLooks("swim", "RESSWIM_IMG_", SWIMSUITS);
+    AddLooks("body", "RESBODY_IMG_", OWN_BODIES);
+  }
+
+  Record Place(const Stance& stance) { return bodies_.Place(LAYER_BODY, stance); }
+
+  void Publish(Build& build) const {
+    bodies_.Publish(build.Sprites("nude"), ROBES, SWIMSUITS);
+    bodies_.Publish(build.Sprites("swim"), SWIMSUITS, OWN_BODIES);
+    bodies_.Publish(build.Sprites("body"), OWN_BODIES, END);
+  }
+
+ private:
+  // Where each archive's pictures are numbered on the shared sheet.
+  static constexpr int ROBES = 0;
+  static constexpr int SWIMSUITS = 1000;
+  static constexpr int OWN_BODIES = 2000;
+  static constexpr int END = 3000;
+
+  void AddLooks(const std::string& table, const std::string& prefix, int first) {
+    for (const Entry& bather : wardrobe_[table].Children()) {
+      const Figure figure{Outfit().With(wardrobe_.Root()).With(bather), ReadAge(bather)};
+      bodies_.AddPicture(first + bather.Id(prefix, bather.Name()),
+                         [figure](const Stance& stance) { return figure.Render(stance); });
+    }
+  }
+
+  Source wardrobe_;
+  Sheet bodies_;
+};
+
 struct BathingArchive {
   const char* name;
   const char* prefix;
@@ -33,19 +70,10 @@ Bitmap ShadowAndRipple(const Palette& palette) {
   return picture;
 }
 
-void BuildArchive(Build& build, const BathingArchive& archive) {
-  const Source wardrobe(build, "bathers");
+void BuildArchive(Build& build, const BathingArchive& archive, BathSheet& bodies) {
   const Source clips(build, "clips");
-  const std::string prefix = archive.prefix;
   SpriteSet& sprites = build.Sprites(archive.name);
   PoseBook poses(build);
-
-  Sheet bodies;
-  for (const Entry& bather : wardrobe[archive.name].Children()) {
-    const Figure figure{Outfit().With(wardrobe.Root()).With(bather), ReadAge(bather)};
-    bodies.AddPicture(bather.Id(prefix + "IMG_", bather.Name()),
-                      [figure](const Stance& stance) { return figure.Render(stance); });
-  }
 
   const auto layers = [&](const Entry&, int, Stance stance) {
     const Box cell = stance.pose->sink > 0 ? RIPPLE_CELL : SHADOW_CELL;
@@ -53,18 +81,20 @@ void BuildArchive(Build& build, const BathingArchive& archive) {
     return std::vector{
         grounded ? Record::Piece(archive.shadowLayer, cell, -cell.width / 2, -cell.height / 2)
                  : Record(),
-        bodies.Place(LAYER_BODY, stance), HeadRecord(ViewOf(stance), NeckOf(stance))};
+        bodies.Place(stance), HeadRecord(ViewOf(stance), NeckOf(stance))};
   };
-  AddClips(clips[archive.name], {prefix + "SEB_", false, layers}, poses, sprites);
-  bodies.Publish(sprites);
+  AddClips(clips[archive.name], {std::string(archive.prefix) + "SEB_", false, layers}, poses,
+           sprites);
   sprites.SetImage(archive.shadowImage, ShadowAndRipple(build.GetPalette()));
 }
 
 }  // namespace
 
 void BuildBathers(Build& build) {
-  BuildArchive(build, {"nude", "RESNUDE_", 3, game::RESNUDE_IMG_SHADOW});
-  BuildArchive(build, {"swim", "RESSWIM_", 20, game::RESSWIM_IMG_SHADOW});
+  BathSheet bodies(build);
+  BuildArchive(build, {"nude", "RESNUDE_", 3, game::RESNUDE_IMG_SHADOW}, bodies);
+  BuildArchive(build, {"swim", "RESSWIM_", 20, game::RESSWIM_IMG_SHADOW}, bodies);
+  bodies.Publish(build);
 
   const Source wardrobe(build, "bathers");
   const Source heads(build, "heads");

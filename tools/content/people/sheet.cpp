@@ -1,6 +1,7 @@
 #include "content/people/sheet.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace content::people {
 
@@ -35,9 +36,14 @@ Record Sheet::Place(int layerCode, const Stance& stance) {
 }
 
 void Sheet::Publish(SpriteSet& sprites) const {
+  Publish(sprites, 0, std::numeric_limits<int>::max());
+}
+
+void Sheet::Publish(SpriteSet& sprites, int first, int end) const {
   std::map<int, std::vector<Bitmap>> looks;
   for (const Picture& picture : pictures_) {
-    Bitmap& bitmap = looks[picture.index].emplace_back(WIDTH, shelf_.Bottom());
+    if (picture.index < first || picture.index >= end) continue;
+    Bitmap& bitmap = looks[picture.index - first].emplace_back(WIDTH, shelf_.Bottom());
     for (const Sprite& cell : picture.cells) bitmap.Draw(cell.bitmap, cell.x, cell.y);
   }
   for (auto& [index, bitmaps] : looks) sprites.SetImage(index, std::move(bitmaps));

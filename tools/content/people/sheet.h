@@ -22,6 +22,8 @@ class Sheet {
 
   Record Place(int layerCode, const Stance& stance);
   void Publish(SpriteSet& sprites) const;
+  // Only the pictures numbered from `first` up to `end`, counted from `first`.
+  void Publish(SpriteSet& sprites, int first, int end) const;
 
  private:
   static constexpr int WIDTH = 256;

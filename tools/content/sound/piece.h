@@ -19,7 +19,7 @@ enum class Use { Music, Effect };
 constexpr double MUSIC_LOUDNESS = -16;
 constexpr double EFFECT_LOUDNESS = -14;
 
-// Plays one piece of music or one effect, at the loudness that all of its use share.
+// Plays one piece of music or one effect, as loud as all the others of its use.
 Stereo Perform(const toml::table& piece, const Instruments& instruments, Use use);
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/tables/table_stage.h"
 
+#include "content/tables/coverage.h"
 #include "content/tables/map/map_file.h"
 #include "content/tables/map/map_rules.h"
 #include "content/tables/marker_rules.h"
@@ -93,6 +94,7 @@ void BuildTables(Build& build) {
 
   campaign.CheckAllRead();
   campaign.GetUnlocks().CheckAllReachable();
+  CheckEveryKindInUse(campaign);
   CheckPoseCues(build);
 }
 

@@ -27,4 +27,10 @@ inline const Vocabulary EQUIPMENT_KINDS{"ski",  "board", "sled",    "scooter",
                                         "wear", "hat",   "glasses", "earmuffs"};
 inline const Vocabulary STYLES{"ski", "board", "sled"};
 
+inline const Vocabulary LIFT_KINDS{"chair", "gondola", "bowl"};
+inline const Vocabulary RACE_ITEM_KINDS{"boost", "heal", "aura", "tension", "charge"};
+inline const Vocabulary RACE_SKILL_KINDS{"long_dash",    "dash_up",    "good_landing", "appeal",
+                                         "high_tension", "cold_guard", "ski",          "board",
+                                         "sled",         "high_jump"};
+
 }  // namespace content

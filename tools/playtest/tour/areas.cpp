@@ -6,6 +6,8 @@ void TourStartup(Tour& tour);
 void TourMap(Tour& tour);
 void TourMenus(Tour& tour);
 void TourFacilities(Tour& tour);
+void TourPeople(Tour& tour);
+void TourRooms(Tour& tour);
 void TourResearch(Tour& tour);
 void TourManagement(Tour& tour);
 void TourRecords(Tour& tour);
@@ -19,6 +21,8 @@ orvo::Array<Area> Areas() {
       {"map", TourMap},                //
       {"menus", TourMenus},            //
       {"facilities", TourFacilities},  //
+      {"people", TourPeople},          //
+      {"rooms", TourRooms},            //
       {"research", TourResearch},      //
       {"management", TourManagement},  //
       {"records", TourRecords},        //

@@ -18,6 +18,7 @@ using namespace game;
 using support::GameDriver;
 
 constexpr int PRESSES = 200;
+constexpr int PRIZE_TEXT_FRAMES = 60;
 
 void UnlockRacing() {
   for (const auto& rally : App().rallyDataList_) rally->SetFound();
@@ -123,7 +124,11 @@ void TourCourse(Tour& tour, const std::string& name, int tournament) {
     const Racer& player = race->GetPlayer();
     tour.Picture("start");
 
-    SkipTo(driver, *race, RaceForm::STEP_PLAY, 30);
+    // The field is still together just after the start.
+    SkipTo(driver, *race, RaceForm::STEP_PLAY, 12);
+    tour.Picture("off");
+
+    driver.Skip(18);
     driver.Press(RaceForm::DASH_KEY);
     driver.Press(RaceForm::ITEM_KEYS[1]);
     driver.Press(RaceForm::ITEM_KEYS[2]);
@@ -190,6 +195,8 @@ void TourResults(Tour& tour) {
     driver.Step(150);
     tour.Picture("podium");
     PressUntil(driver, "the map", [&] { return !race->IsAlive(); });
+    // The prize's window has written out its text.
+    driver.Step(PRIZE_TEXT_FRAMES);
   });
 }
 

@@ -1,7 +1,7 @@
 #include "playtest/tour/tour.h"
 
 #include "engine/core/files.h"
-#include "framework/base/string_ex.h"
+#include "framework/base/text/string_ex.h"
 #include "game/core/game_constants.h"
 #include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"

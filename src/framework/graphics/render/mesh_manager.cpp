@@ -1,8 +1,8 @@
 #include "framework/graphics/render/mesh_manager.h"
 
 #include "framework/app/application.h"
-#include "framework/app/form_base.h"
-#include "framework/app/form_manager_base.h"
+#include "framework/app/screens/form_base.h"
+#include "framework/app/screens/form_manager_base.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/graphics/render/material.h"

@@ -3,8 +3,8 @@
 #include <map>
 #include <ranges>
 
-#include "framework/base/numbers.h"
-#include "framework/base/string_util.h"
+#include "framework/base/maths/numbers.h"
+#include "framework/base/text/string_util.h"
 #include "framework/locale/language.h"
 #include "framework/media/resource_manager.h"
 

@@ -1,7 +1,7 @@
 #include "framework/media/text/markup.h"
 
-#include "framework/base/numbers.h"
-#include "framework/base/string_util.h"
+#include "framework/base/maths/numbers.h"
+#include "framework/base/text/string_util.h"
 #include "framework/graphics/anchor.h"
 
 namespace orvo {

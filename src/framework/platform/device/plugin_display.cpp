@@ -1,6 +1,6 @@
 #include "engine/window/screen.h"
 #include "framework/base/settings.h"
-#include "framework/base/string_ex.h"
+#include "framework/base/text/string_ex.h"
 #include "framework/media/fep_panel.h"
 #include "framework/platform/device/device_call.h"
 #include "framework/platform/device/orvo_plugin.h"

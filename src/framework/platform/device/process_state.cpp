@@ -1,7 +1,7 @@
 #include "framework/platform/device/process_state.h"
 
-#include "framework/base/clock_time.h"
-#include "framework/base/jlocale.h"
+#include "framework/base/text/jlocale.h"
+#include "framework/base/time/clock_time.h"
 #include "framework/io/asset_reader.h"
 #include "framework/io/codecs.h"
 #include "framework/io/http.h"

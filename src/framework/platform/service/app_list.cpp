@@ -2,8 +2,8 @@
 
 #include "framework/base/config.h"
 #include "framework/base/log.h"
-#include "framework/base/numbers.h"
-#include "framework/base/string_util.h"
+#include "framework/base/maths/numbers.h"
+#include "framework/base/text/string_util.h"
 #include "framework/io/codecs.h"
 #include "framework/io/storage.h"
 #include "framework/io/stream_util.h"

@@ -3,11 +3,11 @@
 #include <numeric>
 
 #include "framework/base/config.h"
-#include "framework/base/jrandom.h"
 #include "framework/base/log.h"
-#include "framework/base/numbers.h"
+#include "framework/base/maths/jrandom.h"
+#include "framework/base/maths/numbers.h"
 #include "framework/base/settings.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/formats/compressor.h"
 #include "framework/graphics/image.h"
 #include "framework/io/jar_inflater.h"

@@ -1,7 +1,7 @@
 #include "framework/platform/service/orvo_base.h"
 
-#include "framework/base/clock_time.h"
 #include "framework/base/log.h"
+#include "framework/base/time/clock_time.h"
 #include "framework/io/stream_util.h"
 #include "framework/platform/device/device_call.h"
 #include "framework/platform/device/orvo_plugin.h"

@@ -1,9 +1,10 @@
 #include "framework/app/dialog.h"
-#include "framework/app/form_manager_base.h"
+#include "framework/app/screens/form_manager_base.h"
 #include "framework/base/jthread.h"
 #include "framework/base/log.h"
 #include "framework/base/settings.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
+#include "framework/io/errors.h"
 #include "framework/locale/language.h"
 #include "framework/platform/device/device_call.h"
 #include "framework/platform/device/orvo_plugin.h"
@@ -78,7 +79,15 @@ void OrvoBase::Init(int version, const std::string& devHost, const std::string& 
   host_ = WithScheme(UsesDevelopmentServer() ? devHost : pubHost) + "/";
   CountBoot();
   init_ = true;
-  Save();
+  // On a full disk the game still starts, and its next save takes the record along. Storage that
+  // is denied altogether keeps ending the start with its own message.
+  try {
+    Save();
+  } catch (const NotPermitException&) {
+    throw;
+  } catch (const std::exception& error) {
+    Log::Info(error);
+  }
 }
 
 // A user id is only good on the server that gave it out.

@@ -3,7 +3,7 @@
 #include "game/actors/human_base.h"
 #include "game/core/app_data.h"
 #include "game/map/map.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 

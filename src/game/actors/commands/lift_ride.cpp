@@ -1,7 +1,7 @@
 // Queuing for a lift, stepping into a car and sliding off at the top. The car itself takes guests
 // out of the queue and carries them.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "game/actors/actor_tools.h"
 #include "game/actors/commands/handlers.h"
 #include "game/map/map.h"

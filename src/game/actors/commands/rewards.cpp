@@ -1,6 +1,6 @@
 // Interest and experience, which run from a guest into its kind's meters while the player watches.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/locale/translate.h"
 #include "game/actors/actor_tools.h"
 #include "game/actors/commands/handlers.h"

@@ -1,6 +1,6 @@
 // Drawing a guest, its tracks, and the meters and balloons over its head.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "game/actors/actor_tools.h"
 #include "game/actors/commands/handlers.h"

@@ -1,4 +1,4 @@
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "game/actors/actor_tools.h"
 #include "game/ids/com.h"
 #include "game/ids/effect.h"

@@ -1,6 +1,6 @@
 // Strength, hunger, thirst and money, and what a guest's experiences earn for its kind.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "game/actors/actor_tools.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/data/goods/food.h"

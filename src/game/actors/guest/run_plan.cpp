@@ -1,7 +1,7 @@
 // Planning a run: a zigzag walk over the blocks of the piste, then a line of targets through it.
 
 #include "framework/base/config.h"
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "game/actors/actor_tools.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/data/goods/ski.h"

@@ -1,6 +1,6 @@
 // Speed, braking, headings and jumps, and the slopes on which a lesson can start.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "game/actors/actor_tools.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/data/goods/ski.h"

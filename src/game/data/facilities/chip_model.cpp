@@ -8,7 +8,7 @@
 #include "game/ids/chip.h"
 #include "game/ids/markers.h"
 #include "game/map/map.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include "game/map/buildings/building.h"
 #include "game/map/map.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

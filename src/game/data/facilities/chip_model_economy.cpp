@@ -4,7 +4,7 @@
 #include "game/data/goods/harvest.h"
 #include "game/map/map.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

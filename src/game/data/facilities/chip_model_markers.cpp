@@ -3,7 +3,7 @@
 #include "game/data/sprite_layers.h"
 #include "game/ids/markers.h"
 #include "game/map/map.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/data/levels.h"
 #include "game/ids/com.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
 namespace game {

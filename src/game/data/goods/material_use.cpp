@@ -3,7 +3,7 @@
 #include "framework/io/stream_util.h"
 #include "game/core/app_data.h"
 #include "game/data/goods/harvest.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/data/progress/sponsor.h"
 #include "game/data/sprite_layers.h"
 #include "game/ids/ski.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
 namespace game {

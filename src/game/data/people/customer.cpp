@@ -6,7 +6,7 @@
 #include "game/data/goods/ski.h"
 #include "game/data/levels.h"
 #include "game/data/tournaments/race_tables.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "game/ids/clerk.h"
 #include "game/ids/game.h"
 #include "game/map/buildings/building_objects.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
 namespace game {

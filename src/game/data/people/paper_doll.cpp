@@ -15,7 +15,7 @@
 #include "game/ids/nude.h"
 #include "game/ids/swim.h"
 #include "game/ids/wear.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

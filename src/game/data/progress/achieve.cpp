@@ -1,6 +1,6 @@
 #include "game/data/progress/achieve.h"
 
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/io/stream_util.h"
 #include "framework/locale/translate.h"
 #include "game/core/app_data.h"
@@ -17,7 +17,7 @@
 #include "game/map/map.h"
 #include "game/state/get.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
 namespace game {

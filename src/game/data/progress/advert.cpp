@@ -4,7 +4,7 @@
 #include "game/core/app_data.h"
 #include "game/ids/window.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
 namespace game {

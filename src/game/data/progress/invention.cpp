@@ -15,7 +15,7 @@
 #include "game/data/story/talk.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
 namespace game {

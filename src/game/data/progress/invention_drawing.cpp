@@ -17,7 +17,7 @@
 #include "game/ids/ski.h"
 #include "game/ids/window.h"
 #include "game/map/lifts/lift_model.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
 #include "game/ids/com.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
 namespace game {

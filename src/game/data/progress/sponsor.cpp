@@ -10,7 +10,7 @@
 #include "game/ids/event_ids.h"
 #include "game/ids/window.h"
 #include "game/menus/sub_form.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
 namespace game {

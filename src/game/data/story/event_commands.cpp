@@ -20,7 +20,7 @@
 #include "game/state/delay_event.h"
 #include "game/state/get.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/core/app_data.h"
 #include "game/data/sprite_layers.h"
 #include "game/ids/hisyo.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
 namespace game {

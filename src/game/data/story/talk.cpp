@@ -1,6 +1,6 @@
 #include "game/data/story/talk.h"
 
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/text_layout.h"

@@ -5,7 +5,7 @@
 #include "game/data/progress/sponsor.h"
 #include "game/ids/com.h"
 #include "game/ids/window.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "game/data/people/customer.h"
 #include "game/data/story/event_data.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
 namespace game {

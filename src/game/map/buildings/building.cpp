@@ -6,7 +6,7 @@
 #include "game/data/facilities/chip_model.h"
 #include "game/data/goods/harvest.h"
 #include "game/map/map.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

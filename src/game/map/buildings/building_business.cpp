@@ -10,7 +10,7 @@
 #include "game/data/people/customer.h"
 #include "game/map/buildings/building.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

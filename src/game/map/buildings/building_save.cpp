@@ -9,7 +9,7 @@
 #include "game/map/map_file.h"
 #include "game/map/record_io.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
 namespace game {

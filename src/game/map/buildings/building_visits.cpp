@@ -7,7 +7,7 @@
 #include "game/ids/swim.h"
 #include "game/map/buildings/building.h"
 #include "game/map/map.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 // The light of the time of day, and the pools that lamps throw at night.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/map/buildings/building.h"

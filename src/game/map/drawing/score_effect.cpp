@@ -1,6 +1,6 @@
 #include "game/map/drawing/score_effect.h"
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
@@ -16,7 +16,7 @@
 #include "game/map/buildings/building.h"
 #include "game/map/map.h"
 #include "game/screens/map/game_form.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

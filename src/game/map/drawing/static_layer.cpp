@@ -1,8 +1,8 @@
 // The ground, drawn once after each change and reused for every frame.
 
-#include "framework/base/geometry.h"
 #include "framework/base/jsystem.h"
 #include "framework/base/log.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
@@ -63,6 +63,19 @@ void DrawGroundModel(Graphics& g, const MapChip& chip, Point at, int modelID, in
   if (const Shared<Seb> seb = App().chipModelList_[modelID]->GetSeb(PLAIN_DIR)) {
     chip.DrawMapChip(g, at.x, at.y, *seb, frame, Seb::ALL_LAYERS);
   }
+}
+
+// Open slope comes in several looks, spread over the cells so that a wide run shows relief rather
+// than one picture over and over. The looks meet without a seam in any order.
+int GetSlopeLook(const MapChip& chip) {
+  const Shared<Seb> seb = App().chipModelList_[FACILITY_SLOPE]->GetSeb(PLAIN_DIR);
+  const int looks = seb ? seb->GetMaxFrame() : 1;
+  if (looks <= 1) return 0;
+
+  uint32_t bits =
+      static_cast<uint32_t>(chip.ax_) * 374761393U + static_cast<uint32_t>(chip.ay_) * 668265263U;
+  bits = (bits ^ bits >> 13) * 1274126177U;
+  return static_cast<int>((bits ^ bits >> 16) % static_cast<uint32_t>(looks));
 }
 
 // Crags and the like overlap their neighbours, so they wait until all flat ground is drawn.
@@ -142,7 +155,7 @@ void MapChip::DrawOffScreen(Graphics& g, int ofsX, int ofsY) {
   } else if (IsSlopeEdge()) {
     DrawGroundModel(g, *this, at, FACILITY_SLOPE_PARTS, groundFrame_);
   } else if (IsSlope()) {
-    DrawGroundModel(g, *this, at, FACILITY_SLOPE, 0);
+    DrawGroundModel(g, *this, at, FACILITY_SLOPE, GetSlopeLook(*this));
   } else if (IsFloor()) {
     // Indoors the time of day makes no difference.
     const ChipModel& floor = *GetGroundModel();

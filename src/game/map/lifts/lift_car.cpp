@@ -6,7 +6,7 @@
 #include "game/data/people/balloon_data.h"
 #include "game/map/drawing/sprite_layers.h"
 #include "game/map/lifts/lift_model.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/screens/map/game_form.h"
 #include "game/screens/map/palette/build_command.h"
 #include "game/screens/startup/my_config.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {
@@ -45,15 +45,26 @@ void DrawRoof(Graphics& g, const LiftNode& station, int ofsX, int ofsY) {
                 seb.GetLayersNum() - 2);
 }
 
+// A cable takes the light of the cell that it leaves, so that it darkens at dusk and at night
+// like everything under it.
+int LitStrand(int color, const LightColor& light) {
+  const auto channel = [&](int shift, float share) {
+    return std::clamp(ToInt(static_cast<float>(color >> shift & 0xFF) * share), 0, 255);
+  };
+  return OpaqueColor(channel(16, light.r), channel(8, light.g), channel(0, light.b));
+}
+
 }  // namespace
 
 void LiftSet::DrawWire(Graphics& g, int ofsX, int ofsY) const {
   for (int i = 1; i < node_.Length(); i++) {
     const LiftNode::WirePoints from = node_[i - 1]->GetWirePos(true, ofsX, ofsY);
     const LiftNode::WirePoints to = node_[i]->GetWirePos(false, ofsX, ofsY);
+    const LightColor light =
+        node_[i - 1]->parent_ ? node_[i - 1]->parent_->GetLight() : LightColor{};
 
     for (int strand = 0; strand < from.Length(); strand++) {
-      g.SetColor(strand % 2 == 0 ? DARK_STRAND : LIGHT_STRAND);
+      g.SetColor(LitStrand(strand % 2 == 0 ? DARK_STRAND : LIGHT_STRAND, light));
       g.DrawLine(from[strand].x, from[strand].y, to[strand].x, to[strand].y);
     }
   }

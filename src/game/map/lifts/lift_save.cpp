@@ -6,7 +6,7 @@
 #include "game/map/lifts/lift_model.h"
 #include "game/map/map.h"
 #include "game/map/record_io.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "framework/base/config.h"
 #include "framework/base/log.h"
 #include "game/map/map_base.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
 #include "game/ui/form_manager.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/scroll_list.h"
 
 namespace game {

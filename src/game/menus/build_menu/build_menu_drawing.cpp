@@ -15,7 +15,7 @@
 #include "game/screens/map/map_form_base.h"
 #include "game/state/player.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/scroll_list.h"
 
 namespace game {

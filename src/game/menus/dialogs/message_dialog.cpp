@@ -1,6 +1,6 @@
 // A message with buttons, and the window of a manual save, which looks the same.
 #include "framework/base/log.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/locale/translate.h"
 #include "framework/media/text_layout.h"
 #include "game/menus/dialogs/dialog_kinds.h"

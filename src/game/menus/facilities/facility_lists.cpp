@@ -13,7 +13,7 @@
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/kit/page_layout.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/scroll_list.h"
 
 namespace game {

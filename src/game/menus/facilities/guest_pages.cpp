@@ -11,7 +11,7 @@
 #include "game/map/buildings/build_combo.h"
 #include "game/map/buildings/building.h"
 #include "game/menus/facilities/facility_pages.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/scroll_list.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // Opens the next hidden part of the hotel: the camera glides there and the cells appear in smoke.
 // An area in several pieces is shown one piece at a time.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/data/land/develop_area.h"
@@ -14,7 +14,7 @@
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
 #include "game/ui/form_manager.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
 #include "game/menus/facilities/level_gains.h"
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
 #include "game/ids/com.h"
 #include "game/menus/kit/page_layout.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/lvup_object.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 #include "game/menus/research/research_menus.h"
 #include "game/screens/map/game_form.h"
 #include "game/ui/form_manager.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -16,7 +16,7 @@
 #include "game/menus/tuning/tuning_menus.h"
 #include "game/state/player.h"
 #include "game/ui/form_manager.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/scroll_list.h"
 
 namespace game {

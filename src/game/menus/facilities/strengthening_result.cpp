@@ -2,7 +2,7 @@
 
 #include <ranges>
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/seb.h"
 #include "game/data/facilities/chip_model.h"
@@ -19,7 +19,7 @@
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/kit/page_layout.h"
 #include "game/state/get.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/ids/com.h"
 #include "game/ids/window.h"
 #include "game/menus/kit/page_layout.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 

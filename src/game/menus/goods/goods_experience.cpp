@@ -1,6 +1,6 @@
 // Counts experience up for the goods of a menu, ten to a page, and shows each level gained.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
 #include "game/data/facilities/chip_model.h"
@@ -12,7 +12,7 @@
 #include "game/menus/goods/goods_menus.h"
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/kit/page_layout.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -18,7 +18,7 @@
 #include "game/menus/kit/menu_drawing.h"
 #include "game/menus/sub_form.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

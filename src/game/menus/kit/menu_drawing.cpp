@@ -1,6 +1,6 @@
 #include "game/menus/kit/menu_drawing.h"
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/locale/translate.h"
 #include "game/core/app_data.h"
 #include "game/data/sprite_layers.h"
@@ -9,7 +9,7 @@
 #include "game/ids/window.h"
 #include "game/menus/sub_form.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
 // Ornaments, and lines of text that act as buttons.
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
 #include "game/menus/kit/menu_drawing.h"
 #include "game/menus/sub_form.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/menus/kit/page_layout.h"
 
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/text_layout.h"
@@ -9,7 +9,7 @@
 #include "game/menus/sub_form.h"
 #include "game/screens/map/map_form_base.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/scroll_list.h"
 
 namespace game {

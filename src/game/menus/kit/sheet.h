@@ -1,7 +1,7 @@
 // The standard window of the management and records menus, and what they commonly put on it.
 #pragma once
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
 #include "game/ids/com.h"
@@ -9,7 +9,7 @@
 #include "game/menus/kit/menu_drawing.h"
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/kit/menu_scrolling.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "game/menus/lifts/lift_kinds.h"
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

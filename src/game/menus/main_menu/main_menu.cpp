@@ -6,7 +6,7 @@
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/main_menu/main_menu_kinds.h"
 #include "game/screens/map/game_form.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

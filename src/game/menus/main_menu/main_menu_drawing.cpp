@@ -1,4 +1,4 @@
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/text_layout.h"
@@ -15,7 +15,7 @@
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {
@@ -67,19 +67,23 @@ void DrawResearchPanel(Graphics& g, const Rect& tab) {
   constexpr int MOST_ICONS = 4;
   constexpr int BAR_WIDTH = 28;
 
+  // Raised, so that the bars end above the sponsors' tag on the next tab.
+  constexpr int LIFT = 5;
+
   const Array<Ptr<Invention>>& running = Resort().createInvention_;
   if (running.empty()) return;
 
+  const int top = tab.y - LIFT;
   for (int i = 0; i < std::min(running.Length(), MOST_ICONS); i++) {
     const int x = tab.Right() + 5 + 30 * i;
-    running[i]->DrawIcon(g, x, tab.y);
+    running[i]->DrawIcon(g, x, top);
     g.SetColor(Graphics::BLACK);
-    g.FillRect(x, tab.y + 26, BAR_WIDTH, 2);
+    g.FillRect(x, top + 26, BAR_WIDTH, 2);
     g.SetColor(27, 234, 16);
     if (const int done = running[i]->GetExeRatio() * BAR_WIDTH / 100; done > 0)
-      g.FillRect(x, tab.y + 26, done, 2);
+      g.FillRect(x, top + 26, done, 2);
   }
-  DrawStatusTag(g, tab.Right() + 5, tab.y - 14, 0, LT("生成中 <0>个", running.Length()));
+  DrawStatusTag(g, tab.Right() + 5, top - 14, 0, LT("生成中 <0>个", running.Length()));
 }
 
 void DrawTabMarks(SubForm& menu, Graphics& g, State::TabId id, int y) {

@@ -80,10 +80,22 @@ std::string UnitOf(int type) {
   return type == Ranking::TYPE_MONEY ? "G" : "pt";
 }
 
+// The largest size up to the current one at which the text, with its outline, fits in `room`.
+int FittingSize(Graphics& g, const std::string& text, int room) {
+  constexpr int SMALLEST_FONT = 6;
+  constexpr int OUTLINE = 2;
+  int size = g.GetFont().GetHeight();
+  for (; size > SMALLEST_FONT; size--) {
+    const FontScope font(g, size);
+    if (g.StringWidth(LT(text)) + OUTLINE <= room) break;
+  }
+  return size;
+}
+
 // White with an outline, centred at x, and smaller when it would be wider than `room`.
 void DrawOutlined(Graphics& g, const std::string& text, int x, int y, int room, int outline) {
   const int fullSize = g.GetFont().GetHeight();
-  const int size = fullSize * room / std::max(g.StringWidth(LT(text)), room);
+  const int size = FittingSize(g, text, room);
   const FontScope font(g, size);
   g.SetColor(Graphics::WHITE);
   const int top = y + (fullSize - size) / 2;
@@ -144,7 +156,8 @@ int RowTop(int type) {
 void DrawRow(Graphics& g, int x, int type, const Row& row) {
   const int y = RowTop(type);
   App().resWindow_->DrawSeb(g, x, y, RESWINDOW_SEB_SEASON_ROW);
-  DrawOutlined(g, Ranking::TYPE_SHORT_LIST[type], x + 24, y + 7, 42, OpaqueColor(123, 37, 37));
+  // Inside the red tag, which is 46 wide, with a margin at each end.
+  DrawOutlined(g, Ranking::TYPE_SHORT_LIST[type], x + 25, y + 7, 40, OpaqueColor(123, 37, 37));
   DrawPlace(g, x, y, type, row);
   DrawValues(g, x, y, type, row);
 }

@@ -12,7 +12,7 @@
 #include "game/menus/kit/page_layout.h"
 #include "game/menus/research/research_kinds.h"
 #include "game/menus/research/research_menus.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/scroll_list.h"
 
 namespace game {

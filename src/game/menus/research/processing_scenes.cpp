@@ -16,7 +16,7 @@
 #include "game/menus/research/research_kinds.h"
 #include "game/menus/research/research_menus.h"
 #include "game/state/get.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/menus/research/research_kinds.h"
 #include "game/menus/research/research_menus.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/scroll_list.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // A project's life outside its menu: the talks when it is found, started and ended, and its reward.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
 #include "game/data/facilities/chip_model.h"
@@ -23,7 +23,7 @@
 #include "game/menus/research/research_menus.h"
 #include "game/state/get.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,5 @@
 // Rewards slide in one after another and are stamped; the player has them all on confirming.
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/media/resource_manager.h"
 #include "game/data/facilities/wall_door.h"
 #include "game/data/story/event_data.h"

@@ -22,7 +22,7 @@
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/rewards/reward_kinds.h"
 #include "game/state/get.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,5 @@
 // Invisible windows that keep the player's input from the map while its camera moves.
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "game/core/app_data.h"
 #include "game/menus/story/story_kinds.h"
 #include "game/screens/map/game_form.h"

@@ -11,7 +11,7 @@
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/story/story_kinds.h"
 #include "game/ui/form_manager.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

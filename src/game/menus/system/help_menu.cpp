@@ -8,7 +8,7 @@
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/system/system_kinds.h"
 #include "game/screens/startup/my_config.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/scroll_list.h"
 
 namespace game {

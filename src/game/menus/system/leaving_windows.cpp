@@ -11,7 +11,7 @@
 #include "game/online/friends/friend_form.h"
 #include "game/screens/startup/title_form.h"
 #include "game/ui/form_manager.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/menus/kit/menu_drawing.h"
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/system/system_kinds.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/scroll_list.h"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include "game/menus/tuning/tuning_kinds.h"
 #include "game/menus/tuning/tuning_menus.h"
 #include "game/race/menus/equip_grid.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

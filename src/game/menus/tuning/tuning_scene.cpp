@@ -3,7 +3,7 @@
 
 #include <ranges>
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/seb.h"
@@ -23,7 +23,7 @@
 #include "game/menus/tuning/tuning_kinds.h"
 #include "game/menus/tuning/tuning_menus.h"
 #include "game/state/get.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

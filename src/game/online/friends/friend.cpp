@@ -1,8 +1,8 @@
 #include "game/online/friends/friend.h"
 
-#include "framework/base/numbers.h"
-#include "framework/base/string_util.h"
-#include "framework/base/url_coding.h"
+#include "framework/base/maths/numbers.h"
+#include "framework/base/text/string_util.h"
+#include "framework/base/text/url_coding.h"
 #include "framework/io/stream_util.h"
 #include "framework/locale/language.h"
 

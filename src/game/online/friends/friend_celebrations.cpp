@@ -1,4 +1,4 @@
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/io/property.h"
 #include "framework/locale/translate.h"
@@ -166,7 +166,7 @@ void FriendForm::DrawBonusReceipt(Graphics& g) {
 
   const Rect area{box.left + 88, box.top + 41, 120, 30};
   if (type_ == TYPE_PLAY_BONUS2) {
-    DrawReveal(g, LT("获得<co=0070FF>票券<0>张</co><br>。", BonusAmount()), area, ANCHOR_CENTER);
+    DrawReveal(g, LT("获得<br><co=0070FF>票券<0>张</co>。", BonusAmount()), area, ANCHOR_CENTER);
   } else {
     DrawReveal(g, LT("<co=0,128,255><0></co><br>成为了好友！", Deref(friend_).name_), area,
                SentenceAnchor());

@@ -3,7 +3,7 @@
 #include "framework/base/config.h"
 #include "framework/base/jsystem.h"
 #include "framework/base/settings.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/locale/translate.h"
 #include "framework/platform/device/app_plugin.h"
 #include "framework/platform/service/orvo_base.h"

@@ -8,7 +8,7 @@
 #include "game/online/screens/connect_form.h"
 #include "game/online/screens/panel_drawing.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {
@@ -148,7 +148,8 @@ void FriendForm::DrawSearch(Graphics& g) {
 
 MyFormBase::WindowLayout FriendForm::DrawQuestionFrame(Graphics& g, const char* title) {
   const WindowLayout layout = DrawWindow(g, 212, 118, title, 5, 6, 7, WNDFLAG_BOX);
-  for (const int x : {layout.box.left + 13, layout.box.right - 34}) {
+  // Near the edges, so that a message of a full line stays clear of them.
+  for (const int x : {layout.box.left + 7, layout.box.right - 29}) {
     DrawFriendSeb(g, {x, layout.box.top + 13}, RESFRIEND_SEB_EXCLAMATION_MARK00);
   }
   return layout;

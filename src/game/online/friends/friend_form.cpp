@@ -1,7 +1,7 @@
 #include "game/online/friends/friend_form.h"
 
 #include "framework/app/canvas.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/graphics/graphics.h"
 #include "framework/locale/translate.h"
 #include "game/menus/sub_form.h"

@@ -1,12 +1,12 @@
 #include "framework/app/canvas.h"
 #include "framework/base/log.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/platform/device/device_call.h"
 #include "framework/platform/service/orvo_base.h"
 #include "game/online/friends/friend_form.h"
 #include "game/online/orvo_text.h"
 #include "game/ui/form_manager.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

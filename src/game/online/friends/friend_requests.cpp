@@ -1,5 +1,5 @@
 #include "framework/base/log.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_util.h"
 #include "framework/platform/device/device_call.h"
 #include "framework/platform/service/orvo_base.h"
 #include "game/online/friends/friend_data.h"

@@ -1,7 +1,7 @@
 #include "game/online/install/ib_helper.h"
 
 #include "framework/base/log.h"
-#include "framework/base/numbers.h"
+#include "framework/base/maths/numbers.h"
 #include "framework/io/codecs.h"
 #include "framework/platform/device/app_plugin.h"
 #include "game/online/counted_list.h"

@@ -4,7 +4,9 @@
 #include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
+#include "game/core/game_constants.h"
 #include "game/menus/sub_form.h"
+#include "game/online/orvo_text.h"
 #include "game/ui/form_manager.h"
 #include "game/ui/game_view.h"
 
@@ -14,6 +16,7 @@ namespace {
 // Of the framework's own resources, which are drawn at half size.
 constexpr int SEB_SPINNER_BASE = 1;
 constexpr int SEB_SPINNER_ROTOR = 2;
+constexpr int CAPTION_RIM = OpaqueColor(30, 40, 90);
 
 void DrawSpinner(Graphics& g, Point center, int frame) {
   const ResourceManager& pictures = *IApplication::GetCurrentApp()->GetResource();
@@ -66,11 +69,12 @@ void HttpForm::DrawConnect(Graphics& g) {
     const int frame = IApplication::GetCurrentApp()->GetTotalFrames();
     DrawSpinner(g, center, frame);
 
+    // In the player's language, and rimmed, so that it reads over any part of the map.
     const FontScope font(g, 10);
-    const std::string caption = "Transmission";
+    const std::string caption = OrvoText::LT("通信中");
     g.SetColor(Graphics::WHITE);
-    const int left = center.x - g.StringWidth(caption) / 2 - 7;
-    g.DrawString(caption + std::string(frame / 4 % 4, '.'), left, center.y - 42);
+    g.DrawStringBold(caption + std::string(frame / 4 % 4, '.'),
+                     center.x - g.StringWidth(caption) / 2 - 7, center.y - 42, CAPTION_RIM);
   } catch (const std::exception& error) {
     Log::Info(error);
   }

@@ -4,7 +4,7 @@
 #include "framework/app/canvas.h"
 #include "framework/base/config.h"
 #include "framework/base/log.h"
-#include "framework/base/numbers.h"
+#include "framework/base/maths/numbers.h"
 #include "framework/base/settings.h"
 #include "framework/graphics/graphics.h"
 #include "framework/io/codecs.h"

@@ -4,7 +4,7 @@
 #include "game/ids/com.h"
 #include "game/online/screens/rank_form.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 // The podium after a race in which the player came first, second or third.
 
 #include "game/ids/ceremony.h"
-#include "framework/base/geometry.h"
-#include "framework/base/string_ex.h"
+#include "framework/base/maths/geometry.h"
+#include "framework/base/text/string_ex.h"
 #include "framework/io/record_store.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
@@ -22,7 +22,7 @@
 #include "game/race/racer.h"
 #include "game/screens/map/game_form.h"
 #include "game/ui/form_manager.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/menus/kit/menu_scrolling.h"
 #include "game/race/menus/race_kinds.h"
 #include "game/race/menus/race_menus.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

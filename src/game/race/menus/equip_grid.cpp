@@ -12,7 +12,7 @@
 #include "game/ids/window.h"
 #include "game/menus/kit/menu_drawing.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

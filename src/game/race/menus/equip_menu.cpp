@@ -10,7 +10,7 @@
 #include "game/race/menus/equip_grid.h"
 #include "game/race/menus/race_kinds.h"
 #include "game/race/menus/race_menus.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -15,7 +15,7 @@
 #include "game/menus/kit/menu_drawing.h"
 #include "game/race/menus/equip_grid.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -20,7 +20,7 @@
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
 #include "game/ui/form_manager.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

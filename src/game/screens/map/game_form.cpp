@@ -10,7 +10,7 @@
 #include "game/state/snow.h"
 #include "game/ui/game_view.h"
 #include "game/ui/picture_quality.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

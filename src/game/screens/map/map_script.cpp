@@ -1,7 +1,7 @@
 // Queues and plays the map screen's scripts. They run under a screen of their own, so that
 // nothing else on the map moves meanwhile.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/media/resource_manager.h"
 #include "game/actors/human_customer.h"
 #include "game/core/app_data.h"

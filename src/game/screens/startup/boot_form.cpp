@@ -7,10 +7,10 @@
 #include "framework/base/jsystem.h"
 #include "framework/base/jthread.h"
 #include "framework/base/log.h"
-#include "framework/base/numbers.h"
+#include "framework/base/maths/numbers.h"
 #include "framework/base/settings.h"
-#include "framework/base/string_ex.h"
-#include "framework/base/string_util.h"
+#include "framework/base/text/string_ex.h"
+#include "framework/base/text/string_util.h"
 #include "framework/graphics/graphics.h"
 #include "framework/io/http.h"
 #include "framework/io/jar_inflater.h"
@@ -29,7 +29,7 @@
 #include "game/screens/startup/title_form.h"
 #include "game/ui/form_manager.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

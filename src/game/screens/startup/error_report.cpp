@@ -2,9 +2,9 @@
 
 #include "framework/app/canvas.h"
 #include "framework/app/dialog.h"
-#include "framework/base/jlocale.h"
 #include "framework/base/log.h"
-#include "framework/base/string_ex.h"
+#include "framework/base/text/jlocale.h"
+#include "framework/base/text/string_ex.h"
 #include "game/core/app_data.h"
 
 namespace game::error_report {

@@ -1,8 +1,8 @@
 // The title is laid out for a view 240 wide, and stands in the middle of a wider one.
 
 #include "framework/base/config.h"
-#include "framework/base/geometry.h"
-#include "framework/base/numbers.h"
+#include "framework/base/maths/geometry.h"
+#include "framework/base/maths/numbers.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/locale/translate.h"
@@ -14,7 +14,7 @@
 #include "game/screens/startup/title_form.h"
 #include "game/ui/game_pad.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {
@@ -23,6 +23,7 @@ constexpr int COLUMN_CENTER = 120;
 constexpr int CAPTION_BLUE = OpaqueColor(60, 100, 200);
 constexpr int HIGHLIGHT = OpaqueColor(200, 200, 255);
 constexpr int FRAMES_PER_FIGURE_STEP = 4;
+constexpr int SCENE_MIDDLE_BOTTOM = 360;  // the scene's middle 240 rows, which every view shows
 
 enum SlotIcon { ICON_MANUAL, ICON_AUTO };
 
@@ -100,14 +101,15 @@ bool TitleForm::DynamicRender(Graphics& g) {
   return true;
 }
 
-// The logo is finer than the layer's pixels, so it goes straight to the screen.
+// The logo is finer than the layer's pixels, so it goes straight to the screen. The window of the
+// save slots needs more room than the logo leaves, so the logo steps aside while it is open.
 void TitleForm::DrawLayout(Graphics& g) {
   g.DrawImage(offscreen_->GetImage(), 0, 0);
   const Point origin = SceneOrigin(layoutFrame_);
 
   for (const OptionalSprite record : Title().seb[RESTITLE_LAYOUT]->GetSprites(layoutFrame_)) {
     if (!record) continue;
-    if (record->texId == TITLE_MARKER_LOGO) {
+    if (record->texId == TITLE_MARKER_LOGO && state_ != STATE_SAVESLOT) {
       float x = origin.x + record->transX;
       float y = origin.y + record->transY;
       MatrixScope half(g, Matrix::Scale(0.5f));
@@ -140,8 +142,12 @@ void TitleForm::DrawLoading(Graphics& g) {
   Title().DrawSeb(g, right - 98, bottom - 7, loadOrvoSeb_, loadOrvoFrame_ / FRAMES_PER_FIGURE_STEP);
 }
 
+// A tall view sees more of the scene below its middle; the buttons stay at the foot of the middle,
+// above the skiers, rather than at the foot of the view.
 void TitleForm::DrawMenu(Graphics& g) {
-  OriginScope column(g, view_->GetColumnX(), view_->GetGameHeight());
+  const int bottom =
+      std::min(view_->GetGameHeight(), SceneOrigin(layoutFrame_).y + SCENE_MIDDLE_BOTTOM);
+  OriginScope column(g, view_->GetColumnX(), bottom);
 
   Title().DrawSeb(g, 60, -106, RESTITLE_MENU_FRAME);
   g.SetColor(COLOR_FONT_BLACK);

@@ -23,7 +23,7 @@
 #include "game/ui/game_pad.h"
 #include "game/ui/game_view.h"
 #include "game/ui/volume.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

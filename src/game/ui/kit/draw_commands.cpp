@@ -1,7 +1,7 @@
 #include "framework/graphics/graphics.h"
 #include "game/ui/game_view.h"
 #include "game/ui/my_form_base.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/ids/window.h"
 #include "game/ui/game_view.h"
 #include "game/ui/my_form_base.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

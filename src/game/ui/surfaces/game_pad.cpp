@@ -4,10 +4,10 @@
 
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
-#include "framework/base/calendar.h"
 #include "framework/base/config.h"
 #include "framework/base/jsystem.h"
-#include "framework/base/string_ex.h"
+#include "framework/base/text/string_ex.h"
+#include "framework/base/time/calendar.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "framework/locale/language.h"

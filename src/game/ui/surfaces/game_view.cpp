@@ -11,7 +11,7 @@
 #include "game/ui/form_manager.h"
 #include "game/ui/game_pad.h"
 #include "game/ui/surfaces/picture_set.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

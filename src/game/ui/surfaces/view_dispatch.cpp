@@ -7,7 +7,7 @@
 #include "game/menus/sub_form.h"
 #include "game/ui/form_manager.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 #include "game/util/scroll_list.h"
 
 namespace game {

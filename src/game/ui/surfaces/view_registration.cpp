@@ -3,7 +3,7 @@
 #include "framework/app/application.h"
 #include "framework/app/dialog.h"
 #include "framework/base/config.h"
-#include "framework/base/numbers.h"
+#include "framework/base/maths/numbers.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/seb.h"
 #include "game/menus/sub_form.h"

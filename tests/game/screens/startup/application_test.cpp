@@ -4,7 +4,7 @@
 
 #include "engine/system/assets.h"
 #include "framework/app/dialog.h"
-#include "framework/base/string_ex.h"
+#include "framework/base/text/string_ex.h"
 #include "framework/io/errors.h"
 #include "framework/io/property.h"
 #include "framework/io/stream_util.h"

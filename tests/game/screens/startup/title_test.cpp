@@ -83,6 +83,14 @@ TEST_F(SavedTitleTest, AnEmptyAutomaticSlotCannotBeSelected) {
   EXPECT_EQ(App().frmTitle_->selectSaveType_, TitleForm::CARD_MANUAL);
 }
 
+TEST_F(SavedTitleTest, AGameLoadsFromAFullDisk) {
+  driver.Device().failWrites = true;
+  const ScopeExit roomAgain([&] { driver.Device().failWrites = false; });
+  driver.Press(Keys::KEYID_SELECT);
+  driver.SkipUntil("the map", [&] { return driver.IsOnMap(); });
+  EXPECT_THAT(driver.Device().dialogs, ElementsAre());
+}
+
 TEST_F(SavedTitleTest, ADamagedSaveLeadsBackToTheMenuOrToSupport) {
   RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SAVE1, AsBytes("not a save"));
   const auto tryToContinue = [&](int answer) {

@@ -26,11 +26,58 @@ constexpr std::array<int, 12> SLOPE_EDGES{DOWN,        RIGHT,      UP,          
 constexpr double FAR_AWAY = 2 * CELL;
 constexpr std::array<std::array<double, 2>, 2> DITHER{{{0.125, 0.625}, {0.875, 0.375}}};
 
+// A soft mound of snow on an open slope, in cell units. It falls to nothing before the cell's
+// border, so that any look of a slope meets any other without a seam.
+struct Mound {
+  double x, y;           // its middle
+  double across, along;  // half its extent along x and along y
+  double height;         // in tones of light and shade at its steepest
+};
+
+// The looks of an open slope, picked by the game for each cell: untouched, one mound, a pair, and
+// a drift that the wind has laid along the fall line.
+const std::array<std::vector<Mound>, SLOPE_LOOKS> SLOPE_RELIEF{{
+    {},
+    {{15, 14, 12, 11, 1.6}},
+    {{10, 19, 8, 8, 1.3}, {20, 10, 8.5, 8, 1.5}},
+    {{16, 14, 12, 7, 1.4}, {7, 23, 5.5, 5.5, 1.0}},
+}};
+
+// How much brighter the snow is for facing the light from the upper left; negative in shadow.
+double ReliefShade(const std::vector<Mound>& relief, double x, double y) {
+  double slopeX = 0;
+  double slopeY = 0;
+  for (const Mound& mound : relief) {
+    const double dx = (x - mound.x) / mound.across;
+    const double dy = (y - mound.y) / mound.along;
+    const double falloff = 1 - dx * dx - dy * dy;
+    if (falloff <= 0) continue;
+    // The mound is falloff squared high; these are its slopes in its own units.
+    slopeX += -4 * mound.height * falloff * dx;
+    slopeY += -4 * mound.height * falloff * dy;
+  }
+  // The light comes from the left of the screen, from -x and +y, as on the models.
+  return 0.7 * (slopeX - slopeY);
+}
+
+// How high the mounds stand at a point, as a share of the highest.
+double ReliefHeight(const std::vector<Mound>& relief, double x, double y) {
+  double height = 0;
+  for (const Mound& mound : relief) {
+    const double dx = (x - mound.x) / mound.across;
+    const double dy = (y - mound.y) / mound.along;
+    const double falloff = 1 - dx * dx - dy * dy;
+    if (falloff > 0) height = std::max(height, falloff * falloff);
+  }
+  return height;
+}
+
 // What covers the ground in one season.
 struct Turf {
   Ramp ramp;
   int level;
   std::vector<Color> sprinkles;  // flowers, fallen leaves or glints
+  std::optional<Ramp> thaw;      // what shows where the snow has melted first
 };
 
 Ramp Mixed(const Ramp& first, const Ramp& second, int secondShare) {
@@ -46,7 +93,10 @@ Turf TurfOf(const Palette& palette, Season season) {
   const auto color = [&](const char* name) { return palette.GetColor(name, {}); };
   switch (season) {
     case SPRING:
-      return {Mixed(ramp("snow"), ramp("grass"), 16), 5, {color("grass2"), color("pink3")}};
+      return {Mixed(ramp("snow"), ramp("grass"), 16),
+              5,
+              {color("grass2"), color("pink3")},
+              Mixed(ramp("grass"), ramp("snow"), 40)};
     case SUMMER: return {ramp("grass"), 4, {color("snow3"), color("gold3")}};
     case AUTUMN:
       return {Mixed(Mixed(ramp("grass"), ramp("orange"), 110), ramp("cream"), 90),
@@ -90,7 +140,8 @@ double SlopeShade(int edges, double x, double y) {
 }
 
 // `edges` is absent on level ground.
-Bitmap PaintCell(const Turf& turf, std::optional<int> edges) {
+Bitmap PaintCell(const Turf& turf, std::optional<int> edges,
+                 const std::vector<Mound>& relief = {}) {
   Bitmap cell(2 * CELL, CELL);
   for (int row = 0; row < cell.Height(); ++row) {
     for (int column = 0; column < cell.Width(); ++column) {
@@ -99,32 +150,45 @@ Bitmap PaintCell(const Turf& turf, std::optional<int> edges) {
       const double y = row + 0.5 - across;
       if (std::min(x, y) < 0 || std::max(x, y) >= CELL) continue;
 
-      const double shade = edges ? SlopeShade(*edges, x, y) : 0;
+      const double slope = edges ? SlopeShade(*edges, x, y) : 0;
+      const double shade = slope - ReliefShade(relief, x, y);
       int level = turf.level - static_cast<int>(std::floor(shade + DITHER[row % 2][column % 2]));
 
       // Streaks down the fall line on a slope, small drifts across it on the level.
-      const int grain = shade >= 1 ? Scatter(column, (row + column * 3) / 4)
+      const int grain = slope >= 1 ? Scatter(column, (row + column * 3) / 4)
                                    : Scatter((column + row * 5) / 3, row);
       if (grain < 3) ++level;
       if (grain > 97) --level;
 
+      // In spring the grass comes through on the crests of mounds and along the sunny lips.
+      const double thawing = std::max(ReliefHeight(relief, x, y), slope < 0 ? 0.6 : 0.0);
+      const bool thawed = turf.thaw && thawing + Scatter(column, row) / 400.0 > 0.68;
+
       const bool sprinkled = !edges && Scatter(row * 7, column * 3) == 0 && (row + column) % 2 == 0;
-      cell.Set(column, row,
-               sprinkled ? turf.sprinkles[column % turf.sprinkles.size()]
-                         : ColorAtLevel(turf.ramp, level));
+      if (sprinkled) {
+        cell.Set(column, row, turf.sprinkles[column % turf.sprinkles.size()]);
+      } else {
+        cell.Set(column, row,
+                 thawed ? ColorAtLevel(*turf.thaw, level - 1) : ColorAtLevel(turf.ramp, level));
+      }
     }
   }
   return cell;
 }
 
 Layers PackCell(SpriteSet& sprites, const Palette& palette, std::span<const Season> seasons,
-                std::optional<int> edges) {
+                std::optional<int> edges, const std::vector<Mound>& relief = {}) {
   std::vector<Bitmap> looks;
-  for (const Season season : seasons) looks.push_back(PaintCell(TurfOf(palette, season), edges));
+  for (const Season season : seasons)
+    looks.push_back(PaintCell(TurfOf(palette, season), edges, relief));
   return {sprites.Pack(looks, 0, 0)};
 }
 
 }  // namespace
+
+Bitmap PaintSlopeLook(const Palette& palette, Season season, int look) {
+  return PaintCell(TurfOf(palette, season), 0, SLOPE_RELIEF.at(look));
+}
 
 Animation AnimateLevelGround(SpriteSet& sprites, const Palette& palette,
                              std::span<const Season> seasons) {
@@ -133,7 +197,10 @@ Animation AnimateLevelGround(SpriteSet& sprites, const Palette& palette,
 
 Animation AnimateSlope(SpriteSet& sprites, const Palette& palette,
                        std::span<const Season> seasons) {
-  return MakeAnimation({PackCell(sprites, palette, seasons, 0)});
+  std::vector<Layers> frames;
+  for (const auto& relief : SLOPE_RELIEF)
+    frames.push_back(PackCell(sprites, palette, seasons, 0, relief));
+  return MakeAnimation(frames);
 }
 
 Animation AnimateSlopeEdges(SpriteSet& sprites, const Palette& palette,

@@ -10,7 +10,6 @@ namespace {
 const Vocabulary OBSTACLE_KINDS{"tree", "rock"};
 const Vocabulary TOOLS{"chain_saw", "rock_drill"};
 const Vocabulary WALL_KINDS{"door", "inner", "outer"};
-const Vocabulary LIFT_KINDS{"chair", "gondola", "bowl"};
 
 constexpr size_t PLOT_SIDE = 3;
 constexpr char NO_OBSTACLE = '.';

@@ -51,7 +51,10 @@ Line GuestLine(Campaign& campaign, const Row& row) {
 
   Line line;
   line << row.Id() << row.GetText("name") << row.ChoiceOrNone("head", SPECIAL_HEADS);
-  line << NONE << NONE << NONE;  // no special head, body or wear picture
+  // No special head or wear picture; a bath look where the guest's own body shows.
+  const std::optional<int> bath =
+      campaign.GetBuild().GetIds().Find(UpperCase("resbody_img_" + row.Key() + "_bath"));
+  line << NONE << bath.value_or(NONE) << NONE;
   line << IN_USE << ZeroIf(campaign.AtStart(guest, row)) << ZeroIf(row.Flag("first_visitor"))
        << campaign.Reference(row, "race_skill", "race_skills") << group % 2 << group / 2
        << campaign.Art(row, "reshead_img_" + row.Key())

@@ -8,9 +8,6 @@ namespace {
 
 const Vocabulary STARTS{"line", "gate", "arch"};
 const Vocabulary DRESSINGS{"signboards", "nets", "flags"};
-const Vocabulary ITEM_KINDS{"boost", "heal", "aura", "tension", "charge"};
-const Vocabulary SKILL_KINDS{"long_dash",  "dash_up", "good_landing", "appeal", "high_tension",
-                             "cold_guard", "ski",     "board",        "sled",   "high_jump"};
 
 constexpr int HIGHEST_DIFFICULTY = 75;
 constexpr int WORST_WEATHER = 10;
@@ -91,7 +88,7 @@ Table RaceItemTable(Campaign& campaign) {
   for (const Row& row : campaign.Rows("race_items")) {
     campaign.Track("race_items", row);
     table.emplace_back() << row.Id() << row.GetText("name") << row.Id() << ICON_ROW
-                         << row.Choice("kind", ITEM_KINDS) << row.Int("value")
+                         << row.Choice("kind", RACE_ITEM_KINDS) << row.Int("value")
                          << row.GetText("about");
   }
   return table;
@@ -101,7 +98,7 @@ Table RaceSkillTable(Campaign& campaign) {
   Table table;
   for (const Row& row : campaign.Rows("race_skills")) {
     campaign.Track("race_skills", row);
-    table.emplace_back() << row.Id() << row.GetText("name") << row.Choice("kind", SKILL_KINDS)
+    table.emplace_back() << row.Id() << row.GetText("name") << row.Choice("kind", RACE_SKILL_KINDS)
                          << row.Positive("value") << row.GetText("about");
   }
   return table;

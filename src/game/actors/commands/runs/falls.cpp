@@ -1,6 +1,6 @@
 // Falling, lying in the snow and getting up again.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "game/actors/actor_tools.h"
 #include "game/actors/commands/runs/slope_run.h"
 #include "game/data/facilities/chip_model.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "game/actors/actor_tools.h"
 #include "game/actors/commands/runs/slope_run.h"
 #include "game/data/facilities/chip_model.h"

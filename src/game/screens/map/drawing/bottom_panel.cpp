@@ -1,7 +1,7 @@
 // The band along the bottom of the map: the watched guest, a mode's message and price, or what
 // lies under the cursor. Positions are those of a band 240 wide; see ANCRX.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
@@ -20,7 +20,7 @@
 #include "game/screens/map/drawing/blink.h"
 #include "game/screens/map/input/view_edges.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {
@@ -79,7 +79,7 @@ void DrawHumanInfo(Graphics& g, const HumanBase& figure) {
   const Ptr<Building> school = guest->school_;
   const int head =
       school ? App().clerkList_[school->GetModel()->shopClerk_]->instructorHeadImg_ : kind.imgHead_;
-  Customer::DrawHead(g, 13, 18, head, HEAD_FRAME);
+  Customer::DrawHead(g, 13, 11, head, HEAD_FRAME);  // by the middle of the face
 
   const FixedArray<int, 3> exp = school ? FixedArray<int, 3>{} : guest->GetSkiTrickExp();
   if (std::ranges::max(exp) > 0) {

@@ -1,6 +1,6 @@
 // Shows what a placement would do: the sample, its frame, its reach and the lifts it would link.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"

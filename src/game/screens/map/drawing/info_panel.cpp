@@ -1,6 +1,6 @@
 // The top right of the map screen, where one notice at a time, or else the resort's status, shows.
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
@@ -16,7 +16,7 @@
 #include "game/screens/map/palette/build_command.h"
 #include "game/state/player.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

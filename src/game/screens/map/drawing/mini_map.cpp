@@ -1,7 +1,7 @@
 // The whole resort as a small picture on a layer of its own, with its figures below.
 
 #include "game/ids/mini_map.h"
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
@@ -17,7 +17,7 @@
 #include "game/screens/map/palette/build_command.h"
 #include "game/state/player.h"
 #include "game/ui/game_view.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

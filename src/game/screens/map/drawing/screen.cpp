@@ -1,8 +1,8 @@
 // The map screen from back to front: top bar, map, panels, command bar and fade.
 
 #include "framework/base/config.h"
-#include "framework/base/geometry.h"
 #include "framework/base/jsystem.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/io/property.h"
 #include "framework/locale/translate.h"
@@ -19,7 +19,7 @@
 #include "game/screens/map/palette/build_command.h"
 #include "game/state/player.h"
 #include "game/ui/game_pad.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {
@@ -135,10 +135,22 @@ void DrawTimings(Graphics& g) {
   }
 }
 
-void DrawLayerImage(Graphics& g, const Offscreen& layer, Size source) {
-  g.DrawScaledImage(layer.GetImage(), GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W,
-                    GameForm::VIEW_H, GameForm::VIEW_X, GameForm::VIEW_Y, source.width,
-                    source.height);
+void DrawLayerImage(Graphics& g, const Offscreen& layer, Size source, bool blur) {
+  const auto draw = [&](Point shift) {
+    g.DrawScaledImage(layer.GetImage(), GameForm::VIEW_X + shift.x, GameForm::VIEW_Y + shift.y,
+                      GameForm::VIEW_W, GameForm::VIEW_H, GameForm::VIEW_X, GameForm::VIEW_Y,
+                      source.width, source.height);
+  };
+  draw({0, 0});
+  if (!blur) return;
+
+  // Each copy takes an equal share, so that the five make an even box blur.
+  constexpr FixedArray SHIFTS{Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}};
+  const ClipScope view(g, GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W, GameForm::VIEW_H);
+  for (int copy = 0; copy < SHIFTS.Length(); copy++) {
+    const AlphaScope share(g, 255 / (copy + 2));
+    draw(SHIFTS[copy]);
+  }
 }
 
 Point ToScreen(const GameForm& screen, Point mapPoint) {
@@ -233,9 +245,10 @@ void GameForm::UpdateOffscreenTopBar(Graphics& g) {
   marks.DrawSeb(g, 80, 7, RESCOM_SEB_NUM_YEAR, MONTH_MARK);
 
   const int tensOfMinutes = app.save_->ints[SAVEI_SEC] % TIME_HOUR / (10 * TIME_MINUTE);
-  app.DrawNumImage(g, RESCOM_SEB_NUM_TIME, AppData::GetHour(), 106, 8, -1, ANCHOR_RIGHT);
-  marks.DrawSeb(g, 107, 9, RESCOM_SEB_NUM_TIME, COLON);
-  app.DrawNumImage(g, RESCOM_SEB_NUM_TIME, fmt::format("{}0", tensOfMinutes), 127, 8, -1,
+  // Clear of the month's mark, which is widest in Chinese, even at two-digit hours.
+  app.DrawNumImage(g, RESCOM_SEB_NUM_TIME, AppData::GetHour(), 109, 8, -1, ANCHOR_RIGHT);
+  marks.DrawSeb(g, 110, 9, RESCOM_SEB_NUM_TIME, COLON);
+  app.DrawNumImage(g, RESCOM_SEB_NUM_TIME, fmt::format("{}0", tensOfMinutes), 130, 8, -1,
                    ANCHOR_RIGHT);
 
   const int64_t money = Resort().GetMoney();
@@ -245,12 +258,12 @@ void GameForm::UpdateOffscreenTopBar(Graphics& g) {
 
 void GameForm::DrawMainArea(Graphics& g) {
   if (state_ == STATE_MINI_MAP) {
-    DrawLayerImage(g, *miniOffScreen_, {VIEW_W, VIEW_H});
+    DrawLayerImage(g, *miniOffScreen_, {VIEW_W, VIEW_H}, blur_);
     DrawMiniMapInfoBar(g);
     return;
   }
 
-  DrawLayerImage(g, *offScreen_, {GetGameWidth(), GetGameHeight()});
+  DrawLayerImage(g, *offScreen_, {GetGameWidth(), GetGameHeight()}, blur_);
   if (state_ == STATE_BUILD && !GetBuildModel()->buildCostHarvest_.empty()) {
     App().DrawHarvestCostBar(g, view_->GetGameWidth(), VIEW_Y, GetBuildModel()->buildCostHarvest_,
                              buildFrame_);

@@ -1,7 +1,7 @@
 // Moves the cursor and the camera: arrow keys, the view's edges, and the glide after a drag.
 
 #include "framework/app/canvas.h"
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "game/core/app_data.h"
 #include "game/map/map.h"
 #include "game/screens/map/game_form.h"

@@ -1,6 +1,6 @@
 #include "game/screens/map/input/figure_picking.h"
 
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "game/core/app_data.h"
 #include "game/map/lifts/lift_car.h"
 #include "game/map/map.h"

@@ -1,8 +1,8 @@
 // The key step. Taps on the map arrive here too, as presses of the select key.
 
 #include "framework/app/canvas.h"
-#include "framework/base/geometry.h"
 #include "framework/base/jsystem.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/locale/translate.h"
 #include "game/actors/human_customer.h"
 #include "game/core/app_data.h"

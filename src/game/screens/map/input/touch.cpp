@@ -3,8 +3,8 @@
 
 #include "engine/window/input.h"
 #include "framework/app/canvas.h"
-#include "framework/base/geometry.h"
 #include "framework/base/log.h"
+#include "framework/base/maths/geometry.h"
 #include "game/core/app_data.h"
 #include "game/map/map.h"
 #include "game/menus/sub_form.h"

@@ -1,7 +1,7 @@
 #include "game/screens/map/palette/build_command.h"
 
 #include "framework/app/canvas.h"
-#include "framework/base/geometry.h"
+#include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
@@ -13,7 +13,7 @@
 #include "game/screens/map/game_form.h"
 #include "game/screens/map/palette/develop_terms.h"
 #include "game/state/player.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/screens/map/game_form.h"
 #include "game/screens/map/palette/build_command.h"
 #include "game/screens/map/palette/develop_terms.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {
@@ -138,12 +138,8 @@ void DrawHarvestRow(Graphics& g, const Building::HarvestTimer& timer, const Rect
 
   app.DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, timer.units, right - 24, y + 7, 0, ANCHOR_RIGHT);
   app.resCom_->DrawSeb(g, right - 24, y + 7, RESCOM_SEB_NUM_YELLOW_2, GLYPH_PIECES);
-  g.SetColor(Graphics::BLACK);
-  g.FillRect(right - 32, y + 17, 18, 4);
-  if (const int grown = Lib::GetRatio(timer.hours, harvest.harvestHour_) * 16 / 100; grown > 0) {
-    g.SetColor(Graphics::LIME);
-    g.FillRect(right - 31, y + 18, grown, 2);
-  }
+  Lib::DrawMater(g, RESCOM_SEB_HARVEST_GAUGE, right - 32, y + 17,
+                 Lib::GetRatio(timer.hours, harvest.harvestHour_));
 }
 
 void DrawFigure(Graphics& g, const BuildCommand::BuildInfo& row, int right, int y) {

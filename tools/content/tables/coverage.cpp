@@ -1,0 +1,44 @@
+#include "content/tables/coverage.h"
+
+#include <algorithm>
+#include <set>
+
+#include "content/tables/vocabulary.h"
+
+namespace content {
+namespace {
+
+// The file of a sheet's rows, or its folder when they come from several.
+Where PlaceOf(const Campaign& campaign, const std::string& sheet) {
+  const std::vector<Row>& rows = campaign.Rows(sheet);
+  const bool oneFile = !rows.empty() && std::ranges::all_of(rows, [&](const Row& row) {
+    return row.Place().file == rows.front().Place().file;
+  });
+  return {.file = oneFile ? rows.front().Place().file
+                          : campaign.GetBuild().SourcePath("tables/" + sheet)};
+}
+
+void CheckKinds(const Campaign& campaign, const std::string& sheet,
+                std::initializer_list<const Vocabulary*> vocabularies) {
+  std::set<std::string, std::less<>> used;
+  for (const Row& row : campaign.Rows(sheet)) {
+    if (row.Has("kind")) used.insert(row.Word("kind"));
+  }
+  for (const Vocabulary* words : vocabularies) {
+    for (const std::string_view word : *words) {
+      Require(used.contains(word), PlaceOf(campaign, sheet), "no row is of the kind \"{}\"", word);
+    }
+  }
+}
+
+}  // namespace
+
+void CheckEveryKindInUse(const Campaign& campaign) {
+  CheckKinds(campaign, "facilities", {&HOTEL_KINDS, &PISTE_KINDS});
+  CheckKinds(campaign, "equipment", {&EQUIPMENT_KINDS});
+  CheckKinds(campaign, "lifts", {&LIFT_KINDS});
+  CheckKinds(campaign, "race_items", {&RACE_ITEM_KINDS});
+  CheckKinds(campaign, "race_skills", {&RACE_SKILL_KINDS});
+}
+
+}  // namespace content
