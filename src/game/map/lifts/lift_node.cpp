@@ -9,7 +9,7 @@
 #include "game/map/drawing/sprite_layers.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/map/lifts/lift_set.h"
-#include "game/util/lib.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {
