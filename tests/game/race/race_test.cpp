@@ -181,7 +181,8 @@ TEST_F(RaceTest, FromTheListToThePodiumThePrizeIsPaidOnce) {
   driver.Step(4);
   PressUntil([&] { return driver.Top() == sheet; });
   driver.Step(4);
-  static_cast<SubForm&>(*sheet).value1_ = 5;  // the start button
+  driver.Press(Keys::KEYID_UP);  // from the first button round to the start button
+  ASSERT_EQ(static_cast<SubForm&>(*sheet).value1_, 5);
 
   const int64_t money = Resort().GetMoney();
   const int64_t experience = kind.lvo_[0].exp_;
