@@ -51,7 +51,8 @@ void DrawPhotoCaption(Graphics& g, float x, float y) {
   const float top = y + WindowSpriteSize(RESWINDOW_SEB_PHOTO_BUTTON).height;
   App().resWindow_->DrawSeb(g, x - plate.width / 2, top, RESWINDOW_SEB_SUB_MENU_TAB, 1);
   g.SetColor(20, 20, 255);
-  g.DrawString("拍摄模式", x, top + plate.height / 2, ANCHOR_MIDPOINT);
+  const int halfHeight = plate.height / 2;  // whole pixels
+  g.DrawString("拍摄模式", x, top + halfHeight, ANCHOR_MIDPOINT);
 }
 
 void DrawPicture(SubForm& menu, Graphics& g, float x, float y, int button) {

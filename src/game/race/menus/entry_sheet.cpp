@@ -108,8 +108,9 @@ void DrawTopButtons(SubForm& menu, Graphics& g) {
   button.SetRender([&](Graphics& target, float x, float y, int which) {
     App().resWindow_->DrawSeb(target, x, y, RESWINDOW_SEB_ENTRY_BUTTON);
     target.SetColor(COLOR_FONT_BLACK);
-    DrawFitted(target, which == BUTTON_RACER ? "变更选手" : "变更装备", x + area.width / 2,
-               y + area.height / 2, area.width - 6, ANCHOR_MIDPOINT);
+    const Point half{area.width / 2, area.height / 2};  // whole pixels
+    DrawFitted(target, which == BUTTON_RACER ? "变更选手" : "变更装备", x + half.x, y + half.y,
+               area.width - 6, ANCHOR_MIDPOINT);
   });
   for (const int which : {BUTTON_RACER, BUTTON_EQUIPMENT}) {
     button.Draw(g, TOP_BUTTON.x, TOP_BUTTON.y + TOP_BUTTON_STEP * which, Choose(which), which);
