@@ -1,13 +1,17 @@
 // The figures that rows work out from their columns.
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
+#include "game/data/facilities/wall_door.h"
 #include "game/data/goods/ski.h"
 #include "game/data/people/customer.h"
 #include "game/data/progress/sponsor.h"
+#include "game/data/story/story_texts.h"
 #include "game/data/tournaments/rally_data.h"
 #include "game/ids/flag_ids.h"
 #include "game/ids/head_offsets.h"
+#include "game/ids/sound_ids.h"
 #include "game/state/player.h"
+#include "game/util/lib/lib.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -100,6 +104,43 @@ TEST_F(Figures, AContractTellsItsRemainingTime) {
     sponsor.startMonth_ = hours;
     EXPECT_EQ(sponsor.GetRemainingPeriod(true), text);
   }
+}
+
+TEST_F(Figures, ANewsItemIsDatedOnceItIsPublished) {
+  News news;
+  news.NewGame();
+  EXPECT_EQ(news.GetDate(), "");
+  EXPECT_EQ(news.DateWeight(), 0);
+
+  news.year_ = 3;
+  news.month_ = 12;
+  news.hour_ = 8;
+  EXPECT_EQ(news.GetDate(), "3年12月 8时");
+  EXPECT_EQ(news.DateWeight(), 3 * 288 + 12 * 24 + 8);
+}
+
+TEST_F(Figures, AnAnnouncementPlaysTheJingleOfItsKind) {
+  EvMessage message;
+  for (const auto& [type, jingle] : {std::pair(EvMessage::TYPE_ALL, SE_FANFARE),
+                                     {EvMessage::TYPE_FIND_PROCESS_SKILL, SE_FANFARE},
+                                     {EvMessage::TYPE_SKI_SAD, SE_SAD},
+                                     {EvMessage::TYPE_HARVEST_PROCESS, SE_EVENT},
+                                     {EvMessage::TYPE_SINGLE, SE_EVENT}}) {
+    message.type_ = type;
+    EXPECT_EQ(message.GetJingleSe(), jingle) << type;
+  }
+}
+
+TEST_F(Figures, AnEntranceMarkerTakesTheDoorPieceOfItsFacing) {
+  const Array<Array<int>>& door = App().wallDoorList_[0]->door_;
+  EXPECT_EQ(ChipModel::GetEntranceImgID(9, 0, Lib::DIR_RIGHT), door[0][0]);
+  EXPECT_EQ(ChipModel::GetEntranceImgID(11, 0, Lib::DIR_DOWN), door[0][2]);
+  EXPECT_EQ(ChipModel::GetEntranceImgID(12, 0, Lib::DIR_RIGHT), door[0][3]);
+  EXPECT_EQ(ChipModel::GetEntranceImgID(12, 0, Lib::DIR_DOWN), door[1][3]);
+  EXPECT_EQ(ChipModel::GetEntranceImgID(13, 0, Lib::DIR_RIGHT), door[1][0]);
+  EXPECT_EQ(ChipModel::GetEntranceImgID(15, 0, Lib::DIR_RIGHT), door[1][2]);
+  EXPECT_EQ(ChipModel::GetEntranceImgID(8, 0, Lib::DIR_RIGHT), -1);
+  EXPECT_EQ(ChipModel::GetEntranceImgID(16, 0, Lib::DIR_RIGHT), -1);
 }
 
 }  // namespace
