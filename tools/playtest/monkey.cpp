@@ -124,7 +124,7 @@ Report Monkey(support::GameDriver& driver, const MonkeyOptions& options) {
   if (options.continueSaved) {
     driver.ContinueGame();
   } else {
-    const Report start = Run(driver, options.before);
+    Report start = Run(driver, options.before);
     if (start.Failed()) return start;
   }
 

@@ -52,7 +52,7 @@ class RaceTest : public support::GameTest {
 
   // On the screen, at the moment the racers set off.
   Shared<RaceForm> StartRace(Customer& kind, const RallyData& rally = Tournament()) {
-    const auto race = MakeShared<RaceForm>(rally.id_, kind);
+    auto race = MakeShared<RaceForm>(rally.id_, kind);
     FormManager::GetInstance().ChangeCurrentForm(race);
     PressUntil([&] { return race->processStep_ == RaceForm::STEP_PLAY; });
     return race;

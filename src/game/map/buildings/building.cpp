@@ -65,6 +65,7 @@ void Building::Dispose() {
     instructor->ClearLiftState();
     instructor->school_ = nullptr;
     App().humans_[HUMAN_CUSTOMER].RemoveElement(instructor);
+    App().ForgetQueueCandidates();
   }
   ClearArea();
 }

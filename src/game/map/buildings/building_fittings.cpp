@@ -125,6 +125,7 @@ void HireInstructor(Building& school) {
 
   school.instructor_ = instructor;
   App().humans_[HUMAN_CUSTOMER].Add(instructor);
+  App().ForgetQueueCandidates();
 }
 
 bool HasStaff(const ChipModel& model) {

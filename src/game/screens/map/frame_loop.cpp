@@ -177,6 +177,9 @@ void GameForm::RunLogicSteps() {
 }
 
 void GameForm::UpdateActors() {
+  App().GatherQueueCandidates(true);
+  const ScopeExit stopGathering([] { App().GatherQueueCandidates(false); });
+
   for (auto& actors : App().humans_) {
     for (int i = actors.Size() - 1; i >= 0; i--) actors[i]->Control(i);
 
@@ -186,6 +189,7 @@ void GameForm::UpdateActors() {
         actor->RecordPosition();
       } else {
         actors.RemoveElementAt(i);
+        App().ForgetQueueCandidates();
       }
     }
   }
