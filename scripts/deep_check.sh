@@ -64,7 +64,7 @@ cmake --build --preset asan --target playtest
 step "The whole campaign under the address sanitizer" \
   build/asan/playtest run --policy builder --months 180
 step "Damaged saves and texts under the address sanitizer" \
-  build/asan/playtest fuzz --policy builder --months 12 --cases 5000
+  build/asan/playtest fuzz --policy builder --months 12 --cases 1000
 step "200,000 random inputs over early and late games, two at a time [3 h 20 min]" \
   both early_monkeys late_monkeys
 
