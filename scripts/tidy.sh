@@ -28,7 +28,7 @@ build=build/tidy
 # Configuring again picks up new files; it takes seconds.
 CXX="$compiler" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DVANTORRA_TESTS=ON \
-  >/dev/null
+  -DVANTORRA_FUZZ=ON >/dev/null
 
 if [ $# -gt 0 ]; then
   files=("$@")

@@ -133,7 +133,7 @@ void GameDriver::RunUntil(const std::string& what, const std::function<bool()>& 
   for (int frame = 0; !done(); ++frame) {
     if (frame == limit) {
       const std::string said = device_.dialogs.empty() ? "" : "; it said " + device_.dialogs.back();
-      throw GameError("waited in vain for " + what + " on " + Describe() + said);
+      throw GameError(fmt::format("waited in vain for {} on {}{}", what, Describe(), said));
     }
     (this->*run)(1);
   }

@@ -1,5 +1,8 @@
 // Random input: `playtest monkey --seed N --inputs N` prints {"inputs": N, ..., "errors": N}.
 #include "playtest/monkey.h"
+
+#include <gmock/gmock.h>
+
 #include "framework/app/screens/form_base.h"
 #include "game/core/app_data.h"
 #include "game/core/game_constants.h"

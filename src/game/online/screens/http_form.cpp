@@ -73,8 +73,8 @@ void HttpForm::DrawConnect(Graphics& g) {
     const FontScope font(g, 10);
     const std::string caption = OrvoText::LT("通信中");
     g.SetColor(Graphics::WHITE);
-    g.DrawStringBold(caption + std::string(frame / 4 % 4, '.'),
-                     center.x - g.StringWidth(caption) / 2 - 7, center.y - 42, CAPTION_RIM);
+    const int left = center.x - g.StringWidth(caption) / 2 - 7;
+    g.DrawStringBold(caption + std::string(frame / 4 % 4, '.'), left, center.y - 42, CAPTION_RIM);
   } catch (const std::exception& error) {
     Log::Info(error);
   }

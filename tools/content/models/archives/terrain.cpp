@@ -198,6 +198,7 @@ Animation AnimateLevelGround(SpriteSet& sprites, const Palette& palette,
 Animation AnimateSlope(SpriteSet& sprites, const Palette& palette,
                        std::span<const Season> seasons) {
   std::vector<Layers> frames;
+  frames.reserve(SLOPE_RELIEF.size());
   for (const auto& relief : SLOPE_RELIEF)
     frames.push_back(PackCell(sprites, palette, seasons, 0, relief));
   return MakeAnimation(frames);
