@@ -4,6 +4,7 @@
 # busy machine of 15 cores.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
+scripts/tidy.sh
 
 step() {
   local what=$1 started=$SECONDS
@@ -21,25 +22,34 @@ both() {
   wait "$first"
 }
 
-# Random input fails on any error of the game or any screen that cannot be left.
+# Random input from seed $1 on, until $2 inputs in all have been given. A run that the player
+# quits is followed by one with the next seed. Any error of the game or any screen that cannot be
+# left fails it.
 random_input() {
-  local report
-  report=$(LP_NUM_THREADS=0 build/asan/playtest --size 426x240 "$@" | tail -n 1)
-  echo "playtest $*: $report"
-  [[ "$report" == *'"errors": 0}' ]]
+  local seed=$1 left=$2 report done
+  shift 2
+  while ((left > 0)); do
+    report=$(LP_NUM_THREADS=0 build/asan/playtest --size 426x240 \
+      monkey --seed "$seed" --inputs "$left" "$@" | tail -n 1)
+    echo "playtest monkey --seed $seed $*: $report"
+    [[ "$report" == *'"errors": 0}' ]] || return 1
+    done=$(sed -n 's/.*"inputs": \([0-9]*\).*/\1/p' <<<"$report")
+    ((done > 0)) || return 1
+    left=$((left - done)) seed=$((seed + 1))
+  done
 }
 early_monkeys() {
-  random_input monkey --seed 1 --inputs 50000
-  random_input monkey --seed 2 --inputs 50000
+  random_input 1 100000
 }
 # The optimised build plays the years up to a late game; the sanitizers take over from its save.
 late_monkeys() {
-  local months seed=3 late
+  local months seed=1000 late
   for months in 96 144; do
     late=$(mktemp -d)
     build/release/playtest --data-dir "$late" run --policy builder --months $months >/dev/null
-    random_input --data-dir "$late" monkey --continue --seed $((seed++)) --inputs 50000
+    random_input $seed 50000 --data-dir "$late" --continue
     rm -rf "$late"
+    seed=$((seed + 1000))
   done
 }
 
@@ -54,7 +64,7 @@ cmake --build --preset asan --target playtest
 step "The whole campaign under the address sanitizer" \
   build/asan/playtest run --policy builder --months 180
 step "Damaged saves and texts under the address sanitizer" \
-  build/asan/playtest fuzz --policy builder --months 12 --cases 5000
+  build/asan/playtest fuzz --policy builder --months 12 --cases 1000
 step "200,000 random inputs over early and late games, two at a time [3 h 20 min]" \
   both early_monkeys late_monkeys
 

@@ -76,7 +76,7 @@ void FakeService::OnSigned(const std::string& script, LoopbackServer::Handler ha
 }
 
 void FakeService::OnSigned(const std::string& script, HttpReply reply) {
-  OnSigned(script, [reply](const HttpRequest&) { return reply; });
+  OnSigned(script, [reply = std::move(reply)](const HttpRequest&) { return reply; });
 }
 
 void FakeService::ServeAppList(int date, std::string_view text) {
@@ -88,7 +88,7 @@ void FakeService::ServeAppList(int date, std::string_view text) {
 
 void FakeService::ServeLineup(std::string_view text, Bytes bannerPng) {
   const Bytes list = Compressor::Compress(AsBytes(text));
-  OnSigned("lineup.php", [list, bannerPng](const HttpRequest& request) {
+  OnSigned("lineup.php", [list, bannerPng = std::move(bannerPng)](const HttpRequest& request) {
     if (request.query.at("mode") == "img") return OkBlocks({std::string(AsText(bannerPng))});
     return OkBlocks({std::string(AsText(list)), "stamp"});
   });

@@ -71,7 +71,7 @@ void LoopbackServer::On(const std::string& script, Handler handler) {
 }
 
 void LoopbackServer::On(const std::string& script, HttpReply reply) {
-  On(script, [reply](const HttpRequest&) { return reply; });
+  On(script, [reply = std::move(reply)](const HttpRequest&) { return reply; });
 }
 
 void LoopbackServer::Stall(const std::string& script) {

@@ -56,12 +56,11 @@ void Compile(const Options& options) {
 }  // namespace content
 
 int main(int argc, char** argv) {
-  CLI::App app("Compiles Vantorra's tables, pictures and sounds");
-  content::Options options;
-  content::Describe(app, options);
-  CLI11_PARSE(app, argc, argv);
-
   try {
+    CLI::App app("Compiles Vantorra's tables, pictures and sounds");
+    content::Options options;
+    content::Describe(app, options);
+    CLI11_PARSE(app, argc, argv);
     content::Compile(options);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -92,7 +92,7 @@ bool Accepts(const Reader& reader, const Bytes& data) {
 }  // namespace
 
 Report Fuzz(support::GameDriver& driver, const FuzzOptions& options) {
-  const Report start = Run(driver, options.before);
+  Report start = Run(driver, options.before);
   if (start.Failed()) return start;
 
   Report report;

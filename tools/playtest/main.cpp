@@ -31,9 +31,7 @@ void AddGameOptions(CLI::App& command, RunOptions& run) {
       ->transform(CLI::CheckedTransformer(modes).description(""));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Play(int argc, char** argv) {
   support::GameOptions game;
   std::string size = "852x480";
 
@@ -116,4 +114,16 @@ int main(int argc, char** argv) {
   }
   fmt::print("{}\n", report.ToJson());
   return report.Failed() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // What the game throws becomes the report's error; this catches a fault in the options alone.
+  try {
+    return Play(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+  }
 }

@@ -124,7 +124,7 @@ Report Monkey(support::GameDriver& driver, const MonkeyOptions& options) {
   if (options.continueSaved) {
     driver.ContinueGame();
   } else {
-    const Report start = Run(driver, options.before);
+    Report start = Run(driver, options.before);
     if (start.Failed()) return start;
   }
 
@@ -146,6 +146,8 @@ Report Monkey(support::GameDriver& driver, const MonkeyOptions& options) {
   }
 
   report.Add("inputs", inputs);
+  // Quitting is one of the things that a player may do; it ends the run early.
+  if (driver.HasQuit()) report.Add("quit_after", hands.LastInputs());
   return report;
 }
 

@@ -96,7 +96,7 @@ std::string DesktopDevice::GetPackageName() {
 
 // The framework's code for its local language is ja-JP, and in this game that language is Chinese.
 DeviceLocale DesktopDevice::GetDefaultLocale() {
-  const DeviceLocale locale =
+  DeviceLocale locale =
       options_.language ? DeviceLocale{*options_.language, "US"} : MachineLocale();
   if (locale.language == "zh") return {"ja", "JP"};
   if (locale.language == "ja") return {"en", locale.country};

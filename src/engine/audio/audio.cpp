@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/system/assets.h"
 #include "engine/system/clock.h"

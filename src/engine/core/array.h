@@ -55,7 +55,7 @@ class Array : public std::vector<T> {
 
 // The same for a length known at compile time: `constexpr FixedArray STEP_X{1, 0, -1, 0};`
 template <class T, std::size_t N>
-struct FixedArray {
+struct FixedArray {  // NOLINT(bugprone-reserved-identifier): names in the compiler's own guide
   T items[N]{};
 
   ENGINE_INLINE constexpr T& operator[](long long index) {

@@ -22,11 +22,11 @@ class Exception : public std::exception {
   std::string message_;
 };
 
-#define ENGINE_EXCEPTION(Name, Base)                        \
-  class Name : public Base {                                \
-   public:                                                  \
-    using Base::Base;                                       \
-    const char* TypeName() const override { return #Name; } \
+#define ENGINE_EXCEPTION(Name, Base)                                                     \
+  class Name : public Base { /* NOLINT(bugprone-macro-parentheses): types, not values */ \
+   public:                                                                               \
+    using Base::Base;                                                                    \
+    const char* TypeName() const override { return #Name; }                              \
   }
 
 ENGINE_EXCEPTION(ArgumentException, Exception);

@@ -14,7 +14,7 @@ namespace {
 
 std::shared_ptr<Texture> screen;
 std::shared_ptr<Texture> overlaid;  // only while something lies over the frame
-ColorF background{0, 0, 0, 1};
+const ColorF BLACK{0, 0, 0, 1};
 
 // By order. Never destroyed, because static owners drop their cameras at exit.
 std::vector<Camera*>& Cameras() {
@@ -44,7 +44,7 @@ void TargetCopyOfFrame(int width, int height) {
         Texture::CreateRenderTarget(width, height, PixelFormat::Argb32, TextureFilter::Point);
   }
   SetTarget(overlaid);
-  if (!screen) return ClearColor({0, 0, 0, 1});
+  if (!screen) return ClearColor(BLACK);
 
   GLint copy = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &copy);
@@ -67,12 +67,7 @@ void BeginFrame(int width, int height) {
   SetTarget(screen);
   DeleteDiscarded();
   glDisable(GL_DITHER);
-  ClearColor(background);
-}
-
-void SetBackgroundColor(uint32_t argb) {
-  const auto channel = [&](int shift) { return (argb >> shift & 0xFF) / 255.0f; };
-  background = {channel(16), channel(8), channel(0), 1};
+  ClearColor(BLACK);
 }
 
 void RenderCameras() {

@@ -13,7 +13,6 @@ namespace engine::gpu {
 
 // Sizes the screen framebuffer, makes it the render target and clears it to the background.
 void BeginFrame(int width, int height);
-void SetBackgroundColor(uint32_t argb);
 
 // Runs every camera, lowest order first.
 void RenderCameras();

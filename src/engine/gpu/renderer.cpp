@@ -84,8 +84,10 @@ void ApplyDrawState(const DrawState& state, const Transform& transform) {
 void DrawElements(uintptr_t vertices, const void* indices, int indexCount) {
   const auto setAttribute = [&](GLuint slot, int size, GLenum type, size_t offset) {
     glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, size, type, type != GL_FLOAT, sizeof(Vertex),
-                          reinterpret_cast<const void*>(vertices + offset));
+    // GL takes an offset into the bound buffer in the place of an address.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    const void* start = reinterpret_cast<const void*>(vertices + offset);
+    glVertexAttribPointer(slot, size, type, type != GL_FLOAT, sizeof(Vertex), start);
   };
   setAttribute(0, 3, GL_FLOAT, offsetof(Vertex, x));
   setAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 #include "engine/core/error.h"
 #include "engine/gpu/gl_objects.h"

@@ -179,7 +179,9 @@ void FormManagerBase::Capture(SurfaceBase& view,
   const Array<std::string> table = captureTables.value_or(
       Array<std::string>{"1242:2208,_1242_2208_55inch", "2048:2732,_2048_2732_129inch"});
   const auto capture = MakeShared<ScreenCapture>(*this, view, saveToTmpDirectory);
-  JThread([capture, table, onCompleted] { capture->Run(table, onCompleted); }).Start();
+  JThread([capture, table, onCompleted = std::move(onCompleted)] {
+    capture->Run(table, onCompleted);
+  }).Start();
 }
 
 }  // namespace orvo

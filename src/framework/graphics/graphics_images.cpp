@@ -100,7 +100,7 @@ Shared<Image> CreateGrayscale(const Image& texture, const Rect& area) {
     pixel = (pixel & 0xFF000000) | gray * 0x010101;
   }
 
-  const Shared<Image> image = Image::CreateImage(area.width, area.height, Image::Format::ARGB32);
+  Shared<Image> image = Image::CreateImage(area.width, area.height, Image::Format::ARGB32);
   image->SetNativePixels(0, 0, pixels);
   image->Apply();
   image->SetExpiration(true, GRAYSCALE_FRAMES);

@@ -145,7 +145,8 @@ void Graphics::DrawLabel(std::string_view text, float x, float y, int anchor) {
   if (anchor & (ANCHOR_MIDDLE | ANCHOR_BOTTOM)) {
     y -= AnchorShiftY<float>(anchor, height);
   } else if (fontScaleOffsetEnable_) {
-    y += font_.GetOffset() + (Div(height * 100, font_.GetFontScale()) - height) / 2;
+    const int scaledMargin = (Div(height * 100, font_.GetFontScale()) - height) / 2;
+    y += font_.GetOffset() + scaledMargin;
   }
 
   const PointF scale = GetTextScale();

@@ -87,10 +87,11 @@ std::optional<std::string> MatchLocale(const JLocale& locale, const Array<Offere
   if (language == "zh" && country == "sg") country = "cn";
   if (language == "zh" && (country == "hk" || country == "mo")) country = "tw";
 
+  const std::string wanted = language + "-" + country;
   std::optional<std::string> exact, sameLanguage;
   for (const OfferedPack& pack : packs) {
     const std::string code = StringEx::ToLowerCase(pack.code);
-    if (code == language + "-" + country) exact = pack.file;
+    if (code == wanted) exact = pack.file;
     if (BaseCode(code) == language) sameLanguage = pack.file;
   }
   return exact ? exact : sameLanguage;

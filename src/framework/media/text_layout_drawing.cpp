@@ -70,7 +70,7 @@ class TextLayout::Cache {
         return slot.layout;
     }
 
-    const Shared<TextLayout> layout = Build(text, settings);
+    Shared<TextLayout> layout = Build(text, settings);
     slots_[next_] = {settings, layout};
     next_ = (next_ + 1) % slots_.Length();
     return layout;
@@ -85,7 +85,7 @@ class TextLayout::Cache {
   };
 
   static Shared<TextLayout> Build(std::string_view text, const Settings& settings) {
-    const auto layout = MakeShared<TextLayout>(true, true);
+    auto layout = MakeShared<TextLayout>(true, true);
     layout->SetGraphicsScale(settings.scaleRatio);
     layout->SetSize(settings.width, settings.height);
     layout->SetColor(settings.color);

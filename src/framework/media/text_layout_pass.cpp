@@ -241,7 +241,8 @@ class TextLayout::Pass {
     for (; lineStart_ < blocks_.Length(); lineStart_++) {
       TextBlock& block = blocks_[lineStart_];
       block.x_ = x;
-      block.y_ = lineTop_ + (lineHeight_ - block.font_.GetHeight()) / 2;
+      const int drop = (lineHeight_ - block.font_.GetHeight()) / 2;  // smaller type sits centred
+      block.y_ = lineTop_ + drop;
       x += block.width_;
     }
   }

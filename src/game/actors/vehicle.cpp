@@ -113,9 +113,11 @@ void Vehicle::RegistZSort(MapBase& map, int /*index*/, int ofX, int ofY) {
   const Point position = GetDrawPos();
   const int width = App().resVehicle_->seb[GetSeb()]->GetBoundingRect(frame_).width;
 
+  // Each half of the coach sorts by a point a quarter of its width from the middle.
+  const Point reach{width / 4, width / 8};
   for (const int half : {0, 1}) {
     const int side = half == 0 ? -1 : 1;
-    depth_ = map.GetDepth(position.x + side * (width / 4), position.y + side * (width / 8));
+    depth_ = map.GetDepth(position.x + side * reach.x, position.y + side * reach.y);
     App().InsertGameObject({.type = GOBJTYPE_VEHICLE,
                             .id = half,
                             .depth = depth_,

@@ -93,7 +93,7 @@ DebugForm::Row DebugForm::ViewerRow(std::string label, ViewerPtr (*open)()) {
 }
 
 DebugForm::Row DebugForm::CheatRow(std::string label, void (*cheat)(), std::string message) {
-  return {std::move(label), [=, this] {
+  return {std::move(label), [cheat, message = std::move(message), this] {
             cheat();
             Push(message);
           }};

@@ -154,7 +154,7 @@ class CenteredModelViewer : public DebugViewer {
                       DEBUG_CENTER, 20, ANCHOR_CENTER);
     if (!model.GetResource() || model.seb_ < 0) return;
 
-    const Rect bounds = model.GetBoundingRect(1);
+    const Rect bounds = model.GetBoundingRect(Lib::DIR_RIGHT);
     draw_(g, model,
           {(DEBUG_PAGE_SIZE - bounds.width) / 2 - bounds.x,
            (DEBUG_PAGE_SIZE - bounds.height) / 2 - bounds.y});
@@ -167,7 +167,7 @@ class CenteredModelViewer : public DebugViewer {
 };
 
 void DrawWithBounds(Graphics& g, const ChipModel& model, Point origin) {
-  const Rect bounds = model.GetBoundingRect(1);
+  const Rect bounds = model.GetBoundingRect(Lib::DIR_RIGHT);
   model.DrawSample(g, origin.x, origin.y, {});
   g.SetColor(Graphics::RED);
   g.DrawRect2(origin.x + bounds.x, origin.y + bounds.y, bounds.width, bounds.height);

@@ -74,7 +74,8 @@ void PrintForm::DrawInfo(Graphics& g, int64_t value, int w, int color, std::stri
 
   if (mode_ == MODE_LABELS || loop_ <= LABEL_PAINTS) {
     g.SetColor(Graphics::BLACK);
-    g.DrawString(text, pos_.x + w / 2, pos_.y + 10, ANCHOR_CENTER | ANCHOR_MIDDLE);
+    const int centerX = pos_.x + w / 2;
+    g.DrawString(text, centerX, pos_.y + 10, ANCHOR_CENTER | ANCHOR_MIDDLE);
   } else {
     DrawNum(g, value, pos_.x, pos_.y + 10, w);
   }

@@ -3,6 +3,7 @@
 #include "game/data/facilities/chip_model.h"
 #include "game/map/buildings/building.h"
 #include "game/map/map.h"
+#include "game/map/wall_frames.h"
 
 namespace game {
 namespace {
@@ -61,22 +62,6 @@ int GetSlopeCornerFrame(int x, int y, Test isSlope) {
 
 // By the sides on which the same carpet goes on.
 constexpr FixedArray CARPET_FRAMES{0, 7, 4, 12, 5, 2, 14, 8, 6, 15, 1, 10, 13, 11, 9, 3};
-
-// Wall frames. Each layout has two, and long walls alternate between them.
-constexpr int WALL_UP = 0;
-constexpr int WALL_RIGHT = 2;
-constexpr int WALL_DOWN = 4;
-constexpr int WALL_LEFT = 6;
-constexpr int WALL_UP_LEFT = 8;
-constexpr int WALL_UP_RIGHT = 10;
-constexpr int WALL_DOWN_RIGHT = 12;
-constexpr int WALL_DOWN_LEFT = 14;
-constexpr int JAMB_FRONT_LEFT = 16;
-constexpr int JAMB_FRONT_RIGHT = 18;
-constexpr int JAMB_BACK_LEFT = 20;
-constexpr int JAMB_BACK_RIGHT = 22;
-constexpr int JAMB_CORNER_LEFT = 24;
-constexpr int JAMB_CORNER_RIGHT = 26;
 
 int GetWallFrame(int openSides, int x, int y) {
   switch (openSides) {

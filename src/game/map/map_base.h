@@ -73,7 +73,7 @@ class MapBase {
   }
   // Null outside the grid.
   Ptr<ChipBase> GetAryBaseChip(int xi, int yi) const {
-    return CheckRange(xi, yi) ? cells_[static_cast<size_t>(yi * columns_ + xi)] : nullptr;
+    return CheckRange(xi, yi) ? cells_[static_cast<size_t>(yi) * columns_ + xi] : nullptr;
   }
 
   // Routes.

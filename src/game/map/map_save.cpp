@@ -68,12 +68,12 @@ void Map::Load(InputStream& is) {
   LoadCells(is, *this);
 
   loadFinalBuild_ = record::ReadList(is, [&] {
-    const auto building = MakeShared<Building>(nullptr);
+    auto building = MakeShared<Building>(nullptr);
     building->Load(is, *this);
     return building;
   });
   liftSet_ = record::ReadList(is, [&] {
-    const auto lift = MakeShared<LiftSet>();
+    auto lift = MakeShared<LiftSet>();
     lift->Load(is, *this);
     return lift;
   });

@@ -10,7 +10,7 @@ namespace {
 // Makes a window and sets one of its fields.
 template <class Field, class Value>
 Shared<SubForm> About(int type, Field SubForm::*field, Value subject) {
-  const auto menu = MakeShared<SubForm>(type);
+  auto menu = MakeShared<SubForm>(type);
   (*menu).*field = std::move(subject);
   return menu;
 }
@@ -34,7 +34,7 @@ Shared<SubForm> SubForm::CreateSpotDictionary(int id) {
 }
 
 Shared<SubForm> SubForm::CreateFindInvention(Invention& invention, int eventFlag, int eventID) {
-  const Shared<SubForm> menu = About(TYPE_FIND_INVENTION, &SubForm::invention_, &invention);
+  Shared<SubForm> menu = About(TYPE_FIND_INVENTION, &SubForm::invention_, &invention);
   menu->value1_ = INVENTION_TALK_FIND;
   menu->value2_ = eventFlag;
   menu->value3_ = eventID;
@@ -64,7 +64,7 @@ Shared<SubForm> SubForm::CreateLookFanList() {
 Shared<SubForm> SubForm::CreateFindCustoemr(Array<Ptr<Customer>> list, std::string arg) {
   if (arg.empty() && !list.empty()) arg = list[0]->name_;
 
-  const Shared<SubForm> menu = About(TYPE_FIND_CUSTOMER, &SubForm::findCustomer_, std::move(list));
+  Shared<SubForm> menu = About(TYPE_FIND_CUSTOMER, &SubForm::findCustomer_, std::move(list));
   menu->evMessage_ = App().evMessageList_[MESSAGE_CUSTOMER];
   menu->eventText_ = AppData::Replace(menu->evMessage_->text_, arg);
   return menu;
@@ -83,7 +83,7 @@ Shared<SubForm> SubForm::CreateAchieve(Achieve& achieve) {
 }
 
 Shared<SubForm> SubForm::CreateRallyCeremony(RallyData& rally, Array<Shared<Racer>> ranks) {
-  const Shared<SubForm> menu = About(TYPE_RALLY_CEREMONY, &SubForm::rally_, &rally);
+  Shared<SubForm> menu = About(TYPE_RALLY_CEREMONY, &SubForm::rally_, &rally);
   menu->racer_ = std::move(ranks);
   return menu;
 }

@@ -12,7 +12,7 @@ std::string WithBreakTags(const std::string& text) {
 }  // namespace
 
 std::string OrvoText::LT(const std::string& text) {
-  const std::string translated = Language::TranslateText(text, true);
+  std::string translated = Language::TranslateText(text, true);
   if (translated != text || Language::Japanese()) return translated;
 
   const std::string source = WithBreakTags(text);

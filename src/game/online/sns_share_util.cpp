@@ -33,7 +33,8 @@ void SNSShareUtil::ShareText(const std::string& text, const std::string& url) {
 
 void SNSShareUtil::ShareScreenshot(const std::string& text, const std::string& url,
                                    OnCaptureCompleted completed) {
-  const auto share = [text = Prepared(text), url, completed](const Array<std::string>& files) {
+  const auto share = [text = Prepared(text), url,
+                      completed = std::move(completed)](const Array<std::string>& files) {
     if (completed) completed();
     if (files.empty()) return;
 

@@ -50,7 +50,8 @@ class Panel {
                          TITLE_BAR_HEIGHT);
     parts.DrawSeb(g, 0, -TITLE_BAR_HEIGHT, RESRACEPARTS_SEB_RESULT_TITLE);
     g.SetColor(COLOR_FONT_WHITE);
-    g.DrawString(title, PANEL.width / 2, -TITLE_BAR_HEIGHT / 2, ANCHOR_CENTER | ANCHOR_MIDDLE);
+    const Point middle{PANEL.width / 2, -TITLE_BAR_HEIGHT / 2};
+    g.DrawString(title, middle.x, middle.y, ANCHOR_CENTER | ANCHOR_MIDDLE);
   }
 
  private:
@@ -71,7 +72,8 @@ class TallySheet {
       : g_(g), frame_(frame), clip_(g, LEFT - 4, TOP, WIDTH, GetHeight(frame)) {
     AppData::DrawBox(g, LEFT - 4, TOP, WIDTH, GetHeight(frame));
     g.SetColor(COLOR_FONT_BLACK);
-    g.DrawString(heading, PANEL.width / 2, TOP + 3, ANCHOR_CENTER);
+    const int middle = PANEL.width / 2;
+    g.DrawString(heading, middle, TOP + 3, ANCHOR_CENTER);
   }
 
   Row AddRow(const std::string& label, const std::string& value, int indent = 0,

@@ -58,8 +58,9 @@ void DrawStartSign(Graphics& g, const RaceForm::StartEffect& sign, Size view) {
   const auto ease = [&](int from, int to) {
     return Graph::Easing(from, to, Sign::WAIT, sign.frame_, 80);
   };
+  const int centerY = view.height / 2;
   const auto draw = [&](int x, bool sliding) {
-    Parts().DrawSeb(g, x, view.height / 2, RESRACEPARTS_SEB_COUNT_DOWN, 2 * sign.id_ + sliding);
+    Parts().DrawSeb(g, x, centerY, RESRACEPARTS_SEB_COUNT_DOWN, 2 * sign.id_ + sliding);
   };
 
   const int middle = view.width / 2;
@@ -167,7 +168,8 @@ void RaceForm::DrawMiniCourse(Graphics& g, int px, int py) const {
     if (chip->modelID_ != RaceChipModel::ID_BIG_JUMP) continue;
 
     const int percent = Lib::GetRatio(chip->ax_ - map_->startAX_, map_->goalAX_ - map_->startAX_);
-    Parts().DrawSeb(g, px + length * percent / 100, py, RESRACEPARTS_SEB_JUMP_MARK);
+    const int along = length * percent / 100;
+    Parts().DrawSeb(g, px + along, py, RESRACEPARTS_SEB_JUMP_MARK);
   }
 }
 
@@ -224,7 +226,8 @@ void RaceForm::DrawPhase(Graphics& g) const {
     case STEP_PLAY: return;
     case STEP_FINISH_EFFECT: {
       const Seb& finish = *Parts().seb[RESRACEPARTS_SEB_FINISH];
-      return finish.DrawFrame(g, VIEW_W / 2, VIEW_H / 2,
+      const Point middle{VIEW_W / 2, VIEW_H / 2};
+      return finish.DrawFrame(g, middle.x, middle.y,
                               std::min(frame_ / 2, finish.GetMaxFrame() - 1));
     }
     case STEP_RESULT: return DrawRaceResult(g);

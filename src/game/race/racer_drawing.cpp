@@ -84,7 +84,8 @@ void Racer::DrawShadow(Graphics& g, int x, int y) const {
   const int width = std::max(ToInt((h_ / -15 + 1) * 20), 10);
   const FixedArray<int, 3> color = AppData::GetSeasonShadowColor();
   g.SetColor(color[0], color[1], color[2], 160);
-  g.FillArc(x - width / 2, y + h_, width, width / 2, 0, 360);
+  const int left = x - width / 2, depth = width / 2;
+  g.FillArc(left, y + h_, width, depth, 0, 360);
 }
 
 void Racer::DrawPointChanges(Graphics& g, int x, int y) const {

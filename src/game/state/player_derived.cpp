@@ -15,8 +15,10 @@
 #include "game/ids/flag_ids.h"
 #include "game/map/buildings/building.h"
 #include "game/map/map.h"
+#include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
+#include "game/ui/form_manager.h"
 #include "game/util/lib/lib.h"
 
 namespace game {
@@ -41,6 +43,14 @@ bool IsAtLobbyForTheDay(const HumanCustomer& guest) {
   const Ptr<MapChip> chip = guest.GetVisitBuildChip();
   return chip && chip->GetBuilding() &&
          chip->building_->GetModel()->IsHotelBuild({ChipModel::HOTEL_BUILD_TYPE_LOBBY});
+}
+
+// Most menus want the map behind them out of focus.
+void SoftenMapBehindMenu() {
+  const Shared<GameForm>& map = App().frmGame_;
+  if (!map) return;
+  const auto menu = DynamicCast<SubForm>(FormManager::GetInstance().GetTopForm());
+  map->blur_ = menu && menu->backAlpha_;
 }
 
 void CountGuests(Player& resort) {
@@ -168,6 +178,7 @@ void Player::UpdateDatas() {
   if (!updateDatasFlag_) return;
   Map& map = *GetCurrentMap();
 
+  SoftenMapBehindMenu();
   CountGuests(*this);
   CountRooms(*this, map);
   contractSponsor_ = SelectRows(App().sponsorList_, &Sponsor::IsContract);

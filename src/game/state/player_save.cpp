@@ -61,7 +61,7 @@ void ReadRecords(InputStream& is, Array<Record>& records) {
 
 template <class Object>
 Shared<Object> LoadShared(InputStream& is) {
-  const auto object = MakeShared<Object>();
+  auto object = MakeShared<Object>();
   object->Load(is);
   return object;
 }

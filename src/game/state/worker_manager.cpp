@@ -133,7 +133,7 @@ void WorkerManager::Load(InputStream& is) {
   for (const Array<int>& cell : record::ReadIntRows(is)) reserve_.push_back({cell[0], cell[1]});
   totalGets_ = record::ReadIntRows(is);
   workers_ = record::ReadList(is, [&] {
-    const auto worker = MakeShared<Worker>();
+    auto worker = MakeShared<Worker>();
     worker->Load(is);
     return worker;
   });

@@ -141,7 +141,8 @@ void ScrollList::PlaceCamera(Axis axis, int value, int listSize, int showMax, in
     if (row < topRow) {
       camera = step * row;
     } else if (row - topRow >= showMax / div) {
-      camera = step * ((value + div - showMax) / div);
+      const int rowsAbove = (value + div - showMax) / div;  // whole rows
+      camera = step * rowsAbove;
     }
     camera = std::max(camera, 0.0f);
     placement_ = {row, listSize};

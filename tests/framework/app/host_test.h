@@ -23,7 +23,8 @@ using Texts = Array<std::string>;
 // Notes its steps as "name.Step" in a shared journal.
 class NotingForm : public FormBase {
  public:
-  NotingForm(std::string name, Texts& journal) : FormBase(0), name_(name), journal_(journal) {}
+  NotingForm(std::string name, Texts& journal)
+      : FormBase(0), name_(std::move(name)), journal_(journal) {}
 
   bool Init() override { return Note("Init"); }
   bool Finish() override { return Note("Finish"); }

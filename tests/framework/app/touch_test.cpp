@@ -24,7 +24,7 @@ class TouchTest : public HostTest {
   static constexpr int UP = MotionEvent::ACTION_UP;
 
   void Show(Array<Target> targets) {
-    base->onDraw = [this, targets](Graphics&) {
+    base->onDraw = [this, targets = std::move(targets)](Graphics&) {
       for (const auto& [id, area, option] : targets) {
         surface.AddTouchComponent(id, area.x, area.y, area.width, area.height, 0, option);
       }

@@ -13,7 +13,7 @@ class WorkersTest : public HostTest {
  protected:
   void ChooseClock() override { engine::Screen::SetTargetFrameRate(500); }
 
-  void Start(std::function<void()> work) {
+  void Start(const std::function<void()>& work) {
     ++running;
     JThread([this, work] {
       ScopeExit done([this] { --running; });

@@ -67,6 +67,20 @@ TEST(StreamUtil, WritesBigEndianForms) {
       ThrowsMessage<ArgumentException>(StrEq("StreamUtil.WriteArray : out of range 127 >= 127")));
 }
 
+// The top byte of a number carries its sign; a byte read alone is signed too.
+TEST(StreamUtil, ReadsSignedBigEndianForms) {
+  const Bytes bytes{0xC8, 0xC8, 0xFF, 0xFE, 0x80, 0,    0,    0,    0x7F, 0xFF, 0xFF,
+                    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE};
+  ByteArrayInputStream is(bytes);
+  EXPECT_EQ(StreamUtil::ReadByte(is), -56);
+  EXPECT_EQ(StreamUtil::ReadUnsignedByte(is), 200);
+  EXPECT_EQ(StreamUtil::ReadShort(is), -2);
+  EXPECT_EQ(StreamUtil::ReadInt(is), INT_MIN);
+  EXPECT_EQ(StreamUtil::ReadLong(is), INT64_MAX);
+  EXPECT_EQ(StreamUtil::ReadUnsignedShort(is), 0xFFFF);
+  EXPECT_EQ(StreamUtil::ReadInt(is), -2);
+}
+
 TEST(StreamUtil, ReadsArraysOfObjectsAndIntoATemplate) {
   ByteArrayOutputStream os;
   StreamUtil::WriteArray(os, Array<Shared<Vector3D>>{nullptr, MakeShared<Vector3D>(1, 2, 3)});

@@ -18,7 +18,7 @@ class Panels : public testing::Test, protected support::Sandbox {
   }
 
   MainPanel::Result Enter(std::optional<std::string> text, int inputMode) {
-    device.typedTexts = {text};
+    device.typedTexts = {std::move(text)};
     return MakeShared<MainPanel>("title", "old\b", 14, inputMode)->Show(canvas);
   }
 

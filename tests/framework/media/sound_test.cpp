@@ -19,7 +19,7 @@ class Sounds : public testing::Test, protected support::Sandbox {
   }
 
   Shared<SoundBase> Start(int type = SoundBase::TYPE_EFFECT, int loop = 0) {
-    const Shared<SoundBase> sound = sounds.emplace_back(SoundOGG::Load("Data/sound/beep.ogg"));
+    Shared<SoundBase> sound = sounds.emplace_back(SoundOGG::Load("Data/sound/beep.ogg"));
     sound->SetSoundType(type);
     sound->SetLoop(loop);
     player.Play(sound);

@@ -80,8 +80,7 @@ void ResortTest::Demolish(Building& building) {
 }
 
 Shared<HumanCustomer> ResortTest::AddGuest(Point cell, int kind) {
-  const auto guest =
-      MakeShared<HumanCustomer>(*App().customerList_[kind], HumanCustomer::TYPE_CUSTOMER);
+  auto guest = MakeShared<HumanCustomer>(*App().customerList_[kind], HumanCustomer::TYPE_CUSTOMER);
   guest->SetMap(&TheMap());
   guest->SetPosition(TheMap().GetCellCenter(cell.x, cell.y), Lib::DIR_DOWN);
   App().humans_[HUMAN_CUSTOMER].Add(guest);
@@ -89,7 +88,7 @@ Shared<HumanCustomer> ResortTest::AddGuest(Point cell, int kind) {
 }
 
 Shared<HumanCustomer> ResortTest::AddSkier(Point cell, int gear) {
-  const Shared<HumanCustomer> guest = AddGuest(cell);
+  Shared<HumanCustomer> guest = AddGuest(cell);
   guest->ticket_ = true;
   guest->equip_[gear] = FirstItem(gear);
   guest->equip_[Ski::TYPE_WEAR] = FirstItem(Ski::TYPE_WEAR);

@@ -16,14 +16,14 @@ class GuestRecord : public ResortTest {
 
   static Shared<HumanCustomer> Loaded(ByteView record) {
     ByteArrayInputStream in(record);
-    const auto guest = MakeShared<HumanCustomer>();
+    auto guest = MakeShared<HumanCustomer>();
     guest->Load(in);
     guest->DeserializeFinal();
     return guest;
   }
 
   static Shared<HumanCustomer> SkierInMidRun() {
-    const Shared<HumanCustomer> skier = AddSkier({28, 31});
+    Shared<HumanCustomer> skier = AddSkier({28, 31});
     skier->ChangeState(HumanCustomer::STATE_PLAY_SKI);
     skier->AddCommandSkiStart(0);
     Step(30);

@@ -18,7 +18,7 @@ class Skiing : public ResortTest {
   static constexpr Point MIDDLE_BLOCK{32, 38};
 
   static Shared<HumanCustomer> StartRun(Point cell, int gear = Ski::TYPE_SKI) {
-    const Shared<HumanCustomer> skier = AddSkier(cell, gear);
+    Shared<HumanCustomer> skier = AddSkier(cell, gear);
     skier->ChangeState(HumanCustomer::STATE_PLAY_SKI);
     skier->AddCommandSkiStart(0);
     return skier;

@@ -40,7 +40,7 @@ class Visits : public ResortTest {
   static Building& Existing(int type) { return *TheMap().GetRoomBuild(type)[0]; }
 
   static Shared<HumanCustomer> CheckIn(bool lodging) {
-    const Shared<HumanCustomer> guest = AddGuest();
+    Shared<HumanCustomer> guest = AddGuest();
     guest->lodging_ = lodging;
     guest->playSkiCount_ = 0;
     guest->AddCommandGoLobby(true);

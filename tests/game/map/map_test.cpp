@@ -7,6 +7,7 @@
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/data/goods/harvest.h"
+#include "game/ids/row_ids.h"
 #include "game/map/lifts/lift_car.h"
 #include "game/map/lifts/lift_set.h"
 #include "game/screens/map/game_form.h"
@@ -114,6 +115,63 @@ TEST_F(MapTest, LivesOnWithoutAnEntrance) {
   EXPECT_FALSE(map().GetNearEntrance(lobby.ax_, lobby.ay_, false));
   EXPECT_FALSE(map().GetNearEntrance(static_cast<float>(at.x), static_cast<float>(at.y), true));
   driver.Play(600);
+}
+
+TEST_F(MapTest, AStepCostsByTheGroundAndWallsOfTheCellAhead) {
+  const struct {
+    const char* what;
+    int baseType;
+    int ground;
+    int wallFrame;
+    bool bothOnSites;
+    int plain;
+    int weighted;
+  } cases[] = {
+      {"onto bare ground", MapChip::BASE_TYPE_SIDE_WALK, FACILITY_GROUND, -1, false, 10, 210},
+      {"onto a road", MapChip::BASE_TYPE_SIDE_WALK, FACILITY_ROAD, -1, false, 10, 10},
+      {"onto a slope", MapChip::BASE_TYPE_PISTE, FACILITY_SLOPE, -1, false, 10, 1010},
+      {"onto a crag", MapChip::BASE_TYPE_PISTE, FACILITY_CRAG, -1, false, 10, 1010},
+      {"onto a summit", MapChip::BASE_TYPE_SUMMIT, FACILITY_GROUND, -1, false, -1, -1},
+      {"past a wall on the far sides", MapChip::BASE_TYPE_SIDE_WALK, FACILITY_ROAD, 10, false, 10,
+       10},
+      {"through a wall on the near side", MapChip::BASE_TYPE_SIDE_WALK, FACILITY_ROAD, 14, false,
+       -1, -1},
+      {"from one site onto another", MapChip::BASE_TYPE_SIDE_WALK, FACILITY_ROAD, -1, true, -1, -1},
+  };
+
+  MapChip& from = Cell(MapBuilder::MEADOW);
+  MapChip& to = Cell(MapBuilder::MEADOW + grid::Step(grid::RIGHT));
+  for (MapChip* chip : {&from, &to}) {
+    chip->Destruct();
+    chip->liftGround_ = false;
+    chip->hideID_ = -1;
+  }
+  from.baseType_ = MapChip::BASE_TYPE_SIDE_WALK;
+  from.groundID_ = FACILITY_ROAD;
+  from.wallFrame_ = -1;
+
+  for (const auto& each : cases) {
+    to.baseType_ = each.baseType;
+    to.groundID_ = each.ground;
+    to.wallFrame_ = each.wallFrame;
+    from.develop_.reset();
+    to.develop_.reset();
+    if (each.bothOnSites) {
+      from.develop_ = MapChip::DevelopMark{0, -1};
+      to.develop_ = MapChip::DevelopMark{0, -1};
+    }
+
+    from.UpdateNeighborRouteCost(map());
+    EXPECT_EQ(from.neighborRouteCost_[ChipBase::NROUTE_DFS][grid::RIGHT], each.plain) << each.what;
+    EXPECT_EQ(from.neighborRouteCost_[ChipBase::NROUTE_DIJKSTRA][grid::RIGHT], each.weighted)
+        << each.what;
+  }
+
+  MapChip& top = Cell({MapBuilder::MEADOW.x, 0});
+  top.UpdateNeighborRouteCost(map());
+  EXPECT_EQ(top.neighborRouteCost_[ChipBase::NROUTE_DFS][grid::UP], ChipBase::ROUTE_NO_NEIGHBOR);
+  EXPECT_EQ(top.neighborRouteCost_[ChipBase::NROUTE_DIJKSTRA][grid::UP],
+            ChipBase::ROUTE_NO_NEIGHBOR);
 }
 
 TEST_F(MapTest, AFarmOnTheSlopesYields) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <deque>
+
 #include "game/map/chip_base.h"
 #include "game/map/light_map.h"
 #include "game/map/map_base.h"
@@ -16,6 +18,7 @@ class Maze : public MapBase {
   explicit Maze(Array<std::string> rows) : MapBase(60, 29, 30, 15), rows_(std::move(rows)) {
     const int width = static_cast<int>(rows_[0].size());
     std::vector<ChipBase*> cells;
+    cells.reserve(width * rows_.Length());
     for (int i = 0; i < width * rows_.Length(); i++) {
       cells.push_back(&squares_.emplace_back(i % width, i / width, Point{}));
     }

@@ -213,7 +213,7 @@ using NewGameWindow = support::TitleTest;
 TEST_F(NewGameWindow, HandsBackTheNameOrThatItWasCancelled) {
   const auto answer = [this](std::optional<std::string> typed) {
     driver.Device().typedTexts.push_back(std::move(typed));
-    const auto window = MakeShared<SubForm>(SubForm::TYPE_START_GAME);
+    auto window = MakeShared<SubForm>(SubForm::TYPE_START_GAME);
     driver.Open(window);
     EXPECT_TRUE(driver.IsOnTitle());
     return window;

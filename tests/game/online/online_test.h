@@ -25,7 +25,7 @@ class OnlineTest : public testing::Test {
   std::string TakeDialog() {
     if (!driver.IsMenu(SubForm::TYPE_DIALOG)) return "no dialog, but " + driver.Describe();
 
-    const std::string text = SubForm::Top()->text_;
+    std::string text = SubForm::Top()->text_;
     driver.Step(12);
     driver.Press(support::Keys::KEYID_SELECT);
     return text;

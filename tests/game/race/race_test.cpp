@@ -52,7 +52,7 @@ class RaceTest : public support::GameTest {
 
   // On the screen, at the moment the racers set off.
   Shared<RaceForm> StartRace(Customer& kind, const RallyData& rally = Tournament()) {
-    const auto race = MakeShared<RaceForm>(rally.id_, kind);
+    auto race = MakeShared<RaceForm>(rally.id_, kind);
     FormManager::GetInstance().ChangeCurrentForm(race);
     PressUntil([&] { return race->processStep_ == RaceForm::STEP_PLAY; });
     return race;
@@ -181,7 +181,8 @@ TEST_F(RaceTest, FromTheListToThePodiumThePrizeIsPaidOnce) {
   driver.Step(4);
   PressUntil([&] { return driver.Top() == sheet; });
   driver.Step(4);
-  static_cast<SubForm&>(*sheet).value1_ = 5;  // the start button
+  driver.Press(Keys::KEYID_UP);  // from the first button round to the start button
+  ASSERT_EQ(static_cast<SubForm&>(*sheet).value1_, 5);
 
   const int64_t money = Resort().GetMoney();
   const int64_t experience = kind.lvo_[0].exp_;

@@ -3,9 +3,11 @@
 #include <set>
 
 #include "framework/base/streams.h"
+#include "framework/locale/translate.h"
 #include "game/data/people/customer.h"
 #include "game/ids/flag_ids.h"
 #include "game/map/buildings/building.h"
+#include "game/menus/sub_form.h"
 #include "game/state/state_test_base.h"
 
 namespace game {
@@ -97,6 +99,26 @@ TEST_F(Progress, TheFirstStepOfALoadedGameKnowsItsRoomsAndStock) {
   EXPECT_FALSE(Resort().BedRoomNoVacancy());
   EXPECT_FALSE(Resort().LockerNoVacancy());
   for (const auto& shop : Resort().map_->hotelBuild_) EXPECT_TRUE(shop->IsShopStockOk());
+}
+
+TEST_F(Progress, AMenuPutsTheMapOutOfFocusUnlessItWantsItClear) {
+  const GameForm& map = *App().frmGame_;
+  driver.Step();
+  EXPECT_FALSE(map.blur_);
+
+  const Shared<SubForm> dialog = SubForm::MakeDialog(LT("不足"));
+  driver.Open(dialog, 2);
+  EXPECT_TRUE(map.blur_);
+
+  dialog->backAlpha_ = false;
+  driver.Step();
+  EXPECT_FALSE(map.blur_);
+
+  dialog->backAlpha_ = true;
+  driver.Step();
+  driver.CloseWindows();
+  driver.Step(2);
+  EXPECT_FALSE(map.blur_);
 }
 
 TEST_F(Progress, ADamagedRecordSaysHowFarItWasGood) {

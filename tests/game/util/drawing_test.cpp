@@ -101,6 +101,18 @@ TEST_F(LibDrawing, GaugesShowAPartOfTheirBar) {
   EXPECT_EQ(Row(4, [](Graphics& g) { Lib::DrawMaterReverse(g, 0, 0, 0, 75); }), "BWYW");
 }
 
+TEST_F(LibDrawing, AThreePartGaugeFillsInProportionToItsInside) {
+  Define(0, {{"R"}, {"B"}, {"WWWWWWWW"}, {"GGGGGGGG"}});
+  const auto gauge = [](int value, int max) {
+    return Picture(10, 2,
+                   [=](Graphics& g) { App().DrawGauge(g, 0, 0, 10, value, max, *Res().seb[0]); });
+  };
+  EXPECT_EQ(gauge(1, 4), (Rows{"RWWWWWWWWB", ".GG......."}));
+  EXPECT_EQ(gauge(9, 4), (Rows{"RWWWWWWWWB", ".GGGGGGGG."}));
+  EXPECT_EQ(gauge(-3, 4)[1], "..........");
+  EXPECT_EQ(gauge(1, 0)[1], ".GGGGGGGG.");
+}
+
 TEST_F(LibDrawing, SpritesTurnAboutTheirCentreAndShineUnderTheBand) {
   Define(0, {{"RGB"}});
   const auto turned = [](int mode, float angle) {

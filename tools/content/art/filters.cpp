@@ -29,15 +29,6 @@ struct Step {
 };
 constexpr Step SIDES[] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
 
-template <typename PixelAt>
-Bitmap Generate(int width, int height, PixelAt pixelAt) {
-  Bitmap result(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) result.Set(x, y, pixelAt(x, y));
-  }
-  return result;
-}
-
 template <typename Repaint>
 Bitmap MapPainted(const Bitmap& picture, Repaint repaint) {
   return Generate(picture.Width(), picture.Height(), [&](int x, int y) {

@@ -4,18 +4,6 @@
 #include <cstdlib>
 
 namespace content {
-namespace {
-
-template <typename PixelAt>
-Bitmap Generate(int width, int height, PixelAt pixelAt) {
-  Bitmap result(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) result.Set(x, y, pixelAt(x, y));
-  }
-  return result;
-}
-
-}  // namespace
 
 Box Box::United(const Box& other) const {
   if (other.IsEmpty()) return *this;

@@ -65,4 +65,14 @@ class Bitmap {
   std::vector<Color> pixels_;
 };
 
+// A picture of the given size whose pixel at (x, y) is pixelAt(x, y).
+template <typename PixelAt>
+Bitmap Generate(int width, int height, PixelAt pixelAt) {
+  Bitmap result(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) result.Set(x, y, pixelAt(x, y));
+  }
+  return result;
+}
+
 }  // namespace content

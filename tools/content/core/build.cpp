@@ -64,7 +64,9 @@ void Build::WriteData(const std::string& folder) const {
   for (const auto& [name, archive] : archives_) {
     WriteFile(fmt::format("{}/{}.dat", folder, name), PackFile(name, archive));
   }
-  for (const auto& [path, contents] : looseFiles_) WriteFile(folder + "/" + path, contents);
+  for (const auto& [path, contents] : looseFiles_) {
+    WriteFile(fmt::format("{}/{}", folder, path), contents);
+  }
 }
 
 }  // namespace content

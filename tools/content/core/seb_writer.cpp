@@ -100,6 +100,7 @@ Blob EncodeSeb(const Animation& animation, const Where& where) {
   Require(animation.FrameCount() > 0, where, "an animation has at least one frame");
 
   std::vector<Layer> layers;
+  layers.reserve(animation.LayerCount());
   for (int layer = 0; layer < animation.LayerCount(); ++layer) {
     layers.push_back(KeyFrames(animation, layer));
   }

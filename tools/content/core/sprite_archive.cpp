@@ -89,6 +89,7 @@ Record SpriteSet::PackTrimmed(const std::vector<Bitmap>& looks, int x, int y) {
   if (painted.IsEmpty()) return Record().Moved(x, y);
 
   std::vector<Bitmap> trimmed;
+  trimmed.reserve(looks.size());
   for (const Bitmap& look : looks) trimmed.push_back(look.Cropped(painted));
   return Pack(trimmed, x + painted.x, y + painted.y);
 }
@@ -202,10 +203,9 @@ SpriteSet& Archive::Sprites() {
   return AddSprites({"img.inf"}, "seb.inf");
 }
 
-SpriteSet& Archive::AddSprites(std::vector<std::string> imageLists,
+SpriteSet& Archive::AddSprites(const std::vector<std::string>& imageLists,
                                const std::string& animationList) {
-  return sets_.try_emplace(animationList, name_, std::move(imageLists), animationList)
-      .first->second;
+  return sets_.try_emplace(animationList, name_, imageLists, animationList).first->second;
 }
 
 const SpriteSet* Archive::FindSprites(const std::string& animationList) const {

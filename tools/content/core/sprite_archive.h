@@ -97,7 +97,8 @@ class Archive {
   // The set with the usual list names "img.inf" and "seb.inf", or with the looks that `AddSprites`
   // gave it before.
   SpriteSet& Sprites();
-  SpriteSet& AddSprites(std::vector<std::string> imageLists, const std::string& animationList);
+  SpriteSet& AddSprites(const std::vector<std::string>& imageLists,
+                        const std::string& animationList);
 
   const SpriteSet* FindSprites(const std::string& animationList = "seb.inf") const;
   const std::map<std::string, SpriteSet>& SpriteSets() const { return sets_; }

@@ -111,7 +111,7 @@ Thing Campaign::RankThing(int rank, const Where& user) const {
 }
 
 Thing Campaign::Track(std::string_view sheet, const Row& row) {
-  const Thing thing = ThingOf(sheet, row.Key());
+  Thing thing = ThingOf(sheet, row.Key());
   unlocks_.Expect(thing, row.Place());
   return thing;
 }

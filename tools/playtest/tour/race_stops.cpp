@@ -92,14 +92,14 @@ void TourMenus(Tour& tour) {
 Shared<RaceForm> EnterRace(int tournament) {
   UnlockRacing();
   RallyData& rally = *App().rallyDataList_[tournament];
-  const auto race = MakeShared<RaceForm>(rally.id_, Champion(rally));
+  auto race = MakeShared<RaceForm>(rally.id_, Champion(rally));
   FormManager::GetInstance().ChangeCurrentForm(race);
   return race;
 }
 
 // Up to the first sign of the count-down.
 Shared<RaceForm> StartRace(GameDriver& driver, int tournament) {
-  const Shared<RaceForm> race = EnterRace(tournament);
+  Shared<RaceForm> race = EnterRace(tournament);
   PressUntil(driver, "the start", [&] { return race->processStep_ == RaceForm::STEP_COUNT_DOWN; });
   driver.Step(6);
   return race;

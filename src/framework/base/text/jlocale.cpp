@@ -51,7 +51,7 @@ const JLocale JLocale::US{"en", "US"};
 JLocale JLocale::GetDefault() {
   if (std::lock_guard lock(defaultMutex); defaultLocale) return *defaultLocale;
 
-  const JLocale found = FindDefault();  // waits for the UI thread, so not under the lock
+  JLocale found = FindDefault();  // waits for the UI thread, so not under the lock
   std::lock_guard lock(defaultMutex);
   defaultLocale = found;
   return found;

@@ -20,8 +20,10 @@ void DrawLoadingNotice(Graphics& g, float scale) {
   const std::string text = LT("广告读取中");
   const int width = g.StringWidth(text + std::string(MOST_DOTS, '.'));
   const int height = g.GetFont().GetHeight();
-  const float x = engine::Screen::Width() * 100 / scale * 0.5f - width / 2;
-  const float y = engine::Screen::Height() * 100 / scale * 0.5f - height / 2;
+  // The notice is centred to whole pixels.
+  const int halfWidth = width / 2, halfHeight = height / 2;
+  const float x = engine::Screen::Width() * 100 / scale * 0.5f - halfWidth;
+  const float y = engine::Screen::Height() * 100 / scale * 0.5f - halfHeight;
 
   g.SetColor(0, 0, 0, 128);
   g.FillRect(x - 12, y - 2, width + 24, height + 4);

@@ -51,7 +51,8 @@ void LieInBed(HumanCustomer& guest, const Building& room) {
   const bool flipped = model.bedPoint_[room.GetPointSlot()][guest.roomBedIndex_].flipped;
   guest.overwriteSeb_ = flipped ? RESBODY_SEB_SLEEP_U : RESBODY_SEB_SLEEP;
   CycleFrame(guest.frame_, FrameCount(App().resBody_, guest.overwriteSeb_));
-  guest.futonColor_ = model.GetSeb(1)->GetSprite(1, 0)->texId;
+  constexpr int BED_COVERS_FRAME = 1;
+  guest.futonColor_ = model.GetSeb(Lib::DIR_RIGHT)->GetSprite(BED_COVERS_FRAME, 0)->texId;
 }
 
 // True once sleep can do no more.

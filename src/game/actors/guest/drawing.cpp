@@ -69,7 +69,8 @@ void DrawJumpShadow(Graphics& g, float x, float y, float height) {
   const FixedArray<int, 3> color = AppData::GetSeasonShadowColor();
   const AlphaScope translucent(g, 160);
   g.SetColor(color[0], color[1], color[2]);
-  g.FillArc(x - width / 2, y + height, width, width / 2, 0, 360);
+  const int halfWidth = width / 2;  // whole pixels
+  g.FillArc(x - halfWidth, y + height, width, halfWidth, 0, 360);
 }
 
 void DrawInStreetClothes(Graphics& g, const HumanCustomer& guest, float x, float y, DrawInfo pose) {

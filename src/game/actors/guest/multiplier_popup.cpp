@@ -38,7 +38,8 @@ void ExpMulObj::Draw(Graphics& g, float x, float y) const {
 void ExpMulObj::DrawCommaNum(Graphics& g, int val, float sx, float sy, int anchor, int seb) {
   const int wholeWidth = Lib::GetNumWidth(val / DIV_RATE) * DIGIT_WIDTH;
   const int width = wholeWidth + 3 * DIGIT_WIDTH + 4;
-  if ((anchor & ANCHOR_CENTER) != 0) sx -= width / 2;
+  const int halfWidth = width / 2;  // whole pixels
+  if ((anchor & ANCHOR_CENTER) != 0) sx -= halfWidth;
   if ((anchor & ANCHOR_RIGHT) != 0) sx -= width;
 
   const float pointX = sx + 6 + wholeWidth;

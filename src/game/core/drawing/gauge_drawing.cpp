@@ -67,7 +67,8 @@ void AppData::DrawGauge(Graphics& g, int x, int y, int w, int value, int max, Se
   if (inner <= 0) return;
   DrawSeb(g, x + leftWidth, y, seb, images, frames.middle, 1000, 1000, inner);
 
-  const int filled = Lib::GetRatio(value, std::max(max, 1), inner);
+  const int most = std::max(max, 1);
+  const int filled = static_cast<int>(int64_t{inner} * std::clamp(value, 0, most) / most);
   if (filled > 0) DrawSeb(g, x + leftWidth, y + 1, seb, images, frames.fill, 1000, 1000, filled);
 }
 

@@ -199,7 +199,8 @@ void ChipModel::DrawSample(Graphics& g, float x, float y, const SampleLook& look
 
 void ChipModel::DrawCenter(Graphics& g, int x, int y, int w, int h) const {
   const Rect bounds = Framed(*this, GetSeb(Lib::DIR_RIGHT)->GetBoundingRect());
-  DrawSample(g, x + (w - bounds.width) / 2 - bounds.x, y + (h - bounds.height) / 2 - bounds.y, {});
+  const Point at{x + (w - bounds.width) / 2 - bounds.x, y + (h - bounds.height) / 2 - bounds.y};
+  DrawSample(g, at.x, at.y, {});
 }
 
 void ChipModel::DrawThumbnail(Graphics& g, int boxX, int boxY, int ofsX, int ofsY,
@@ -214,8 +215,8 @@ void ChipModel::DrawThumbnail(Graphics& g, int boxX, int boxY, int ofsX, int ofs
   const Rect bounds = GetSeb(Lib::DIR_RIGHT)->GetBoundingRect();
   const bool isTall = bounds.width < bounds.height && bounds.height > THUMBNAIL.height;
   if (isTall) {
-    DrawSample(g, x + (THUMBNAIL.width - bounds.width) / 2 - bounds.x,
-               y + bounds.height - Map::CHIP_H, {});
+    const int left = x + (THUMBNAIL.width - bounds.width) / 2 - bounds.x;
+    DrawSample(g, left, y + bounds.height - Map::CHIP_H, {});
   } else {
     DrawCenter(g, x, y, THUMBNAIL.width, THUMBNAIL.height);
   }

@@ -30,7 +30,8 @@ void DrawFrame(Graphics& g, float x, float y, int innerWidth, bool keepInBand) {
   SpriteRecord middle = FirstSprite(common, RESCOM_SEB_FUKIDASHI_BASE, PIECE_MIDDLE);
 
   const int total = leftEnd.w + innerWidth + rightEnd.w;
-  float left = x - total / 2;
+  const int halfTotal = total / 2;  // whole pixels
+  float left = x - halfTotal;
   if (keepInBand && band)
     left = std::min<float>(std::max<float>(left, band->left), band->right - total);
 
@@ -139,7 +140,8 @@ void BalloonData::DrawShadowString(Graphics& g, const std::string& text, float x
   g.PushFont(fontSize);
   const int tagWidth = g.StringWidth(text) - Lib::TagStringWidth(g, text);
   g.PopFont();
-  DrawPlane(g, text, x + tagWidth / 2, y - 2, g.GetColor(), false);
+  const int halfTagWidth = tagWidth / 2;  // whole pixels
+  DrawPlane(g, text, x + halfTagWidth, y - 2, g.GetColor(), false);
 }
 
 void BalloonData::DrawPlane(Graphics& g, const std::string& text, float x, float y, int color,

@@ -71,8 +71,8 @@ int Building::GetInterest(const HumanCustomer& h) const {
 int Building::GetCharmExp(const HumanCustomer& h) const {
   const int exp = GetModel()->GetCharmExp();
   if (exp <= 0) return 0;
-  return ToInt(h.GetCharmExpMul() *
-               static_cast<float>(exp + (GetPopular() + GetEnvironment()) / 2));
+  const int appeal = (GetPopular() + GetEnvironment()) / 2;  // whole points
+  return ToInt(h.GetCharmExpMul() * static_cast<float>(exp + appeal));
 }
 
 int Building::GetPisteMood() const {

@@ -42,7 +42,7 @@ void LoadObject(InputStream& is, Building& parent, Array<Shared<Object>>& list) 
   if (!StreamUtil::ReadBoolean(is)) return;
 
   list = record::ReadList(is, [&] {
-    const auto object = MakeShared<Object>(parent);
+    auto object = MakeShared<Object>(parent);
     object->Load(is);
     return object;
   });

@@ -13,6 +13,7 @@
 #include "game/map/drawing/sprite_layers.h"
 #include "game/map/lifts/lift_car.h"
 #include "game/map/lifts/lift_model.h"
+#include "game/map/wall_frames.h"
 #include "game/screens/map/game_form.h"
 #include "game/screens/map/palette/build_command.h"
 #include "game/screens/startup/my_config.h"
@@ -77,9 +78,10 @@ void AddZsort(const Place& place, Seb& seb, int frame, int defDepth, Size cells)
 
 // Back walls go behind what stands on their cell, and right door posts in front of the door.
 int GetWallDepthOffset(int wallFrame) {
-  const int layout = wallFrame / 2;
-  const bool isBack = layout == 0 || (layout >= 3 && layout <= 6) || (layout >= 10 && layout <= 13);
-  const bool isRightJamb = layout == 9 || layout == 11;
+  const int frame = WallLayoutFrame(wallFrame);
+  const bool isBack = frame == WALL_UP || (frame >= WALL_LEFT && frame <= WALL_DOWN_RIGHT) ||
+                      (frame >= JAMB_BACK_LEFT && frame <= JAMB_CORNER_RIGHT);
+  const bool isRightJamb = frame == JAMB_FRONT_RIGHT || frame == JAMB_BACK_RIGHT;
   return (isBack ? -1 : 0) + (isRightJamb ? Map::CHIP_H * 12 / 10 + 2 : 0);
 }
 

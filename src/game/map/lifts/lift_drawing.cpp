@@ -141,12 +141,13 @@ void LiftCar::DrawRiders(Graphics& g, float x, float y) {
 
 void LiftCar::DrawShadow(Graphics& g, int x, int y) const {
   const float height = GetHeightRatio(LOWEST_HEIGHT);
-  const int carWidth = App().resLift_->seb[GetSebID()]->GetBoundingRect().width;
-  const int width = ToInt(height * static_cast<float>(carWidth / 2));
+  const int halfCarWidth = App().resLift_->seb[GetSebID()]->GetBoundingRect().width / 2;
+  const int width = ToInt(height * static_cast<float>(halfCarWidth));
   const auto color = AppData::GetSeasonShadowColor();
 
   g.SetColor(color[0], color[1], color[2], std::max(32, ToInt((1 - height) * 160)));
-  g.FillArc(x - width / 2, y + std::max(40, ToInt(height * 60)), width, width / 2, 0, 360);
+  const Rect shadow{x - width / 2, y + std::max(40, ToInt(height * 60)), width, width / 2};
+  g.FillArc(shadow.x, shadow.y, shadow.width, shadow.height, 0, 360);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/map/drawing/sprite_layers.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/map/lifts/lift_set.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {
@@ -49,7 +50,7 @@ void DrawHead(Graphics& g, Point tower, int lean, int frame) {
 LiftNode::LiftNode(MapChip& chip, LiftSet& liftSet) : BuildBase(&chip), liftSet_(&liftSet) {}
 
 Shared<LiftNode> LiftNode::GetCopy(LiftSet& newSet) const {
-  const auto copy = MakeShared<LiftNode>(*parent_, newSet);
+  auto copy = MakeShared<LiftNode>(*parent_, newSet);
   copy->type_ = type_;
   copy->standDir_ = standDir_;
   copy->frame_ = frame_;
@@ -74,7 +75,7 @@ Shared<Seb> LiftNode::GetSeb() const {
   switch (type_) {
     case TYPE_START:
       return GetModel()->GetResource()->seb[IsReverse() ? RESLIFT_SEB_START_U : RESLIFT_SEB_START];
-    case TYPE_SHAFT: return GetModel()->GetSeb(1);
+    case TYPE_SHAFT: return GetModel()->GetSeb(Lib::DIR_RIGHT);
     case TYPE_END: return GetModel()->GetSeb(standDir_);
     case TYPE_END_2: return GetLiftSeb(IsReverse() ? RESLIFT_SEB_END_2_U : RESLIFT_SEB_END_2);
     default: return nullptr;

@@ -20,7 +20,7 @@ void SaveNode(OutputStream& os, const LiftNode& node) {
 }
 
 Shared<LiftNode> LoadNode(InputStream& is, const Map& map, LiftSet& line) {
-  const auto node = MakeShared<LiftNode>(record::ReadChip(is, map), line);
+  auto node = MakeShared<LiftNode>(record::ReadChip(is, map), line);
   node->type_ = StreamUtil::ReadInt(is);
   node->standDir_ = StreamUtil::ReadByte(is);
   engine::CheckIndex(node->type_, LiftNode::TYPE_END_2 + 1);
@@ -30,7 +30,7 @@ Shared<LiftNode> LoadNode(InputStream& is, const Map& map, LiftSet& line) {
 }  // namespace
 
 Shared<LiftSet> LiftSet::UnPack(Map& map, const std::string& line) {
-  const auto lift = MakeShared<LiftSet>(&map);
+  auto lift = MakeShared<LiftSet>(&map);
 
   // Each entry is a column, a row and a stand direction.
   for (const Array<int>& entry : StringArrayStream(line).GetDoubleArray()) {
@@ -65,7 +65,7 @@ void LiftSet::Load(InputStream& is, Map& map) {
   PlaceNodes(map);
 
   lift_ = record::ReadList(is, [&] {
-    const auto car = MakeShared<Lift>(*this, 0, 0, 0);
+    auto car = MakeShared<Lift>(*this, 0, 0, 0);
     car->Load(is);
     return car;
   });

@@ -1,5 +1,7 @@
 // The piste in blocks of 3 x 3 cells: where guests may ski, and how cluttered it is there.
 
+#include "framework/base/jsystem.h"
+#include "framework/base/log.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/map/buildings/building.h"
 #include "game/map/lifts/lift_node.h"
@@ -31,6 +33,7 @@ int GetOccupancyCost(const MapChip& chip) {
 }  // namespace
 
 void Map::UpdateDevelopNodeMap() {
+  const int64_t start = JSystem::CurrentTimeMillis();
   const int rows = GetHeightNum() / BLOCK_SIZE;
   const int columns = GetWidthNum() / BLOCK_SIZE;
   pisteMap_ = JTool::MakeArray<int>(rows, columns);
@@ -57,6 +60,7 @@ void Map::UpdateDevelopNodeMap() {
       }
     }
   }
+  Log::Info(fmt::format("[ UpdateDevelopNodeMap : {} ]", JSystem::CurrentTimeMillis() - start));
 }
 
 int Map::GetPisteBlockCost(int blockX, int blockY) const {

@@ -31,7 +31,7 @@ RouteNode& RouteMap::Edit(int x, int y) {
 size_t RouteMap::IndexOf(int x, int y) const {
   engine::CheckIndex(x, static_cast<size_t>(columns_));
   engine::CheckIndex(y, static_cast<size_t>(rows_));
-  return static_cast<size_t>(y * columns_ + x);
+  return static_cast<size_t>(y) * columns_ + x;
 }
 
 }  // namespace game

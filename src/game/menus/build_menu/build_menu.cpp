@@ -177,7 +177,7 @@ SubForm::Process BuildMenu() {
 }
 
 Shared<SubForm> SubForm::CreateReturnBuild(ListItem model) {
-  const auto menu = MakeShared<SubForm>(TYPE_BUILD_2);
+  auto menu = MakeShared<SubForm>(TYPE_BUILD_2);
   menu->object_ = std::move(model);
   return menu;
 }

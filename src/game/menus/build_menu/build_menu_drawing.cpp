@@ -102,8 +102,8 @@ void DrawToolCell(Graphics& g, int tool, int x, int y) {
     return;
   }
   const int picture = tool == TOOL_DEVELOP ? RESGAME_SEB_BUILD_DEVELOP : RESGAME_SEB_BUILD_REMOVE;
-  App().resGame_->DrawSeb(g, x + (CELL.width - Map::CHIP_W) / 2,
-                          y + (CELL.height - Map::CHIP_H) / 2, picture);
+  const Point centred{x + (CELL.width - Map::CHIP_W) / 2, y + (CELL.height - Map::CHIP_H) / 2};
+  App().resGame_->DrawSeb(g, centred.x, centred.y, picture);
 }
 
 void DrawCell(SubForm& menu, Graphics& g, int index, int x, int y) {
@@ -186,8 +186,8 @@ void DrawCost(const SubForm& menu, Graphics& g, int cost, int right, int y) {
     const auto balloon = [](Graphics& target, float x, float tipY) {
       BalloonData::DrawFukidashi(target, BalloonData::ID_HUSOKU, x, tipY, true);
     };
-    SubForm::view_->AddDelayPaintBuffer(g, balloon, right - (width + DIGIT_WIDTH) / 2,
-                                        y + menu.loopCounter_ / 12 % 2);
+    const Point tip{right - (width + DIGIT_WIDTH) / 2, y + menu.loopCounter_ / 12 % 2};
+    SubForm::view_->AddDelayPaintBuffer(g, balloon, tip.x, tip.y);
   }
 
   App().resCom_->DrawSeb(g, right - 26 - width, y + 3, RESCOM_SEB_MONEY_ICON);
@@ -208,8 +208,8 @@ void DrawBuildInfoBar(const SubForm& menu, Graphics& g, const ListItem& entry, i
   DrawFitted(g, info.title, x + 31, y + 5,
              info.cost ? 119 - DIGIT_WIDTH * Lib::GetNumWidth(*info.cost) : 153);
   if (info.centered) {
-    DrawFitted(g, info.text, x + INFO_BAR_WIDTH / 2, y + (info.title.empty() ? 18 : 25), 174,
-               ANCHOR_MIDPOINT);
+    const int middle = x + INFO_BAR_WIDTH / 2;
+    DrawFitted(g, info.text, middle, y + (info.title.empty() ? 18 : 25), 174, ANCHOR_MIDPOINT);
   } else {
     DrawFitted(g, info.text, x + 14, y + 20, 174);
   }

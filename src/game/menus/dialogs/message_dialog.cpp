@@ -128,14 +128,14 @@ SubForm::Process SaveWindow() {
 
 Shared<SubForm> SubForm::MakeDialog(const std::string& text, const std::string& buttons,
                                     int defaultSelect) {
-  const auto dialog = MakeShared<SubForm>(TYPE_DIALOG);
+  auto dialog = MakeShared<SubForm>(TYPE_DIALOG);
   InitDialog(*dialog, text, buttons);
   dialog->select_ = defaultSelect;
   return dialog;
 }
 
 Shared<SubForm> SubForm::MakeNoMymenu(const std::string& text) {
-  const Shared<SubForm> dialog = MakeDialog(text, BUTTONSTR_HAI_IIE);
+  Shared<SubForm> dialog = MakeDialog(text, BUTTONSTR_HAI_IIE);
   dialog->type_ = TYPE_NO_MYMENU;
   return dialog;
 }

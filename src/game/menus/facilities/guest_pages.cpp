@@ -100,7 +100,8 @@ void DrawComboEffect(Graphics& g, const Rect& board, const BuildCombo& combo) {
     Lib::DrawSignNum(g, change, x, board.Bottom() - 29, ANCHOR_CENTER,
                      change > 0 ? RESCOM_SEB_NUM_MINI : RESCOM_SEB_NUM_MINI_RED,
                      change > 0 ? SMALL_GLYPH_PLUS : SMALL_GLYPH_MINUS);
-    ClipScope face(g, x - FACE.width / 2, board.Bottom() - 21, FACE.width, 19);
+    const int faceLeft = x - FACE.width / 2;
+    ClipScope face(g, faceLeft, board.Bottom() - 21, FACE.width, 19);
     DrawGroupFigure(g, x, board.Bottom() + 10, age, gender);
   });
 }

@@ -91,11 +91,13 @@ bool ProSpotDictionary(SubForm& menu) {
 
 void DrawHalfSize(Graphics& g, const ChipModel& model, int slotX) {
   constexpr float SCALE = 0.5f;
-  const Rect bounds = model.GetBoundingRect(1);
+  const Rect bounds = model.GetBoundingRect(Lib::DIR_RIGHT);
   ClipScope slot(g, slotX + 1, SLOT_Y + 1, SLOT.width - 2, SLOT.height - 2);
   MatrixScope half(g, Matrix::Scale(SCALE));
-  model.Draw(g, slotX + (SLOT.width - bounds.width / 2) / 2 - bounds.x / 2,
-             SLOT_Y + (SLOT.height - bounds.height / 2) / 2 - bounds.y / 2, {.scale = SCALE});
+  // Centred in the slot at half size, to whole pixels.
+  const Point at{slotX + (SLOT.width - bounds.width / 2) / 2 - bounds.x / 2,
+                 SLOT_Y + (SLOT.height - bounds.height / 2) / 2 - bounds.y / 2};
+  model.Draw(g, at.x, at.y, {.scale = SCALE});
 }
 
 void DrawSlot(SubForm& menu, Graphics& g, const Member& member, int slot) {

@@ -128,7 +128,8 @@ void DrawUnderBarText(Graphics& g, const std::string& text,
     g.DrawString2(text, 12, 13, ANCHOR_LEFT | ANCHOR_MIDDLE);
     g.DrawString2(*text2, width - 12, 13, ANCHOR_RIGHT | ANCHOR_MIDDLE);
   } else {
-    DrawFitted(g, text, width / 2, 13, width - 16, ANCHOR_MIDPOINT);
+    const int middle = width / 2;
+    DrawFitted(g, text, middle, 13, width - 16, ANCHOR_MIDPOINT);
   }
 }
 
@@ -137,7 +138,8 @@ void DrawBottomText(Graphics& g, const std::string& text, int width, int height)
 
   const FontScope font(g, 10);
   g.SetColor(COLOR_FONT_BLACK);
-  DrawFitted(g, text, width / 2, height - 18, width - 12, ANCHOR_CENTER);
+  const int middle = width / 2;
+  DrawFitted(g, text, middle, height - 18, width - 12, ANCHOR_CENTER);
 
   const int left = (width - LINE_WIDTH) / 2;
   g.SetColor(Graphics::WHITE);
@@ -162,8 +164,9 @@ void DrawRowCursor(Graphics& g, int x, int y, Size row) {
   constexpr int HAND_WIDTH = 20;
 
   const ClipScope clip(g, x, y, row.width + HAND_WIDTH, row.height);
-  GameView::GetInstance().AddDelayPaintBuffer(g, x + row.width, y + row.height / 2,
-                                              RESCOM_SEB_FINGER_L, -1, Seb::ALL_LAYERS);
+  const int middle = y + row.height / 2;
+  GameView::GetInstance().AddDelayPaintBuffer(g, x + row.width, middle, RESCOM_SEB_FINGER_L, -1,
+                                              Seb::ALL_LAYERS);
 }
 
 void DrawConnect(Graphics& g, const std::string& text, int frame) {

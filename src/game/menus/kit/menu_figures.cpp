@@ -40,9 +40,11 @@ void DrawCornerBox(Graphics& g, const Rect& box, int seb, int outer, int inner, 
   Lib::SetColor(g, fill);
   g.FillRect(x + 2, y + 2, w - 4, h - 4);
 
+  // The corners go left to right, then top to bottom.
   for (int frame = 0; frame < 4; frame++) {
-    App().resWindow_->DrawSeb(g, x + frame % 2 * (w - corner.width),
-                              y + frame / 2 * (h - corner.height), seb, frame);
+    const int column = frame % 2, row = frame / 2;
+    App().resWindow_->DrawSeb(g, x + column * (w - corner.width), y + row * (h - corner.height),
+                              seb, frame);
   }
 }
 

@@ -118,8 +118,8 @@ void DrawTab(SubForm& menu, Graphics& g, int index, const Rect& area) {
   windows.DrawSeb(g, 0, area.y, RESWINDOW_SEB_MENU_TAB, selected ? 1 : 0);
   windows.DrawSeb(g, 0, area.y, RESWINDOW_SEB_MENU_ICON, tab.id);
   DrawTabMarks(menu, g, tab.id, area.y);
-  SubForm::DrawMenuFont(g, tab.caption, (area.width + TAB_ICON_WIDTH) / 2, area.Center().y,
-                        selected);
+  const int captionX = (area.width + TAB_ICON_WIDTH) / 2;
+  SubForm::DrawMenuFont(g, tab.caption, captionX, area.Center().y, selected);
 
   if (!hasInput) {
     Lib::FillAlpha(g, Graphics::BLACK, area.x, area.y, area.width, area.height, 96);
@@ -190,8 +190,8 @@ void DrawHint(SubForm& menu, Graphics& g) {
 
   const Ptr<Achieve> tip = menu.State<State>().tip;
   const FontScope font(g, 10);
-  TextLayout::Draw(g, tip ? tip->tips_ : "大赛举办中。<br>请一定要参加",
-                   right - 148 - TEXT_ROOM.width / 2, bottom - 35 - TEXT_ROOM.height / 2,
+  const Point textAt{right - 148 - TEXT_ROOM.width / 2, bottom - 35 - TEXT_ROOM.height / 2};
+  TextLayout::Draw(g, tip ? tip->tips_ : "大赛举办中。<br>请一定要参加", textAt.x, textAt.y,
                    TEXT_ROOM.width, TEXT_ROOM.height, COLOR_FONT_BLACK, 2, ANCHOR_MIDPOINT);
 }
 

@@ -49,9 +49,10 @@ Rect AreaOf(int button) {
 void DrawPhotoCaption(Graphics& g, float x, float y) {
   const Size plate = WindowSpriteSize(RESWINDOW_SEB_SUB_MENU_TAB);
   const float top = y + WindowSpriteSize(RESWINDOW_SEB_PHOTO_BUTTON).height;
-  App().resWindow_->DrawSeb(g, x - plate.width / 2, top, RESWINDOW_SEB_SUB_MENU_TAB, 1);
+  const Size half{plate.width / 2, plate.height / 2};  // whole pixels
+  App().resWindow_->DrawSeb(g, x - half.width, top, RESWINDOW_SEB_SUB_MENU_TAB, 1);
   g.SetColor(20, 20, 255);
-  g.DrawString("拍摄模式", x, top + plate.height / 2, ANCHOR_MIDPOINT);
+  g.DrawString("拍摄模式", x, top + half.height, ANCHOR_MIDPOINT);
 }
 
 void DrawPicture(SubForm& menu, Graphics& g, float x, float y, int button) {

@@ -43,8 +43,8 @@ void DrawGreeting(Graphics& g, const SpriteRecord& mark) {
   if (mark.w != BALLOON_MARK_SIZE || mark.h != BALLOON_MARK_SIZE) return;
 
   g.SetColor(sheet::COLOR_HEADING);
-  BalloonData::DrawFukidashi(g, BalloonData::ID_KONNITIHA, SCENE.x + mark.transX + mark.w / 2,
-                             SCENE.y + mark.transY + mark.h, true);
+  const Point tip{SCENE.x + mark.transX + mark.w / 2, SCENE.y + mark.transY + mark.h};
+  BalloonData::DrawFukidashi(g, BalloonData::ID_KONNITIHA, tip.x, tip.y, true);
 }
 
 void DrawSceneRecord(const SubForm& menu, Graphics& g, const SpriteRecord& record) {

@@ -12,6 +12,7 @@ namespace {
 enum Step { FADE_IN = -1, UNFOLD, REVEAL, WAIT };
 
 constexpr int WIDTH = 232;
+constexpr int CENTER_X = WIDTH / 2;
 constexpr int PANEL_TOP = 26;
 constexpr int PANEL_HEIGHT = 139;
 constexpr int OPENING_FRAMES = 16;
@@ -97,7 +98,8 @@ void DrawOutlined(Graphics& g, const std::string& text, int x, int y, int room, 
   const int size = FittingSize(g, text, room);
   const FontScope font(g, size);
   g.SetColor(Graphics::WHITE);
-  g.DrawStringBold(text, x, y + (fullSize - size) / 2, outline, ANCHOR_CENTER);
+  const int top = y + (fullSize - size) / 2;
+  g.DrawStringBold(text, x, top, outline, ANCHOR_CENTER);
 }
 
 void DrawSeasonString(Graphics& g, const std::string& text, int x, int y, int width) {
@@ -163,9 +165,9 @@ void DrawRow(Graphics& g, int x, int type, const Row& row) {
 void DrawFrame(Graphics& g, int panelHeight) {
   App().resWindow_->DrawSeb(g, 0, 0, RESWINDOW_SEB_SEASON_TITLE, 0);
   g.SetColor(Graphics::BLACK);
-  g.DrawString("季度结果排行榜", WIDTH / 2, 7, ANCHOR_CENTER);
+  g.DrawString("季度结果排行榜", CENTER_X, 7, ANCHOR_CENTER);
   g.SetColor(246, 255, 242);
-  g.DrawString("季度结果排行榜", WIDTH / 2, 6, ANCHOR_CENTER);
+  g.DrawString("季度结果排行榜", CENTER_X, 6, ANCHOR_CENTER);
   App().resWindow_->DrawSeb(g, 2, PANEL_TOP + panelHeight, RESWINDOW_SEB_SEASON_TITLE, 1);
 }
 
@@ -193,11 +195,11 @@ void DrawChoices(SubForm& menu, Graphics& g) {
   const int left = (WIDTH - width) / 2;
   const int dip = Lib::Bezier(0, 10, 0, std::min(menu.frame_, 4) * 1365);
   g.SetColor(sheet::COLOR_HEADING);
-  g.DrawStringBold(hint, WIDTH / 2, 170 + dip, Graphics::WHITE, ANCHOR_CENTER);
+  g.DrawStringBold(hint, CENTER_X, 170 + dip, Graphics::WHITE, ANCHOR_CENTER);
   App().resWindow_->DrawSeb(g, left - 10, 161 + dip, RESWINDOW_SEB_HINT_ARROW, 0);
   App().resWindow_->DrawSeb(g, left + width + 10, 161 + dip, RESWINDOW_SEB_HINT_ARROW, 1);
 
-  menu.DrawDecideButton(g, "结束", WIDTH / 2, 196, true, true, true);
+  menu.DrawDecideButton(g, "结束", CENTER_X, 196, true, true, true);
 }
 
 void DrawSeasonEnd(SubForm& menu, Graphics& g) {

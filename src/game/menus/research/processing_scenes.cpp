@@ -72,7 +72,8 @@ void DrawProduct(const SubForm& menu, Graphics& g, const SpriteRecord& place) {
   if (sinceEnd > 0) {
     const int middle = Backdrop(menu).Center().x;
     App().DrawEffect(g, middle, place.transY - 30, RESEFFECT_SEB_GET_EFFECT, sinceEnd);
-    App().resCom_->DrawSeb(g, middle - STAMP_WIDTH / 2, place.transY - 30, RESCOM_SEB_GET);
+    const int stampLeft = middle - STAMP_WIDTH / 2;
+    App().resCom_->DrawSeb(g, stampLeft, place.transY - 30, RESCOM_SEB_GET);
   }
 
   const int digits = Lib::GetNumFigures(made);

@@ -145,8 +145,8 @@ void DrawCosts(Graphics& g, const Invention& project) {
 void DrawRepeatNote(Graphics& g) {
   FontScope font(g, 10);
   const std::string note = LT("可以进行好几次");
-  App().resCom_->DrawSeb(g, (PAGE_SIZE.width - g.StringWidth(note)) / 2 - 16, 159,
-                         RESCOM_SEB_REPEAT_MARK);
+  const int markX = (PAGE_SIZE.width - g.StringWidth(note)) / 2 - 16;
+  App().resCom_->DrawSeb(g, markX, 159, RESCOM_SEB_REPEAT_MARK);
   DrawCenteredCaption(g, note, 157);
 }
 

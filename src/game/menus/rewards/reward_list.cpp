@@ -138,7 +138,8 @@ void DrawLinkGet(SubForm& window, Graphics& g) {
   {
     const FontScope font(g, 11);
     g.SetColor(0, 84, 255);
-    g.DrawString("◆得到了大量报酬◆", WINDOW.width / 2, 23, ANCHOR_CENTER);
+    const int middle = WINDOW.width / 2;
+    g.DrawString("◆得到了大量报酬◆", middle, 23, ANCHOR_CENTER);
   }
 
   const bool isComplete = window.processStep_ == STEP_COMPLETE;
@@ -163,13 +164,13 @@ SubForm::Process RewardList() {
 }
 
 Shared<SubForm> SubForm::CreateLinkget(Array<Array<int>> lines) {
-  const auto window = MakeShared<SubForm>(TYPE_LINK_GET);
+  auto window = MakeShared<SubForm>(TYPE_LINK_GET);
   window->linkGet_ = std::move(lines);
   return window;
 }
 
 Shared<SubForm> SubForm::CreateSponsorReward(Array<Array<int>> lines) {
-  const Shared<SubForm> window = CreateLinkget(std::move(lines));
+  Shared<SubForm> window = CreateLinkget(std::move(lines));
   window->mode_ = MODE_SPONSOR;
   return window;
 }

@@ -181,7 +181,7 @@ SubForm::Process RewardWindow() {
 }
 
 Shared<SubForm> SubForm::CreateGetEvent(Array<int> reward) {
-  const auto window = MakeShared<SubForm>(TYPE_GET_EVENT_2);
+  auto window = MakeShared<SubForm>(TYPE_GET_EVENT_2);
   window->list1_ = std::move(reward);
   return window;
 }

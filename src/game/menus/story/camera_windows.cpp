@@ -47,7 +47,7 @@ SubForm::Process MapScriptWindow() {
 }
 
 Shared<SubForm> SubForm::CreateMoveCamera(int posX, int posY, int wait) {
-  const auto window = MakeShared<SubForm>(TYPE_MOVE_CAMERA);
+  auto window = MakeShared<SubForm>(TYPE_MOVE_CAMERA);
   window->State<Glide>() = {{posX, posY}, wait};
   return window;
 }

@@ -83,7 +83,7 @@ SubForm::Process EventWindow() {
 }
 
 Shared<SubForm> SubForm::MakeEvent(const EvMessage& message, const std::string& rep) {
-  const auto window = MakeShared<SubForm>(TYPE_EVENT);
+  auto window = MakeShared<SubForm>(TYPE_EVENT);
   window->evMessage_ = &message;
   window->eventText_ = AppData::Replace(message.text_, rep);
   return window;

@@ -69,7 +69,8 @@ void DrawHeadLine(Graphics& g, const SpriteRecord& marker, const std::string& he
   if (marker.blend == SpriteRecord::BLEND_TRANSLUCENT) fade.emplace(g, marker.Alpha());
   const FontScope font(g, 9);
   g.SetColor(0, 94, 226);
-  BalloonData::DrawFukidashi(g, headLine, marker.transX + marker.w / 2, marker.transY + marker.h);
+  const Point tip{marker.transX + marker.w / 2, marker.transY + marker.h};
+  BalloonData::DrawFukidashi(g, headLine, tip.x, tip.y);
 }
 
 void DrawScene(SubForm& window, Graphics& g) {
@@ -112,7 +113,7 @@ SubForm::Process NewsWindow() {
 
 Shared<SubForm> SubForm::MakeNews(int id, const std::string& arg) {
   const News& news = *App().newsList_[id];
-  const auto window = MakeShared<SubForm>(TYPE_NEWS);
+  auto window = MakeShared<SubForm>(TYPE_NEWS);
   window->text_ = AppData::Replace(news.text_, arg);
   window->textLay_ =
       CreateTextLayout(160, 103, 3000, OpaqueColor(37, 35, 54), LINE_SPACE, window->text_);

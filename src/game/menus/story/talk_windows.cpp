@@ -98,7 +98,7 @@ Shared<SubForm> SubForm::MakeTalkForm(int msgID, int charType, int talkCharIndex
 
 Shared<SubForm> SubForm::MakeTalkForm(const std::string& text, const std::string& rep, int talkType,
                                       int talkChar, Array<int8_t> emphasis) {
-  const auto window = MakeShared<SubForm>(TYPE_TALK);
+  auto window = MakeShared<SubForm>(TYPE_TALK);
   window->talkList_ = {
       MakeShared<Talk::Obj>(text, rep, Talk::Speaker{talkType, talkChar}, std::move(emphasis), 0)};
   window->humanCharaIndex_ = talkChar;
@@ -106,14 +106,14 @@ Shared<SubForm> SubForm::MakeTalkForm(const std::string& text, const std::string
 }
 
 Shared<SubForm> SubForm::CreateNewTalk(Array<Shared<Talk::Obj>> list) {
-  const auto window = MakeShared<SubForm>(TYPE_NEW_TALK);
+  auto window = MakeShared<SubForm>(TYPE_NEW_TALK);
   window->talkList_ = std::move(list);
   return window;
 }
 
 Shared<TextLayout> SubForm::CreateTextLayout(int width, int height, int speed, int color,
                                              int lineSpace, const std::string& text, int anchor) {
-  const auto layout = MakeShared<TextLayout>();
+  auto layout = MakeShared<TextLayout>();
   layout->SetSize(width, height);
   layout->SetSpeed(speed);
   layout->SetColor(color);

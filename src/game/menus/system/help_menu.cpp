@@ -154,7 +154,7 @@ SubForm::Process ManualPage() {
 }
 
 Shared<SubForm> SubForm::CreateManualPage(const Help& help) {
-  const auto menu = MakeShared<SubForm>(TYPE_MANUAL_PAGE);
+  auto menu = MakeShared<SubForm>(TYPE_MANUAL_PAGE);
   menu->help_ = &help;
   return menu;
 }

@@ -82,7 +82,7 @@ bool ProWeb(SubForm& window) {
 }
 
 Shared<SubForm> CreateWebWindow(SubForm::WebMode mode) {
-  const auto window = MakeShared<SubForm>(SubForm::TYPE_WEB);
+  auto window = MakeShared<SubForm>(SubForm::TYPE_WEB);
   window->mode_ = mode;
   return window;
 }
@@ -98,7 +98,7 @@ SubForm::Process WebWindow() {
 }
 
 Shared<SubForm> SubForm::CreateWeb(const std::string& url) {
-  const Shared<SubForm> window = CreateWebWindow(WEB_MODE_NORMAL);
+  Shared<SubForm> window = CreateWebWindow(WEB_MODE_NORMAL);
   window->text_ = url;
   return window;
 }

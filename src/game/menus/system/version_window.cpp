@@ -69,7 +69,7 @@ SubForm::Process VersionWindow() {
 }
 
 Shared<SubForm> SubForm::CreateCheckVersion(Shared<FormBase> next) {
-  const auto window = MakeShared<SubForm>(TYPE_CHECK_VERSION);
+  auto window = MakeShared<SubForm>(TYPE_CHECK_VERSION);
   window->nextForm_ = std::move(next);
   return window;
 }

@@ -146,7 +146,7 @@ void DrawTuneDesk(const SubForm& menu, Graphics& g, int x, int y) {
 
 void DrawShop(const SubForm& menu, Graphics& g) {
   const ChipModel& shop = *App().chipModelList_[ChipModel::TUNE_SHOP_ID];
-  const Seb& look = *shop.GetSeb(1);
+  const Seb& look = *shop.GetSeb(Lib::DIR_RIGHT);
   const Rect bounds = look.GetBoundingRect();
   const int x = PICTURE.x + (PICTURE.width - bounds.width) / 2 - bounds.x;
   const int y = PICTURE.y + (PICTURE.height - bounds.height) / 2 - bounds.y;

@@ -23,20 +23,20 @@ void LayOutCentered(TextLayout& layout, Size box, const std::string& text) {
 }  // namespace
 
 Shared<FriendForm> FriendForm::CreateNameForceInput() {
-  const Shared<FriendForm> form = MakeShared<FriendForm>(TYPE_INPUT_NAME);
+  Shared<FriendForm> form = MakeShared<FriendForm>(TYPE_INPUT_NAME);
   form->mode_ = NAME_INPUT_MODE_FORCE;
   return form;
 }
 
 Shared<FriendForm> FriendForm::CreateNameBackInput() {
-  const Shared<FriendForm> form = MakeShared<FriendForm>(TYPE_INPUT_NAME);
+  Shared<FriendForm> form = MakeShared<FriendForm>(TYPE_INPUT_NAME);
   form->mode_ = NAME_INPUT_MODE_BACK;
   return form;
 }
 
 Shared<FriendForm> FriendForm::MakeErrorMsgForm(const std::string& message, const std::string& note,
                                                 int code) {
-  const Shared<FriendForm> form = MakeShared<FriendForm>(TYPE_ERROR_MSG);
+  Shared<FriendForm> form = MakeShared<FriendForm>(TYPE_ERROR_MSG);
   LayOutCentered(form->textLay_, {140, 44}, message);
   form->text_ = note;
   form->value1_ = code;

@@ -65,8 +65,9 @@ void InstallForm::DrawBootWait(Graphics& g) {
   ScopeExit resetOrigin([&] { g.SetOrigin(0, 0); });
   const Edges box = DrawWindow(g, 212, 102, "", 5, 6, 7, WNDFLAG_BOX).box;
   g.SetColor(COLOR_FONT_BLACK);
-  g.DrawString(OrvoText::LT(Jp() ? "请稍等" : "Please wait..."), box.left + 106,
-               (box.top + box.bottom) / 2 - 6, ANCHOR_CENTER);
+  const int top = (box.top + box.bottom) / 2 - 6;
+  g.DrawString(OrvoText::LT(Jp() ? "请稍等" : "Please wait..."), box.left + 106, top,
+               ANCHOR_CENTER);
 }
 
 }  // namespace game

@@ -32,9 +32,9 @@ void ConnectForm::DrawOverlay(Graphics& g) {
   const Edges box = DrawWindow(g, 212, 102, "", 5, 6, 7, WNDFLAG_BOX).box;
   const std::string dots(frame_ / FRAMES_PER_DOT % (MOST_DOTS + 1), '.');
   g.SetColor(COLOR_FONT_BLACK);
-  g.DrawString(LF(",-20"), OrvoText::LT("通信中") + dots,
-               box.left + (box.right - box.left) / 2 - 19, box.top + (box.bottom - box.top) / 2 - 6,
-               ANCHOR_LEFT);
+  const Point at{box.left + (box.right - box.left) / 2 - 19,
+                 box.top + (box.bottom - box.top) / 2 - 6};
+  g.DrawString(LF(",-20"), OrvoText::LT("通信中") + dots, at.x, at.y, ANCHOR_LEFT);
 }
 
 void ConnectForm::DrawConnect(Graphics& g) {

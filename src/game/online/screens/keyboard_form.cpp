@@ -6,7 +6,7 @@ namespace game {
 
 Shared<KeyboardForm> KeyboardForm::MakeKeyboardForm(int inputID, std::string title,
                                                     std::string text, int maxLength) {
-  const Shared<KeyboardForm> form = MakeShared<KeyboardForm>();
+  Shared<KeyboardForm> form = MakeShared<KeyboardForm>();
   form->inputID_ = inputID;
   form->title_ = std::move(title);
   form->text_ = std::move(text);

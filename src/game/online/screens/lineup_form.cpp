@@ -101,8 +101,8 @@ void LineupForm::DrawEntry(Graphics& g, Point corner, const LineupData& entry) {
   if (const Shared<Image>& banner = entry.GetImage()) {
     g.DrawImage(banner, corner.x + 5, corner.y + 9);
     if (frame_ / STEP_FRAMES % 2 == 0) {
-      resLineupLayout_->DrawSeb(g, corner.x + banner->GetWidth() / 2 + 8,
-                                corner.y + banner->GetHeight() + 19, RESLINEUPLAY_SEB_DL);
+      const Point mark{corner.x + banner->GetWidth() / 2 + 8, corner.y + banner->GetHeight() + 19};
+      resLineupLayout_->DrawSeb(g, mark.x, mark.y, RESLINEUPLAY_SEB_DL);
     }
   }
   if (push_ && select_ != ReturnCommand()) {

@@ -217,7 +217,8 @@ void DrawRallyCeremony(SubForm& menu, Graphics& g) {
   Lib::DrawWide(g, *App().resWindow_, RESWINDOW_SEB_BOARD, stripLeft, view.height - STRIP_HEIGHT,
                 STRIP_WIDTH);
   g.SetColor(COLOR_FONT_WHITE);
-  g.DrawString(menu.rally_->name_, view.width / 2, view.height - 37, ANCHOR_CENTER);
+  const int middle = view.width / 2;
+  g.DrawString(menu.rally_->name_, middle, view.height - 37, ANCHOR_CENTER);
 
   if (menu.processStep_ == STEP_SLIDE_IN) {
     return Lib::FillFade(g, SLIDE_LENGTH - menu.frame_, SLIDE_LENGTH);

@@ -104,7 +104,8 @@ void DrawPortraitAndStyles(Graphics& g, const Customer& kind) {
   g.SetColor(COLOR_FONT_BLACK);
   const int iconWidth = WindowSpriteSize(RESWINDOW_SEB_STYLE_ICON).width;
   for (int middle = 35; const int style : kind.GetGenre()) {
-    windows.DrawSeb(g, middle - iconWidth / 2, 77, RESWINDOW_SEB_STYLE_ICON, style);
+    const int iconLeft = middle - iconWidth / 2;
+    windows.DrawSeb(g, iconLeft, 77, RESWINDOW_SEB_STYLE_ICON, style);
     DrawFitted(g, Ski::TYPE_LIST[style], middle, 92, 38, ANCHOR_CENTER);
     middle += 40;
   }

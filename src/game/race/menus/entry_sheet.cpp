@@ -23,6 +23,12 @@ namespace {
 
 // The values of value1_.
 enum SheetButton { BUTTON_RACER, BUTTON_EQUIPMENT, BUTTON_FIRST_ITEM, BUTTON_START = 5 };
+constexpr int BUTTON_COUNT = BUTTON_START + 1;
+
+constexpr Point TOP_BUTTON{137, 42};
+constexpr int TOP_BUTTON_STEP = 28;
+constexpr Point FIRST_SLOT{36, 124};
+constexpr int SLOT_STEP = 59;
 
 TouchCommand Choose(int button) {
   return MyFormBase::Drug_sel(GameView::VALUE_1 | button, 1);
@@ -54,6 +60,13 @@ void Press(SubForm& menu) {
   }
 }
 
+// A tap focuses a button and presses it; the arrow keys move the focus, so that the keys alone
+// reach every button.
+void MoveFocus(SubForm& menu) {
+  const int focus = StepUpDown(menu.value1_, BUTTON_COUNT);
+  menu.value1_ = focus != menu.value1_ ? focus : StepLeftRight(menu.value1_, BUTTON_COUNT);
+}
+
 bool ProStyleSelect(SubForm& menu) {
   if (!menu.customer_) {
     CloseForLackOfEntrants(menu);
@@ -63,7 +76,11 @@ bool ProStyleSelect(SubForm& menu) {
 
   if (const Shared<SubForm> choice = std::exchange(menu.dialog_, nullptr)) {
     if (choice->customer_) SetRacer(menu, *choice->customer_);
-  } else if (SelectPressed() && menu.rally_->CheckRank()) {
+    return true;
+  }
+
+  MoveFocus(menu);
+  if (SelectPressed() && menu.rally_->CheckRank()) {
     Press(menu);
   } else if (BackPressed()) {
     menu.Pop();
@@ -91,11 +108,13 @@ void DrawTopButtons(SubForm& menu, Graphics& g) {
   button.SetRender([&](Graphics& target, float x, float y, int which) {
     App().resWindow_->DrawSeb(target, x, y, RESWINDOW_SEB_ENTRY_BUTTON);
     target.SetColor(COLOR_FONT_BLACK);
-    DrawFitted(target, which == BUTTON_RACER ? "变更选手" : "变更装备", x + area.width / 2,
-               y + area.height / 2, area.width - 6, ANCHOR_MIDPOINT);
+    const Point half{area.width / 2, area.height / 2};  // whole pixels
+    DrawFitted(target, which == BUTTON_RACER ? "变更选手" : "变更装备", x + half.x, y + half.y,
+               area.width - 6, ANCHOR_MIDPOINT);
   });
-  button.Draw(g, 137, 42, Choose(BUTTON_RACER), BUTTON_RACER);
-  button.Draw(g, 137, 70, Choose(BUTTON_EQUIPMENT), BUTTON_EQUIPMENT);
+  for (const int which : {BUTTON_RACER, BUTTON_EQUIPMENT}) {
+    button.Draw(g, TOP_BUTTON.x, TOP_BUTTON.y + TOP_BUTTON_STEP * which, Choose(which), which);
+  }
 }
 
 void DrawParameters(Graphics& g, const Customer& kind, int y) {
@@ -119,8 +138,28 @@ void DrawItems(SubForm& menu, Graphics& g) {
   g.FillRect(lineStart, 118, 210 - lineStart, 1);
 
   for (int slot = 0; slot < Resort().rallyItem_.Length(); slot++) {
-    DrawItemSlot(menu, g, slot, 36 + 59 * slot, 124, Choose(BUTTON_FIRST_ITEM + slot));
+    DrawItemSlot(menu, g, slot, FIRST_SLOT.x + SLOT_STEP * slot, FIRST_SLOT.y,
+                 Choose(BUTTON_FIRST_ITEM + slot));
   }
+}
+
+// The frame behind the button that select presses.
+void DrawFocus(Graphics& g, int button) {
+  const ResourceManager& windows = *App().resWindow_;
+  if (button < BUTTON_FIRST_ITEM) {
+    const Rect area = windows.seb[RESWINDOW_SEB_ENTRY_BUTTON]->GetBoundingRect(0);
+    const int y = TOP_BUTTON.y + TOP_BUTTON_STEP * button;
+    return DrawSelectBox(g, TOP_BUTTON.x + area.x, y + area.y, area.width, area.height);
+  }
+  if (button < BUTTON_START) {
+    const int x = FIRST_SLOT.x + SLOT_STEP * (button - BUTTON_FIRST_ITEM);
+    return DrawSelectBox(g, x - 1, FIRST_SLOT.y - 1, 36, 37);
+  }
+
+  const Seb& plate = *windows.seb[RESWINDOW_SEB_SUB_MENU_TAB];
+  const Rect area = plate.GetBoundingRect();
+  const int left = PAGE_MIDDLE - plate.GetSprite(0, 0)->w / 2;
+  DrawSelectBox(g, left + area.x, PAGE_SIZE.height + 2 + area.y, area.width, area.height);
 }
 
 void DrawStyleSelect(SubForm& menu, Graphics& g) {
@@ -133,6 +172,7 @@ void DrawStyleSelect(SubForm& menu, Graphics& g) {
   g.SetColor(COLOR_FONT_BLACK);
   DrawFitted(g, "装备与道具", 71, 34, 117, ANCHOR_MIDPOINT);
 
+  DrawFocus(g, menu.value1_);
   DrawRacer(g, rally, *menu.customer_);
   DrawTopButtons(menu, g);
   DrawParameters(g, *menu.customer_, 99);

@@ -115,8 +115,9 @@ void DrawEquipTabs(SubForm& menu, Graphics& g, int x, int y) {
 
     const FontScope font(target, 11);
     target.SetColor(shown ? COLOR_FONT_BLACK : COLOR_FONT_WHITE);
-    DrawFitted(target, Customer::EQUIP_LIST[slot], left + area.width / 2, top + area.height / 2,
-               area.width - 4, ANCHOR_MIDPOINT);
+    const Point half{area.width / 2, area.height / 2};  // whole pixels
+    DrawFitted(target, Customer::EQUIP_LIST[slot], left + half.x, top + half.y, area.width - 4,
+               ANCHOR_MIDPOINT);
   });
 
   for (int slot = 0; slot < Customer::EQUIP_END; slot++) {
@@ -162,7 +163,8 @@ int DrawEquipSponsor(Graphics& g, const ListItem& item, int x, int y) {
   if (sponsor->IsContract()) {
     Lib::DrawWide(g, windows, RESWINDOW_SEB_CONTRACT_STRIP, x - width, y - 13, width);
     g.SetColor(COLOR_FONT_WHITE);
-    DrawFitted(g, "签约中", x - width / 2, y - 7, width - 2, ANCHOR_MIDPOINT);
+    const int halfWidth = width / 2;  // whole pixels
+    DrawFitted(g, "签约中", x - halfWidth, y - 7, width - 2, ANCHOR_MIDPOINT);
   }
   return width;
 }

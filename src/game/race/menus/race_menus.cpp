@@ -24,7 +24,7 @@ namespace {
 constexpr FixedArray COLD_COMMENT{"太冷了！！", "挺冷的……", "冷……", "一般般", "没问题", "完美！！"};
 
 Shared<SubForm> CreateMenu(int type, Ptr<RallyData> rally, Ptr<Customer> customer, int slot = 0) {
-  const Shared<SubForm> menu = MakeShared<SubForm>(type);
+  Shared<SubForm> menu = MakeShared<SubForm>(type);
   menu->rally_ = rally;
   menu->customer_ = customer;
   menu->value1_ = menu->value2_ = slot;

@@ -74,7 +74,8 @@ void DrawFacts(Graphics& g, const RallyData& rally) {
   fact(LT("天气"), PAGE_MIDDLE - 4, 88, 90, ANCHOR_RIGHT | ANCHOR_MIDDLE);
 
   const int pictureHeight = WindowSpriteSize(RESWINDOW_SEB_RALLY_WEATHER).height;
-  App().resWindow_->DrawSeb(g, PAGE_MIDDLE, 88 - pictureHeight / 2, RESWINDOW_SEB_RALLY_WEATHER,
+  const int pictureTop = 88 - pictureHeight / 2;
+  App().resWindow_->DrawSeb(g, PAGE_MIDDLE, pictureTop, RESWINDOW_SEB_RALLY_WEATHER,
                             rally.GetWeatherLv());
 }
 

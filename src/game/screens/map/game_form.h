@@ -283,7 +283,8 @@ class GameForm : public MapFormBase {
   std::optional<PisteScoreEffect> pisteScoreEffect_;
   bool showAllMapButtonFlag_ = true;  // the map buttons have yet to blink
   int showAllMapButtonFrame_ = -1;
-  int errFunc_ = -1;  // how far the frame got, for error reports
+  bool blur_ = false;  // the map softens behind a menu; set by the resort's refresh
+  int errFunc_ = -1;   // how far the frame got, for error reports
   int errLine_ = 0;
 
   // Camera and cursor.

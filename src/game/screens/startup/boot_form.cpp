@@ -308,14 +308,15 @@ void BootForm::LoadBox(Graphics& g, const std::string& text, int dots, int count
   for (int step = snows_.empty() ? SNOW_HEAD_START : 0; step >= 0; --step) SnowUpdate();
 
   const int splashHeight = resLoad_->seb[RESLOAD_BG]->GetBoundingRect().height;
-  resLoad_->DrawSeb(g, view_->GetColumnX(), (height - splashHeight) / 2, RESLOAD_BG, slideWait_);
+  const int splashTop = (height - splashHeight) / 2;
+  resLoad_->DrawSeb(g, view_->GetColumnX(), splashTop, RESLOAD_BG, slideWait_);
   for (const Snow& snow : snows_) resLoad_->DrawSeb(g, snow.x_, snow.y_, RESLOAD_SNOW, snow.size_);
   if (!Active()) return;
 
   DrawGauge(g, width / 2, height / 2, total == 0 ? 0 : Lib::GetRatio(count, total));
   g.SetColor(72, 89, 171);
-  g.DrawString(text + std::string(dots, '.'), (width - g.StringWidth(text)) / 2 + 5,
-               height / 2 - 10, ANCHOR_BOTTOM);
+  const Point at{(width - g.StringWidth(text)) / 2 + 5, height / 2 - 10};
+  g.DrawString(text + std::string(dots, '.'), at.x, at.y, ANCHOR_BOTTOM);
 }
 
 void BootForm::DrawGauge(Graphics& g, int x, int y, int ratio) {

@@ -390,7 +390,7 @@ void TitleForm::ContinueGame() {
   }
 }
 
-void TitleForm::ReportLoadFailure(std::exception_ptr error) {
+void TitleForm::ReportLoadFailure(const std::exception_ptr& error) {
   const int stage = App().saveErrLine_;
   if (!error_report::Ask(
           LT("读取失败\n<0>\n要为了解决问题发送情报吗？\n（※个人信息不会发送）", stage))) {

@@ -79,7 +79,7 @@ class TitleForm : public MyFormBase {
   void Run(SaveSlot slot, const Shared<SubForm>& choices);
   void EnterGame();
   void DropHalfBuiltGame();
-  void ReportLoadFailure(std::exception_ptr error);
+  void ReportLoadFailure(const std::exception_ptr& error);
 
   // title_drawing.cpp
   bool DynamicRender(Graphics& g);

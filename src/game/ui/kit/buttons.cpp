@@ -131,7 +131,8 @@ void MyFormBase::DrawTouchButton(Graphics& g, const std::string& text, int x, in
 
   if (!text.empty()) {
     g.SetColor(COLOR_FONT_WHITE);
-    g.DrawStringBold(text, x + sprite.w / 2, y + sprite.h / 2, OpaqueColor(66, 144, 215), CENTERED);
+    const Point center{x + sprite.w / 2, y + sprite.h / 2};
+    g.DrawStringBold(text, center.x, center.y, OpaqueColor(66, 144, 215), CENTERED);
   }
   GameView::AddTouch(g, GameView::ID_EXT_BUTTON, x + sprite.transX, y + sprite.transY, sprite.w,
                      sprite.h, keyID);

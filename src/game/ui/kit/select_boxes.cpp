@@ -110,7 +110,8 @@ Point MyFormBase::DrawSelectBox(Graphics& g, const std::string& text, int x, int
 
   DrawLineBox(g, x, y, w, h, !active ? INACTIVE_COLORS : cursor ? CURSOR_COLORS : ACTIVE_COLORS);
   g.SetColor(COLOR_FONT_BLACK);
-  if (!text.empty()) g.DrawString2(text, x + w / 2, finger.y + 1, ANCHOR_CENTER | ANCHOR_MIDDLE);
+  const int middle = x + w / 2;
+  if (!text.empty()) g.DrawString2(text, middle, finger.y + 1, ANCHOR_CENTER | ANCHOR_MIDDLE);
   if (!active) return finger;
 
   if (cursor && showFinger && Active()) {
@@ -139,7 +140,8 @@ Rect MyFormBase::DrawSubCommandBox(Graphics& g, const std::string& title,
   DrawSelectBox(g, SUB_COMMAND_WIDTH, height);
 
   g.SetColor(COLOR_FONT_WHITE);
-  g.DrawString2(title, SUB_COMMAND_WIDTH / 2, 5, ANCHOR_CENTER);
+  constexpr int MIDDLE = SUB_COMMAND_WIDTH / 2;
+  g.DrawString2(title, MIDDLE, 5, ANCHOR_CENTER);
   for (int row = 0; row < commands.Length(); ++row) {
     DrawSubCommandRow(g, commands[row], row, row == focus, valueID, style);
   }
@@ -170,7 +172,8 @@ void MyFormBase::FillCommandArea(Graphics& g, bool focus, int x, int y, int w, i
   if (const std::optional<Rect> visible = Lib::ClipArea(g, x, y, w, h)) {
     AddTouch(g, *visible, touch);
   }
-  if (focus && finger) App().resCom_->DrawSeb(g, x + w + 3, y + h / 2, RESCOM_SEB_FINGER_L);
+  const int middle = y + h / 2;
+  if (focus && finger) App().resCom_->DrawSeb(g, x + w + 3, middle, RESCOM_SEB_FINGER_L);
 }
 
 void MyFormBase::FillCommandArea(Graphics& g, bool focus, int x, int y, int w, int h,

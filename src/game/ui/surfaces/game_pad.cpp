@@ -237,7 +237,8 @@ void GamePad::DrawMiddleSoftKeys(Graphics& g, int width, int y) {
     AddTouch(g, leftEdgeInCell(1), y, ID_SOFT3, Keys::KEY_SOFT3, !third->empty());
     AddTouch(g, leftEdgeInCell(2), y, ID_SOFT4, Keys::KEY_SOFT4, !fourth->empty());
   } else if (third || fourth) {
-    AddTouch(g, width / 2 - halfKey, y, ID_SOFTM, third ? Keys::KEY_SOFT3 : Keys::KEY_SOFT4,
+    const int left = width / 2 - halfKey;
+    AddTouch(g, left, y, ID_SOFTM, third ? Keys::KEY_SOFT3 : Keys::KEY_SOFT4,
              !LabelOf(ID_SOFTM).empty());
   }
 }
@@ -249,7 +250,8 @@ void GamePad::DrawDebugRow(Graphics& g, int width, int y) {
     if (button.id == NO_BUTTON) continue;
 
     const Cell cell = GetDivisionArea(3, width - 3, 0, slot, DebugRow::Length());
-    float x = cell.center - buttonWidth / 2;
+    const int halfButton = buttonWidth / 2;  // whole pixels
+    float x = cell.center - halfButton;
     if (slot == 0) x = cell.left;
     if (slot == 3) x = cell.right - buttonWidth;
     AddTouch(g, x, y, button.id, button.key);

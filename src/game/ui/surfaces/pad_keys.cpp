@@ -72,7 +72,7 @@ void GamePad::AddTouch(Graphics& g, float x, float y, int id, int value, bool en
 std::string GamePad::LabelOf(int id) const {
   const Canvas& canvas = Canvas::GetInstance();
   const std::optional<std::string> third = canvas.GetSoftLabel(Canvas::SOFT_KEY_3);
-  const std::string fourth = canvas.GetSoftLabel(Canvas::SOFT_KEY_4).value_or("");
+  std::string fourth = canvas.GetSoftLabel(Canvas::SOFT_KEY_4).value_or("");
   switch (id) {
     case ID_SOFT1:
     case ID_WEB: return canvas.GetSoftLabelL();

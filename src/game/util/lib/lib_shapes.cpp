@@ -140,7 +140,7 @@ Shared<Lib::CornerImg> Lib::GetCornerImg(int color1, int color2, int color3) {
     }
   }
 
-  const auto corner = MakeShared<CornerImg>(CornerImg{nullptr, color1, color2, color3});
+  auto corner = MakeShared<CornerImg>(CornerImg{nullptr, color1, color2, color3});
   cornerImgList.push_back(corner);
   IApplication::GetCurrentApp()->RunOnUpdate([corner] { corner->FirstRender(); });
   return corner;
@@ -196,7 +196,8 @@ Rect Lib::DrawTab(Graphics& g, std::string_view name, int x, int y, int w, int h
   FillGradationRectV(g, x + 2, y + 2, w - 4, h - 4, colors.top, colors.bottom, 2);
 
   g.SetColor(COLOR_FONT_BLACK);
-  g.DrawString(name, x + w / 2, y + h / 2, ANCHOR_CENTER | ANCHOR_MIDDLE);
+  const Point middle{x + w / 2, y + h / 2};
+  g.DrawString(name, middle.x, middle.y, ANCHOR_CENTER | ANCHOR_MIDDLE);
   return {x, y, w, h};
 }
 

@@ -156,7 +156,8 @@ void Lib::DrawScaleCenter(Graphics& g, float boxX, float boxY, int boxW, int box
 void Lib::DrawCenterSeb(Graphics& g, const ResourceManager& res, int x, int y, int w, int h,
                         int seb, int frame) {
   const Rect bounds = res.seb[seb]->GetBoundingRect();
-  res.DrawSeb(g, x + (w - bounds.width) / 2, y + (h - bounds.height) / 2, seb, frame);
+  const Point at{x + (w - bounds.width) / 2, y + (h - bounds.height) / 2};
+  res.DrawSeb(g, at.x, at.y, seb, frame);
 }
 
 void Lib::DrawRotate(Graphics& g, const ResourceManager& res, float x, float y, int seb, int frame,

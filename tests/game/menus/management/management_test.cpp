@@ -27,7 +27,7 @@ class ManagementTest : public support::GameTest {
 
   // Reads the talks that stand in front of it.
   Shared<SubForm> Open(int type) {
-    const auto menu = MakeShared<SubForm>(type);
+    auto menu = MakeShared<SubForm>(type);
     driver.Open(menu, 4);
     PressUntil(type);
     return menu;

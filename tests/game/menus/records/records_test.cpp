@@ -17,7 +17,7 @@ namespace {
 class RecordsTest : public support::GameTest {
  protected:
   Shared<SubForm> Open(int type) {
-    const auto menu = MakeShared<SubForm>(type);
+    auto menu = MakeShared<SubForm>(type);
     driver.Open(menu, 4);
     return menu;
   }

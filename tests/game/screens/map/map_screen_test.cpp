@@ -341,6 +341,24 @@ TEST_F(MapScreenTest, TheResolutionFollowsTheQualityOfTheGameThatIsLoaded) {
   EXPECT_EQ(continueAt(QUALITY_HI), 100);
 }
 
+TEST_F(MapScreenTest, TheMiniMapFiguresHopFromTheStartAndAgainWhenTheyChange) {
+  Resort().count_[Player::COUNT_MONTH_GUEST] = 5;
+  Resort().count_[Player::COUNT_FALL_DOWN] = 0;
+  const auto frames = [&] {
+    std::vector<int> shown;
+    for (const auto& figure : screen().miniMapInfo_) shown.push_back(figure.frame);
+    return shown;
+  };
+
+  screen().ChangeState(GameForm::STATE_MINI_MAP);
+  EXPECT_EQ(screen().miniMapInfo_[1].value, 5);
+  EXPECT_THAT(frames(), testing::ElementsAre(0, 0, 0));
+
+  Resort().count_[Player::COUNT_FALL_DOWN] = 1;
+  screen().UpdateMiniMapInfo();
+  EXPECT_THAT(frames(), testing::ElementsAre(1, 1, 0));
+}
+
 TEST_F(MapScreenTest, TheMiniMapIsGoneWithTheGame) {
   driver.Press(Keys::KEYID_1);
   const std::weak_ptr<Offscreen> layer = screen().miniOffScreen_;

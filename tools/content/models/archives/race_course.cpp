@@ -41,6 +41,7 @@ template <typename Arrange>
 Animation Animate(const ModelLibrary& library, SpriteSet& sprites, const Model& model, Spot origin,
                   Arrange arrange) {
   std::vector<Layers> frames;
+  frames.reserve(model.FrameCount());
   for (int frame = 0; frame < model.FrameCount(); ++frame) {
     frames.push_back(
         arrange(Shot(library, model, {.frame = frame}, {origin, ONLY_WINTER}).Pack(sprites)));

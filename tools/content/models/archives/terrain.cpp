@@ -206,6 +206,7 @@ Animation AnimateSlope(SpriteSet& sprites, const Palette& palette,
 Animation AnimateSlopeEdges(SpriteSet& sprites, const Palette& palette,
                             std::span<const Season> seasons) {
   std::vector<Layers> frames;
+  frames.reserve(SLOPE_EDGES.size());
   for (const int edges : SLOPE_EDGES) frames.push_back(PackCell(sprites, palette, seasons, edges));
   return MakeAnimation(frames);
 }

@@ -20,7 +20,7 @@ constexpr int EQUIPMENT_WEAR = 4;
 
 // [at first, at most].
 Numbers Range(const Row& row, std::string_view column, int lowest) {
-  const Numbers range = row.Tuple(column, 2);
+  Numbers range = row.Tuple(column, 2);
   Require(range[0] >= lowest && range[0] <= range[1], row.Place(),
           "\"{}\" must start at {} or more and not fall", column, lowest);
   return range;

@@ -17,7 +17,7 @@ constexpr size_t RIVAL_LANES = 4;
 constexpr int FULL_SPIRIT = 100;
 
 Numbers Rivals(const Campaign& campaign, const Row& row) {
-  const Numbers rivals = campaign.References(row, "rivals", "racers");
+  Numbers rivals = campaign.References(row, "rivals", "racers");
   Require(!rivals.empty() && rivals.size() <= RIVAL_LANES, row.Place(),
           "a race has one to {} rivals", RIVAL_LANES);
   return rivals;

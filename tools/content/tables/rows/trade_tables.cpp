@@ -8,7 +8,7 @@ namespace {
 constexpr size_t MOST_INGREDIENTS = 2;  // that a recipe's window has room for
 
 NumberRows Recipe(const Campaign& campaign, const Row& row) {
-  const NumberRows recipe = campaign.Materials(row, "recipe");
+  NumberRows recipe = campaign.Materials(row, "recipe");
   Require(recipe.size() <= MOST_INGREDIENTS, row.Place(), "a recipe takes at most {} materials",
           MOST_INGREDIENTS);
   return recipe;
@@ -101,7 +101,7 @@ Numbers Balloons(const Campaign& campaign, const std::vector<std::string_view>& 
 }
 
 Thing OfferGoods(Campaign& campaign, const Row& row, const GoodsKind& kind) {
-  const Thing goods = campaign.Track("goods", row);
+  Thing goods = campaign.Track("goods", row);
   for (const std::string& key : row.Words("sold_at")) {
     const Row& shop = campaign.GetSheet("facilities").Get(key, row.Place());
     Require(shop.Word("kind") == kind.shop, row.Place(), "\"{}\" cannot sell a {}", key,

@@ -45,7 +45,7 @@ Text AsText(const toml::node& node, const Where& where) {
   Require(node.is_array() && node.as_array()->size() == 2, where,
           "a text needs both languages: [Chinese, English]");
   const toml::array& versions = *node.as_array();
-  const Text text{AsWord(versions[0], where), AsWord(versions[1], where)};
+  Text text{AsWord(versions[0], where), AsWord(versions[1], where)};
   CheckText(text, where);
   return text;
 }

@@ -115,9 +115,9 @@ void DrawCornerGlow(Graphics& g, const Shared<Image>& image, const Rect& source,
   const int height = ToInt(scale * static_cast<float>(source.height));
 
   const AlphaScope fade(g, Graph::Easing(SEE_THROUGH, 0, PULSE_FRAMES, frame, 0));
-  g.DrawScaledImage(image, at.x + drift.x * ((width - source.width) / 2),
-                    at.y + drift.y * ((height - source.height) / 2), width, height, source.x,
-                    source.y, source.width, source.height);
+  const Point growth{(width - source.width) / 2, (height - source.height) / 2};
+  g.DrawScaledImage(image, at.x + drift.x * growth.x, at.y + drift.y * growth.y, width, height,
+                    source.x, source.y, source.width, source.height);
 }
 
 void DrawRing(Graphics& g, const Map& map, const Rect& outer, const Rect& inner, Point offset) {

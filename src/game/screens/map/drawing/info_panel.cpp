@@ -84,8 +84,8 @@ void DrawFever(Graphics& g, int right, int top) {
   const Rect gauge = sprites.seb[RESGAME_FEVER_MATER]->GetBoundingRect();
   const FontScope font(g, 12);
   g.SetColor(111, 0, 0);
-  g.DrawStringBold("fever", at.x + gauge.width / 2 - (level > 1 ? 10 : 0), at.y + gauge.height / 2,
-                   Graphics::WHITE, ANCHOR_CENTER | ANCHOR_MIDDLE);
+  const Point label{at.x + gauge.width / 2 - (level > 1 ? 10 : 0), at.y + gauge.height / 2};
+  g.DrawStringBold("fever", label.x, label.y, Graphics::WHITE, ANCHOR_CENTER | ANCHOR_MIDDLE);
   if (level > 1) {
     Lib::DrawSignNum(g, level, right - 67, top + 6, ANCHOR_LEFT, RESCOM_SEB_NUM_YELLOW_2,
                      GLYPH_TIMES);

@@ -200,6 +200,8 @@ bool GameForm::RenderScreen(Graphics& g, Offscreen& offscreen) {
     SetView();
     BalloonData::ENABLE = true;
   });
+  // Remarks would stay sharp over a map out of focus.
+  BalloonData::ENABLE = !blur_;
 
   Map& map = GetMap();
   map.SetDrawArea(VIEW_X, VIEW_Y, VIEW_W, VIEW_H, camX_ - VIEW_X, camY_ - VIEW_Y, scale_);

@@ -212,9 +212,12 @@ bool GameForm::MiniMapRenderScreen(Graphics& g, Offscreen& offscreen) {
   return true;
 }
 
+// Every figure starts its digits' hop afresh, a zero as much as any other.
 void GameForm::CreateMiniMapInfo() {
   miniMapInfo_ = Array<MiniMapFigure>(FIGURE_COUNT);
-  UpdateMiniMapInfo();
+  for (int figure = 0; figure < FIGURE_COUNT; figure++) {
+    miniMapInfo_[figure] = {GetFigureValue(figure), 0};
+  }
 }
 
 void GameForm::UpdateMiniMapInfo() {

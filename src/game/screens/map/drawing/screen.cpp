@@ -135,10 +135,22 @@ void DrawTimings(Graphics& g) {
   }
 }
 
-void DrawLayerImage(Graphics& g, const Offscreen& layer, Size source) {
-  g.DrawScaledImage(layer.GetImage(), GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W,
-                    GameForm::VIEW_H, GameForm::VIEW_X, GameForm::VIEW_Y, source.width,
-                    source.height);
+void DrawLayerImage(Graphics& g, const Offscreen& layer, Size source, bool blur) {
+  const auto draw = [&](Point shift) {
+    g.DrawScaledImage(layer.GetImage(), GameForm::VIEW_X + shift.x, GameForm::VIEW_Y + shift.y,
+                      GameForm::VIEW_W, GameForm::VIEW_H, GameForm::VIEW_X, GameForm::VIEW_Y,
+                      source.width, source.height);
+  };
+  draw({0, 0});
+  if (!blur) return;
+
+  // Each copy takes an equal share, so that the five make an even box blur.
+  constexpr FixedArray SHIFTS{Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}};
+  const ClipScope view(g, GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W, GameForm::VIEW_H);
+  for (int copy = 0; copy < SHIFTS.Length(); copy++) {
+    const AlphaScope share(g, 255 / (copy + 2));
+    draw(SHIFTS[copy]);
+  }
 }
 
 Point ToScreen(const GameForm& screen, Point mapPoint) {
@@ -246,12 +258,12 @@ void GameForm::UpdateOffscreenTopBar(Graphics& g) {
 
 void GameForm::DrawMainArea(Graphics& g) {
   if (state_ == STATE_MINI_MAP) {
-    DrawLayerImage(g, *miniOffScreen_, {VIEW_W, VIEW_H});
+    DrawLayerImage(g, *miniOffScreen_, {VIEW_W, VIEW_H}, blur_);
     DrawMiniMapInfoBar(g);
     return;
   }
 
-  DrawLayerImage(g, *offScreen_, {GetGameWidth(), GetGameHeight()});
+  DrawLayerImage(g, *offScreen_, {GetGameWidth(), GetGameHeight()}, blur_);
   if (state_ == STATE_BUILD && !GetBuildModel()->buildCostHarvest_.empty()) {
     App().DrawHarvestCostBar(g, view_->GetGameWidth(), VIEW_Y, GetBuildModel()->buildCostHarvest_,
                              buildFrame_);

@@ -16,6 +16,7 @@
 #include "game/screens/map/game_form.h"
 #include "game/screens/map/palette/build_command.h"
 #include "game/state/player.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {
@@ -75,7 +76,7 @@ void AddLiftCommands(BuildCommand& bar, GameForm& screen, LiftPhase phase) {
 void Rotate(GameForm& screen, ChipModel& model) {
   if (model.exRotate_ == 0) {
     screen.buildExRotate_ =
-        Mod(std::max(screen.buildExRotate_, 0) + 1, model.GetSeb(1)->GetMaxFrame());
+        Mod(std::max(screen.buildExRotate_, 0) + 1, model.GetSeb(Lib::DIR_RIGHT)->GetMaxFrame());
   } else {
     for (int turn = 0; turn < grid::DIRECTION_COUNT; turn++) {
       screen.buildRotate_ = (screen.buildRotate_ + 1) % grid::DIRECTION_COUNT;
