@@ -149,10 +149,12 @@ void RaceForm::DrawProgress(Graphics& g) const {
   constexpr int METRES_RIGHT = 103;
   const FontScope font(g, 10);
   const Light light = LightOf(rally_);
-  DrawShadowString(g, light, "离终点还有", 6, 4);
+  // Low enough that the tallest letters keep clear of the screen's top edge.
+  constexpr int LABEL_Y = 6;
+  DrawShadowString(g, light, "离终点还有", 6, LABEL_Y);
   Lib::DrawCommaNumSeb_ = RESCOM_SEB_NUM_GREEN;
-  Lib::DrawCommaNum(g, metresLeft, METRES_RIGHT, 5, ANCHOR_RIGHT, Lib::NO, Lib::NO);
-  DrawShadowString(g, light, "m", METRES_RIGHT + 1, 4);
+  Lib::DrawCommaNum(g, metresLeft, METRES_RIGHT, LABEL_Y + 1, ANCHOR_RIGHT, Lib::NO, Lib::NO);
+  DrawShadowString(g, light, "m", METRES_RIGHT + 1, LABEL_Y);
   DrawMiniCourse(g, 3, 20);
 }
 

@@ -1,5 +1,7 @@
 #include "framework/graphics/render/mesh_builder.h"
 
+#include <utility>
+
 #include "framework/graphics/render/mesh_manager.h"
 
 namespace orvo {
@@ -10,6 +12,11 @@ constexpr size_t GROUP_INDICES = 55000;
 
 // Steps must be this much larger for a 16-bit depth buffer to tell them apart.
 constexpr float COARSE_DEPTH_SCALE = 1024;
+
+// A primitive of another material may go out before the one drawn ahead of it, and only the depth
+// buffer keeps it in front. A tenth of a unit is less than a 24-bit buffer reliably tells apart,
+// so such a primitive lies some steps nearer. Those of one material go out in the order drawn.
+constexpr float MATERIAL_CHANGE_STEPS = 3;
 
 }  // namespace
 
@@ -52,7 +59,8 @@ MeshBuilder::MeshBuilder(MeshManager& meshMan)
 void MeshBuilder::ReadyAddition() {
   group_ = &FindLayer(meshMan_.CurrentDepthLayer).NextGroup();
   head_ = group_->verticies.size();
-  meshMan_.CurrentDepth -= depthStep_ * static_cast<float>(meshMan_.GetStepMultiple());
+  const bool newMaterial = std::exchange(meshMan_.lastBuilder_, this) != this;
+  meshMan_.CurrentDepth -= newMaterial ? depthStep_ * MATERIAL_CHANGE_STEPS : depthStep_;
 }
 
 void MeshBuilder::AddVertex(engine::gpu::Vertex vertex) {

@@ -46,12 +46,10 @@ void MeshManager::SetDepth(int depth, bool back) {
 
   frontDepth_ = std::min(frontDepth_, CurrentDepth);
   CurrentDepth = GetDepthMax() - depth;
-  inFront_ = false;
 }
 
 void MeshManager::SetDepthFront() {
   CurrentDepth = std::min(CurrentDepth, frontDepth_);
-  inFront_ = true;
 }
 
 int MeshManager::GetDepthBack() const {
@@ -77,7 +75,7 @@ void MeshManager::BeginMesh() {
 
   frontDepth_ = CurrentDepth = DEPTH_START;
   CurrentDepthLayer = 0;
-  inFront_ = false;
+  lastBuilder_ = nullptr;
 }
 
 void MeshManager::EndMesh() {
