@@ -34,10 +34,8 @@ int DensityBucket() {
 NameSet ReadFileList() {
   NameSet names;
   const Bytes text = engine::Assets::Read("Data/filelist").value_or(Bytes());
-  // Lines may carry blanks or a carriage return of the tool that wrote the list.
-  for (const std::string& line : StringUtil::Split(AsText(text), "\n")) {
-    const std::string name = StringUtil::Trim(line);
-    if (!name.empty()) names.emplace(WithoutExtension(name));
+  for (const std::string& line : StringUtil::Split(AsText(text), "\n", SPLIT_SKIP_EMPTY)) {
+    names.emplace(WithoutExtension(line));
   }
   return names;
 }
