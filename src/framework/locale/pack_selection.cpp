@@ -50,18 +50,18 @@ void SwitchBaseLanguage(const std::string& file) {
   }
 }
 
-void ReportChoice(const Array<std::string>& page, bool dispatch) {
+void ReportChoice(const Array<std::string>& page, bool dispatch, std::string_view dispatchNote) {
   AnalyticsTracker::TrackPageView(true, AnalyticsTracker::LANGUAGE_PROPERTY_ID, page);
   if (!dispatch) return;
 
-  Log::Info("DispatchPageView[SetLanguagePack]");
+  Log::Info(dispatchNote);
   AnalyticsTracker::DispatchPageView();
 }
 
 void ChooseBuiltIn(const std::string& file, bool save) {
   if (save) Preferences::SetString(CHOSEN_PACK_KEY, file);
   LanguageState::Change([&](LanguageState& state) { state.langPackFile_ = file; });
-  ReportChoice({file}, save);
+  ReportChoice({file}, save, "DispatchPageView[SetLanguagePack    MultiType]");
   LoadLanguagePack(std::nullopt);
 }
 
@@ -104,7 +104,7 @@ bool ChoosePack(const std::string& file, std::optional<Bytes> data, bool save) {
   if (custom && Preferences::GetInt(MAY_SHARE_KEY) == 1) {
     page.insert(page.end(), {state->langPackAuthor_, URLEncoder::Encode(file)});
   }
-  ReportChoice(page, save);
+  ReportChoice(page, save, "DispatchPageView[SetLanguagePack]");
   return true;
 }
 

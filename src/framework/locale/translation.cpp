@@ -115,7 +115,11 @@ void Language::SetMissListener(std::function<void(const std::string&)> listener)
   missListener = std::move(listener);
 }
 
+// A table that fails to build leaves none installed, not the one it was to replace.
 void Language::SetTextTable(const TextRows& rows) {
+  LanguageState::Change([](LanguageState& state) { state.textTable_ = MakeShared<TextTable>(); });
+  if (rows.empty()) return;
+
   const auto table = MakeShared<TextTable>(TextTable::MakeTextTable(rows, !Japanese()));
   LanguageState::Change([&](LanguageState& state) { state.textTable_ = table; });
 }

@@ -71,6 +71,11 @@ TEST_F(Languages, AKeyMatchesEverySpellingOfItsMarkUp) {
   EXPECT_EQ(LT("<0>/<1>/<2>", "甲", 5), "first/5/<2>");
   EXPECT_EQ(LT("[<0>]", ""), "[]");
   EXPECT_EQ(LT("[<0>|<1>]", "", ""), "[|]");
+
+  // A colour of two digits cannot be read, and the table it stood in is not installed.
+  EXPECT_THROW(Language::SetTextTable({{"乙", "second"}, {"<co=ff>红", "red"}}), Exception);
+  EXPECT_EQ(LT("甲"), "甲");
+  EXPECT_EQ(LT("乙"), "乙");
 }
 
 TEST_F(Languages, EnglishFallsBackOnTheBuiltInRows) {
