@@ -9,7 +9,8 @@ namespace {
 // Real saves nest a level or two. The limit keeps a crafted one from overflowing the stack.
 constexpr int DEEPEST_TREE = 32;
 
-// `readItem` is given the template's item, or a fresh one beyond the section's end.
+// `readItem` is given the template's item, or a fresh one beyond the section's end, and whether
+// the item is kept: one that is dropped is only read past.
 template <class T, class Reader>
 void ReadSection(Array<T>& section, int count, Reader readItem) {
   const bool takesAll = section.empty();
@@ -17,8 +18,8 @@ void ReadSection(Array<T>& section, int count, Reader readItem) {
 
   for (int i = 0; i < count; ++i) {
     if (section.HasIndex(i)) {
-      section[i] = readItem(section[i]);
-    } else if (T item = readItem(T()); takesAll) {
+      section[i] = readItem(section[i], true);
+    } else if (T item = readItem(T(), takesAll); takesAll) {
       section.push_back(std::move(item));
     }
   }
@@ -80,17 +81,20 @@ void Property::Load(InputStream& stream, int depth) {
 }
 
 void Property::Read(InputStream& stream, int type, int count, int depth) {
-  const auto readTree = [&](Property item) {
+  const auto readTree = [&](Property item, bool) {
     ByteArrayInputStream block(StreamUtil::ReadBlock(stream));
     item.Load(block, depth + 1);
     return item;
   };
-  const auto readInt = [&](int) { return StreamUtil::ReadInt(stream); };
-  const auto readLong = [&](int64_t) { return StreamUtil::ReadLong(stream); };
-  const auto readString = [&](const std::string&) -> std::string {
-    return Deref(StreamUtil::ReadOptionalString(stream));
+  const auto readInt = [&](int, bool) { return StreamUtil::ReadInt(stream); };
+  const auto readLong = [&](int64_t, bool) { return StreamUtil::ReadLong(stream); };
+  // A string has no null, but one that is dropped is neither decoded nor checked.
+  const auto readString = [&](const std::string&, bool kept) -> std::string {
+    if (kept) return Deref(StreamUtil::ReadOptionalString(stream));
+    StreamUtil::ReadOptionalBlock(stream);
+    return {};
   };
-  const auto readBlock = [&](const auto&) { return StreamUtil::ReadOptionalBlock(stream); };
+  const auto readBlock = [&](const auto&, bool) { return StreamUtil::ReadOptionalBlock(stream); };
 
   switch (type) {
     case TYPE_PROPERTY: return ReadSection(pros, count, readTree);

@@ -31,7 +31,7 @@ TEST_F(CaptureTest, APictureIsPaddedWithBlackToItsShape) {
     g.SetColor(Graphics::RED);
     g.FillRect(0, 0, 320, 240);
   };
-  const std::optional<Texts> files = Capture({"160:240,_tall"});
+  const std::optional<Texts> files = Capture({" 160:240 , _tall "});
 
   ASSERT_THAT(files, testing::Optional(testing::ElementsAre(testing::EndsWith("_tall.png"))));
   const auto picture = engine::gpu::Bitmap::Decode(device.lastPicture);

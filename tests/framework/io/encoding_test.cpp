@@ -129,6 +129,16 @@ TEST(Property, TheTemplateDecidesTheLengthOfTheSectionsThatItHas) {
   EXPECT_THAT(tree.strs, ElementsAre("default"));
 }
 
+// Only a string that the template keeps must be there; a null beyond it is read past.
+TEST(Property, RefusesANullStringOnlyWhereItIsKept) {
+  Bytes strings = Ints({1, Property::TYPE_STRING, 2, 2});
+  strings.insert(strings.end(), {'a', 'b', 0xFF, 0xFF, 0xFF, 0xFF});  // "ab", then a null
+  Property tree{.strs = {"default"}};
+  tree.Load(strings);
+  EXPECT_THAT(tree.strs, ElementsAre("ab"));
+  EXPECT_ANY_THROW(Property().Load(Ints({1, Property::TYPE_STRING, 1, -1})));
+}
+
 TEST(Property, RefusesEveryTruncationAndEndlessNesting) {
   Property tree{.ints = {1}, .strs = {"雪"}, .bins = {Bytes{1, 2}}};
   const Bytes whole = tree.ToByteArray();

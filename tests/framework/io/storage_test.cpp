@@ -79,6 +79,14 @@ TEST_F(Stored, AStoreCountsAndRemovesOnlyItsOwnRecords) {
   EXPECT_TRUE(device.preferences.contains("_other"));
 }
 
+TEST_F(Stored, TheFileListAnswersForAnyExtensionOfAListedName) {
+  AddAsset("filelist", " logo.png \r\nREADME\r\n\r\n");
+  EXPECT_TRUE(AssetReader::Exist("logo.gif"));
+  EXPECT_TRUE(AssetReader::Exist("logo"));
+  EXPECT_TRUE(AssetReader::Exist("README"));
+  EXPECT_FALSE(AssetReader::Exist("filelist"));  // only what the list names
+}
+
 TEST_F(Stored, OnlyTopLevelArchivesAreUnscrambled) {
   Bytes scrambled = ToBytes("archive");
   Scramble(scrambled, KeyBytes(DEFAULT_RECORD_KEY));
