@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <span>
-#include <unordered_map>
 
 #include "framework/app/save_recorder.h"
 #include "game/core/drawing/display_list.h"
@@ -466,11 +464,6 @@ class AppData : public SaveRecorder {
   // Where a guest stands in the queue of the facility at (xi, yi).
   Point GetOrderPosition(Map& map, int xi, int yi, int dir, int index,
                          const HumanCustomer& human) const;
-  // While the actors update, GetOrderPosition looks only at the guests bound for the facility,
-  // gathered once; whoever adds or removes a guest meanwhile, or binds one for a facility, forgets
-  // them.
-  void GatherQueueCandidates(bool gather);
-  void ForgetQueueCandidates();
   static int GetVisitLastLineQueueIndex() { return -1; }
 
   // ---- Values (game_values.cpp). Lib has the other array and conversion helpers.
@@ -632,9 +625,6 @@ class AppData : public SaveRecorder {
   int playSeCount_ = 0;
   int horizontalScrollFade_ = 0;
   int loadedSeason_ = -1;
-  // By cell of the facility, the guests bound for it when it was first asked about.
-  mutable std::optional<std::unordered_map<int64_t, Array<Ptr<const HumanCustomer>>>>
-      queueCandidates_;
 };
 
 inline AppData& App() {

@@ -64,49 +64,17 @@ Ptr<ChipBase> AppData::GetLowestMapChip(MapBase& map, const RouteMap& nodeMap, i
   return FindApproach(map, nodeMap, footprint, ANY_ROUTE).cell;
 }
 
-void AppData::GatherQueueCandidates(bool gather) {
-  if (gather) {
-    queueCandidates_.emplace();
-  } else {
-    queueCandidates_.reset();
-  }
-}
-
-void AppData::ForgetQueueCandidates() {
-  if (queueCandidates_) queueCandidates_->clear();
-}
-
-// Every guest in a queue asks at every step, and a crowd of 500 spent half its time here when each
-// question went through all guests.
 Point AppData::GetOrderPosition(Map& map, int xi, int yi, int dir, int index,
                                 const HumanCustomer& human) const {
-  const auto boundHere = [&](const HumanCustomer& other) {
-    return other.buildAx_ == xi && other.buildAy_ == yi;
-  };
-  const auto standsAhead = [&](const HumanCustomer& other) {
-    if (&other == &human || !boundHere(other) || other.buildQueueIndex_ == -1) return false;
+  const auto standsAhead = [&](const Shared<HumanBase>& actor) {
+    const auto& other = static_cast<const HumanCustomer&>(*actor);
+    if (&other == &human || other.buildAx_ != xi || other.buildAy_ != yi ||
+        other.buildQueueIndex_ == -1)
+      return false;
     return other.buildQueueIndex_ == 0 ||
            (other.buildQueueDir_ == dir && other.buildQueueIndex_ < index);
   };
-  const auto asGuest = [](const Shared<HumanBase>& actor) -> const HumanCustomer& {
-    return static_cast<const HumanCustomer&>(*actor);
-  };
-
-  int ahead = 0;
-  if (queueCandidates_) {
-    const auto [found, added] = queueCandidates_->try_emplace(int64_t{yi} << 32 | uint32_t(xi));
-    if (added) {
-      for (const Shared<HumanBase>& actor : humans_[HUMAN_CUSTOMER]) {
-        if (boundHere(asGuest(actor))) found->second.push_back(&asGuest(actor));
-      }
-    }
-    ahead = int(std::ranges::count_if(
-        found->second, [&](const Ptr<const HumanCustomer>& other) { return standsAhead(*other); }));
-  } else {
-    for (const Shared<HumanBase>& actor : humans_[HUMAN_CUSTOMER])
-      ahead += standsAhead(asGuest(actor));
-  }
-  const bool isBehind = ahead >= 2;
+  const bool isBehind = std::ranges::count_if(humans_[HUMAN_CUSTOMER], standsAhead) >= 2;
 
   const Point offset = QUEUE_OFFSET[isBehind ? 1 : 0];
   const Point turned = RotatePoint(offset.x, offset.y, dir);

@@ -134,7 +134,6 @@ bool BringOntoMap(Map& map, const CustomerReservation& reservation) {
   if (guest->playSkiInterest_ || reservation.lodging) guest->AddCommandGoLobby(true);
 
   App().humans_[HUMAN_CUSTOMER].Add(guest);
-  App().ForgetQueueCandidates();
   return true;
 }
 

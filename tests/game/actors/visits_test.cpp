@@ -119,60 +119,6 @@ TEST_F(Visits, AQueueIsServedInOrderOfArrival) {
   EXPECT_EQ(gate.monthlyProfit_, 4 * gate.GetVisitFee(-1));
 }
 
-// While the actors update, the queue is looked up among the guests gathered for the facility.
-TEST_F(Visits, AQueueGivesTheSamePlacesWhileTheActorsUpdate) {
-  Building& gate = Existing(ChipModel::HOTEL_BUILD_TYPE_TICKET);
-  Array<Shared<HumanCustomer>> guests;
-  for (int place = 0; place < 5; ++place) {
-    guests.push_back(AddGuest());
-    guests.back()->AddCommandWait(1 + 3 * place);
-    guests.back()->GoBuild(*gate.parent_, -1, 0);
-  }
-  ASSERT_TRUE(StepUntil([&] {
-    return std::ranges::count_if(guests, [](auto guest) { return guest->buildQueueIndex_ >= 0; }) >=
-           3;
-  }));
-  const Shared<HumanCustomer> queuing =
-      *std::ranges::find_if(guests, [](auto guest) { return guest->buildQueueIndex_ >= 0; });
-
-  const auto places = [&] {
-    Array<Point> result;
-    for (const Shared<HumanCustomer>& guest : guests) {
-      for (int index = 0; index < guests.Length(); ++index) {
-        result.push_back(App().GetOrderPosition(*queuing->map_, queuing->buildAx_,
-                                                queuing->buildAy_, queuing->buildQueueDir_, index,
-                                                *guest));
-      }
-    }
-    return result;
-  };
-  // A guest newly bound for the facility counts once forgotten; live fields count as they are now.
-  const std::function<void()> changes[] = {
-      [] {},
-      [&] {
-        const Shared<HumanCustomer> late = guests.emplace_back(AddGuest());
-        late->buildAx_ = queuing->buildAx_;
-        late->buildAy_ = queuing->buildAy_;
-        late->buildQueueDir_ = queuing->buildQueueDir_;
-        late->buildQueueIndex_ = 0;
-        App().ForgetQueueCandidates();
-      },
-      [&] {
-        for (const Shared<HumanCustomer>& guest : guests) {
-          if (guest != queuing && guest->buildQueueIndex_ > 0) guest->buildQueueIndex_ = 0;
-        }
-      },
-  };
-  for (const std::function<void()>& change : changes) {
-    App().GatherQueueCandidates(true);
-    places();
-    change();
-    const Array<Point> gathered = places();
-    App().GatherQueueCandidates(false);
-    EXPECT_EQ(gathered, places());
-  }
-}
-
 TEST_F(Visits, ALodgerSleepsUntilSevenThenChecksOutWithItsBag) {
   Building& room = Existing(ChipModel::HOTEL_BUILD_TYPE_BEDROOM);
   const Shared<HumanCustomer> guest = CheckIn(true);

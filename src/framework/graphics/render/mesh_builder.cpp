@@ -52,7 +52,7 @@ MeshBuilder::MeshBuilder(MeshManager& meshMan)
 void MeshBuilder::ReadyAddition() {
   group_ = &FindLayer(meshMan_.CurrentDepthLayer).NextGroup();
   head_ = group_->verticies.size();
-  meshMan_.CurrentDepth -= depthStep_;
+  meshMan_.CurrentDepth -= depthStep_ * static_cast<float>(meshMan_.GetStepMultiple());
 }
 
 void MeshBuilder::AddVertex(engine::gpu::Vertex vertex) {

@@ -46,10 +46,12 @@ void MeshManager::SetDepth(int depth, bool back) {
 
   frontDepth_ = std::min(frontDepth_, CurrentDepth);
   CurrentDepth = GetDepthMax() - depth;
+  inFront_ = false;
 }
 
 void MeshManager::SetDepthFront() {
   CurrentDepth = std::min(CurrentDepth, frontDepth_);
+  inFront_ = true;
 }
 
 int MeshManager::GetDepthBack() const {
@@ -75,6 +77,7 @@ void MeshManager::BeginMesh() {
 
   frontDepth_ = CurrentDepth = DEPTH_START;
   CurrentDepthLayer = 0;
+  inFront_ = false;
 }
 
 void MeshManager::EndMesh() {

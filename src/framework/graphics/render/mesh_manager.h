@@ -41,8 +41,11 @@ class MeshManager {
   // Places the following primitives explicitly: a larger depth is nearer, and `back` moves it
   // behind all ordinary drawing.
   void SetDepth(int depth, bool back = false);
-  // Goes on in front of everything drawn before the last SetDepth.
+  // Goes on in front of everything drawn before the last SetDepth, in wider steps: what is drawn
+  // over the scene, such as an icon in a balloon, has the room for them.
   void SetDepthFront();
+  // How much nearer each primitive lies than the one before, in steps of the builder.
+  int GetStepMultiple() const { return inFront_ ? FRONT_STEP_MULTIPLE : 1; }
   int GetDepthBack() const;
   static constexpr int GetDepthMax() { return DEPTH_MAX / 2; }
 
@@ -78,7 +81,13 @@ class MeshManager {
   Graphics& graphics_;
   bool offscreen_;
   bool dynamic_;
+  // Steps of a tenth of a unit lie closer than a 24-bit buffer reliably tells apart, so that a
+  // primitive can hide behind the one drawn before it when their materials go out in the other
+  // order.
+  static constexpr int FRONT_STEP_MULTIPLE = 3;
+
   float frontDepth_ = DEPTH_START;
+  bool inFront_ = false;
   std::vector<Entry> sortedMeshList_;  // by render queue, the newest first among equals
   std::unordered_map<const Material*, MeshBuilder*> meshList_;
   std::vector<LayerMesh> layerMeshes_;

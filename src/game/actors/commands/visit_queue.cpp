@@ -107,7 +107,6 @@ Flow RunGoBuild(HumanCustomer& guest, Command& command) {
   guest.buildAx_ = target.x;
   guest.buildAy_ = target.y;
   guest.buildQueueIndex_ = -1;
-  App().ForgetQueueCandidates();
   guest.visitBuildHistory_.push_back({command[MODEL], target.x, target.y});
   guest.AddCommandVisitBuildQueue(command[VISIT_INDEX], command[LOCKER]);
   return Flow::Done;

@@ -65,7 +65,6 @@ void Building::Dispose() {
     instructor->ClearLiftState();
     instructor->school_ = nullptr;
     App().humans_[HUMAN_CUSTOMER].RemoveElement(instructor);
-    App().ForgetQueueCandidates();
   }
   ClearArea();
 }

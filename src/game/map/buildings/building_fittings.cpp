@@ -125,7 +125,6 @@ void HireInstructor(Building& school) {
 
   school.instructor_ = instructor;
   App().humans_[HUMAN_CUSTOMER].Add(instructor);
-  App().ForgetQueueCandidates();
 }
 
 bool HasStaff(const ChipModel& model) {

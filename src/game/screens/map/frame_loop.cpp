@@ -177,9 +177,6 @@ void GameForm::RunLogicSteps() {
 }
 
 void GameForm::UpdateActors() {
-  App().GatherQueueCandidates(true);
-  const ScopeExit stopGathering([] { App().GatherQueueCandidates(false); });
-
   for (auto& actors : App().humans_) {
     for (int i = actors.Size() - 1; i >= 0; i--) actors[i]->Control(i);
 
@@ -189,7 +186,6 @@ void GameForm::UpdateActors() {
         actor->RecordPosition();
       } else {
         actors.RemoveElementAt(i);
-        App().ForgetQueueCandidates();
       }
     }
   }
