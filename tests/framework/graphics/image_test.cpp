@@ -71,6 +71,27 @@ TEST_F(Images, AFileIsReadWhenFirstDrawnAndRecolouredByItsPalette) {
   EXPECT_EQ(Show(MakeShared<Image>("missing.gif", "", FORMAT, FILTER), 2), "..");
 }
 
+TEST_F(Images, APaletteReplacesTheLocalTableOfAGifThatHasNoGlobalOne) {
+  // The same red dot, its colours behind a graphic control extension, in the image's own table.
+  const Bytes localGif{'G',  'I', 'F', '8', '9', 'a', 1,   0, 1, 0,    0,    0, 0,  0x21, 0xF9,
+                       4,    0,   0,   0,   0,   0,   ',', 0, 0, 0,    0,    1, 0,  1,    0,
+                       0x80, 255, 0,   0,   0,   0,   255, 2, 2, 0x44, 0x01, 0, ';'};
+  const auto table = Image::GetPaletteInfo(localGif);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->offset, 31);
+  EXPECT_EQ(table->colors, 2);
+
+  Bytes withoutTable = localGif;
+  withoutTable[30] = 0;
+  EXPECT_FALSE(Image::GetPaletteInfo(withoutTable));
+  EXPECT_FALSE(Image::GetPaletteInfo(Bytes(localGif.begin(), localGif.begin() + 13)));
+  EXPECT_FALSE(Image::GetPaletteInfo(ToBytes(MakePng({"R"}))));
+
+  AddAsset("dot.pic", localGif);
+  AddAsset("green.pal", Bytes{0, 255, 0});
+  EXPECT_EQ(Show(MakeShared<Image>("dot.pic", "green.pal", FORMAT, FILTER), 2), "G.");
+}
+
 TEST_F(Images, AlphaTypeComesFromThePixels) {
   EXPECT_EQ(MakeImage({"RG"})->GetAlphaType(), Image::ALPHATYPE_OPAQUE);
   EXPECT_EQ(MakeImage({"R "})->GetAlphaType(), Image::ALPHATYPE_ALPHATEST);
