@@ -61,7 +61,7 @@ step "No connection with the default settings [6 min]" scripts/no_connection.sh 
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan --target playtest
-step "The whole campaign under the address sanitizer" \
+step "The whole campaign under the address sanitizer [70 min]" \
   build/asan/playtest run --policy builder --months 180
 step "Damaged saves and texts under the address sanitizer" \
   build/asan/playtest fuzz --policy builder --months 12 --cases 1000
