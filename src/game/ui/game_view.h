@@ -97,6 +97,8 @@ class GameView : public SurfaceBase, public TouchIds {
 
   // The marker: the orange frame round a component that waits for its second tap.
   static void ClearMarker();
+  // Marks a component as a first tap would, so that keys can show what they have chosen.
+  static void SetMarker(int id, int value);
   static bool CheckMarker(int id, int value);
   static bool CheckMarker(int64_t key);
   bool IsDrawMarker() const { return isDrawMarker_; }

@@ -256,5 +256,28 @@ TEST_F(RaceTest, TheEntrySheetClosesWhenNobodyCanEnter) {
   EXPECT_FALSE(driver.IsOnMap());  // the player is told why
 }
 
+TEST_F(RaceTest, TheEquipmentTabsAreReachedWithTheLeftSoftKey) {
+  RallyData& rally = Tournament();
+  Customer& kind = Entrant(rally, false);
+  const Shared<SubForm> menu = CreateEquipList(rally, kind, Customer::EQUIP_STYLE);
+  OpenMenu(menu);
+
+  driver.Press(Keys::KEYID_SOFT1);
+  driver.Press(Keys::KEYID_SOFT1);
+  ASSERT_EQ(menu->value2_, Customer::EQUIP_HEAD);
+  ASSERT_GE(menu->scrollList_->list_.size(), 2u) << "a hat to put on";
+  driver.Press(Keys::KEYID_RIGHT);  // from taking the hat off to the first hat
+  const Ptr<Ski> hat = menu->scrollList_->GetSelectItem<Ski>();
+  ASSERT_TRUE(hat);
+  driver.Press(Keys::KEYID_SELECT);
+  EXPECT_EQ(kind.GetEquip(kind.GetEquipType(Customer::EQUIP_HEAD)), hat);
+
+  for (int press = 0; press < Customer::EQUIP_END - Customer::EQUIP_HEAD; press++) {
+    driver.Press(Keys::KEYID_SOFT1);
+  }
+  EXPECT_EQ(menu->value2_, Customer::EQUIP_STYLE);  // round to the first tab
+  EXPECT_TRUE(menu->IsAlive());
+}
+
 }  // namespace
 }  // namespace game

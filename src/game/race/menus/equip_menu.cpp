@@ -50,6 +50,8 @@ void Wear(SubForm& menu) {
 }
 
 bool ProEquipList(SubForm& menu) {
+  // The arrows move about the grid, so the unlabelled left soft key steps on to the next tab.
+  if (KeyRepeats(Keys::KEY_SOFT1)) menu.value1_ = (menu.value1_ + 1) % Customer::EQUIP_END;
   FollowEquipTab(menu, EquipGrid::RACE);
   menu.scrollList_->Update();
 

@@ -253,12 +253,23 @@ void TitleForm::ResetDownloads() {
 
 void TitleForm::UpdateSaveSlots() {
   MoveSlotCursor();
+  if (canvas_->CheckKeyRepeat(Canvas::KEY_SOFT1)) MarkNextButton();
   if (TakeCarryOverAnswer() || TakeSlotAnswer()) return;
 
   if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) return OnSlotSelected();
   if (AppData::IsPushSoftLabel(SOFT_MODORU) && std::exchange(page_, BUTTON_NONE) == BUTTON_NONE) {
     ChangeState(STATE_MENU);
   }
+}
+
+// The arrows move about the slots, so the unlabelled left soft key marks the buttons below them in
+// turn, as a first tap does; select then presses the marked one.
+void TitleForm::MarkNextButton() {
+  page_ = page_ == BUTTON_NONE      ? BUTTON_RESTART
+          : page_ == BUTTON_RESTART ? BUTTON_DELETE
+                                    : BUTTON_NONE;
+  if (page_ == BUTTON_NONE) return GameView::ClearMarker();
+  GameView::SetMarker(GameView::ID_RECT, GameView::VALUE_PAGE | page_);
 }
 
 void TitleForm::MoveSlotCursor() {

@@ -64,6 +64,7 @@ class TitleForm : public MyFormBase {
   bool TrackPoundKey();
   void UpdateWorker();
   void UpdateMenu(bool poundTapped);
+  void MarkNextButton();
   bool TakeMenuAnswer();
   void Ask(const Shared<SubForm>& question, int topic);
   std::optional<int> TakeYes();

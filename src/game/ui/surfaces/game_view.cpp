@@ -177,6 +177,11 @@ void GameView::ClearMarker() {
   GetInstance().markComponentFrame_ = 0;
 }
 
+void GameView::SetMarker(int id, int value) {
+  GetInstance().markComponentKey_ = TouchComponent::GetKey(id, value);
+  GetInstance().markComponentFrame_ = 0;
+}
+
 bool GameView::CheckMarker(int id, int value) {
   return CheckMarker(TouchComponent::GetKey(id, value));
 }

@@ -69,6 +69,24 @@ TEST_F(SavedTitleTest, OnlyYesDeletesASave) {
   EXPECT_FALSE(MANUAL.IsUsed());
 }
 
+TEST_F(SavedTitleTest, TheLeftSoftKeyMarksTheButtonsInTurnAndSelectPressesThem) {
+  auto& title = static_cast<TitleForm&>(*driver.Top());
+  for (const int marked : {TitleForm::BUTTON_RESTART, TitleForm::BUTTON_DELETE,
+                           TitleForm::BUTTON_NONE, TitleForm::BUTTON_RESTART}) {
+    driver.Press(Keys::KEYID_SOFT1);
+    EXPECT_EQ(title.page_, marked);
+  }
+  driver.Press(Keys::KEYID_SOFT1);
+  EXPECT_TRUE(
+      GameView::CheckMarker(GameView::ID_RECT, GameView::VALUE_PAGE | TitleForm::BUTTON_DELETE));
+  driver.Press(Keys::KEYID_SELECT);
+  ASSERT_TRUE(driver.IsMenu(SubForm::TYPE_DIALOG));
+  driver.Press(Keys::KEYID_LEFT);
+  driver.Press(Keys::KEYID_SELECT);
+  App().LoadSystem();
+  EXPECT_FALSE(MANUAL.IsUsed());
+}
+
 TEST_F(SavedTitleTest, StartingOverAsksFirstAndThenTakesAName) {
   driver.Device().typedTexts = {"Second"};
   PressButton(TitleForm::BUTTON_RESTART);
