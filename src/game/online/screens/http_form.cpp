@@ -45,7 +45,10 @@ bool HttpForm::Update() {
   if (state == THSTATE_NONE || state == THSTATE_RUN) return true;
 
   resultData_.Succeed = state == THSTATE_SUCCESS;
-  if (!resultData_.Succeed) resultData_.Error = failure_.TextForPlayer();
+  if (!resultData_.Succeed) {
+    resultData_.Error = failure_.TextForPlayer();
+    Log::Info(resultData_.Error);
+  }
   resultData_.Exception = failure_.exception;
   Pop();
 
