@@ -47,9 +47,9 @@ bool HttpForm::Update() {
   resultData_.Succeed = state == THSTATE_SUCCESS;
   if (!resultData_.Succeed) {
     resultData_.Error = failure_.TextForPlayer();
+    resultData_.Exception = failure_.exception;
     Log::Info(resultData_.Error);
   }
-  resultData_.Exception = failure_.exception;
   Pop();
 
   if (!resultData_.Succeed && ProcessError) {
