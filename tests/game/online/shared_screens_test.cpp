@@ -4,6 +4,7 @@
 #include "game/online/orvo_service.h"
 #include "game/online/screens/connect_form.h"
 #include "game/online/screens/http_form.h"
+#include "game/online/screens/language_form.h"
 #include "online_test.h"
 
 namespace game {
@@ -75,6 +76,46 @@ TEST_F(SharedScreens, ARequestScreenHandsOverItsOutcomeOrShowsTheError) {
     }
     EXPECT_THAT(TakeDialog(), testing::StartsWith(c.dialog));
   }
+}
+
+TEST_F(SharedScreens, TheLanguageScreenSwitchesOnlyToAnotherPack) {
+  const std::optional<std::string> before = Language::GetLanguagePackFile();
+  ScopeExit restore([&] { Language::SetLanguagePack(before, std::nullopt, false); });
+  const Array<OfferedPack> packs = Language::GetSystemLanguagePackFiles();
+  const auto current = std::ranges::find(packs, before, &OfferedPack::file);
+  ASSERT_NE(current, packs.end());
+  const int here = static_cast<int>(current - packs.begin());
+  const int other = (here + 1) % packs.Length();
+  ASSERT_NE(packs[other].file, before);
+
+  const auto choose = [&](const std::optional<std::string>& choice) {
+    driver.Device().languageAnswers.push_back({choice, ""});
+    driver.Open(MakeShared<LanguageForm>());
+    EXPECT_TRUE(driver.IsOnTitle()) << driver.Describe();
+    return Language::GetLanguagePackFile();
+  };
+  EXPECT_EQ(choose(std::nullopt), before) << "nothing chosen";
+  EXPECT_EQ(choose(std::to_string(here)), before);
+  EXPECT_EQ(driver.Device().languagePanels.back().index, here);
+  EXPECT_EQ(choose("-3"), before) << "the help page";
+  EXPECT_THAT(driver.Device().openedUrls,
+              testing::ElementsAre(testing::HasSubstr("/language_pack_en.html")));
+  EXPECT_EQ(choose(std::to_string(other)), packs[other].file);
+}
+
+TEST_F(SharedScreens, AFailedDownloadOpensTheLanguagePanelAgainAfterTheError) {
+  const std::string address = "http://127.0.0.1:1/pack.csv";
+  driver.Device().languageAnswers.push_back({"-1", address});
+  driver.Open(MakeShared<LanguageForm>());
+  support::AwaitReplies(driver);
+  EXPECT_THAT(TakeDialog(), testing::Not(testing::StartsWith("no dialog")));
+
+  driver.Step(4);
+  EXPECT_TRUE(driver.IsOnTitle()) << driver.Describe();
+  const Array<LanguagePanelRequest>& panels = driver.Device().languagePanels;
+  ASSERT_EQ(panels.Length(), 2);
+  EXPECT_EQ(panels[1].mode, LanguagePanelRequest::MODE_DOWNLOAD_FAILED);
+  EXPECT_EQ(panels[1].customPackLocation, address);
 }
 
 }  // namespace
