@@ -55,6 +55,8 @@ TEST_F(Runtime, AThreadKnowsItsOwnHandleAndStartsOnce) {
   EXPECT_NE(JThread::CurrentThread(), JThread());
   EXPECT_FALSE(JThread::IsCurrentThread(JThread()));
   EXPECT_NO_THROW(JThread().Start());
+  EXPECT_THROW(JThread(std::shared_ptr<JRunnable>()), NullReferenceException);
+  EXPECT_THROW(JThread(std::function<void()>()), NullReferenceException);
 }
 
 TEST(JSystem, ArraycopyMayOverlapAndCopiesNothingWhenARangeDoesNotFit) {
