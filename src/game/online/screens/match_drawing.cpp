@@ -5,6 +5,7 @@
 #include "game/online/screens/connect_form.h"
 #include "game/online/screens/match_form.h"
 #include "game/online/screens/panel_drawing.h"
+#include "game/ui/form_manager.h"
 #include "game/ui/game_view.h"
 
 namespace game {
@@ -20,6 +21,8 @@ constexpr int EMPTY_FIELD = OpaqueColor(238, 206, 149);
 constexpr int FILLED_FIELD = OpaqueColor(254, 242, 222);
 constexpr int RULE = OpaqueColor(206, 187, 153);
 constexpr int INN_ROW_HEIGHT = 51;
+constexpr int WINDOW_WIDTH = 226;
+constexpr int WINDOW_HEIGHT = 220;
 
 void DrawInnFrames(Graphics& g, const Edges& box, int y, bool filled) {
   FillRect2(g, {box.left + 2, y - 19, 50, 50}, WOOD, EMPTY_FIELD);
@@ -62,13 +65,24 @@ void MatchForm::Draw(Graphics& g) {
   if (untilActiveHide_ || !App().IsTopForm(this)) return;
 
   ScopeExit resetOrigin([&] { g.SetOrigin(0, 0); });
+  windowAddY_ = WindowDrop();
   listDrawn_ = listDrawn_ || !IsBusy();
   if (listDrawn_) type_ == TYPE_MATCHING ? DrawMatching(g) : DrawRanking(g);
   if (IsBusy()) ConnectForm::DrawConnect(g);
 }
 
+// Over the map the window goes lower, to leave its top bar in sight, as far as the view has room
+// below it.
+int MatchForm::WindowDrop() const {
+  constexpr int BELOW_MAP_BAR = 13;
+  const bool isOverMap =
+      formMan_->GetFormsNum() > 0 && formMan_->GetForm(0)->GetId() == FORMID_GAME;
+  if (!isOverMap) return 0;
+  return std::clamp((view_->GetGameHeight() - WINDOW_HEIGHT) / 2, 0, BELOW_MAP_BAR);
+}
+
 void MatchForm::DrawMatching(Graphics& g) {
-  const auto [window, box] = DrawWindow(g, 226, 220, "全国的旅馆", 8, 24, 21, 0);
+  const auto [window, box] = DrawWindow(g, WINDOW_WIDTH, WINDOW_HEIGHT, "全国的旅馆", 8, 24, 21, 0);
   g.SetColor(HEADING);
   g.DrawString("选择想要访问的旅馆", 120, GetBoxHeaderY(box.top), ANCHOR_CENTER);
   FillRect3(g, {box.left, box.top + 2, box.width, USER_MAX * INN_ROW_HEIGHT + 3},
@@ -80,11 +94,8 @@ void MatchForm::DrawMatching(Graphics& g) {
     if (userList_.HasIndex(row)) DrawInn(g, box, y, userList_[row]);
     if (IsBusy()) continue;
 
-    if (userList_.HasIndex(row)) {
-      GameView::AddTouch(g, GameView::ID_LIST, box.left, y - 21, box.width, 54,
-                         GameView::VALUE_SELECT | row,
-                         TouchOption::Create(TouchOption::FLAG_MARKER));
-    }
+    GameView::AddTouch(g, GameView::ID_LIST, box.left, y - 21, box.width, 54,
+                       GameView::VALUE_SELECT | row, TouchOption::Create(TouchOption::FLAG_MARKER));
     if (row == select_) App().resCom_->DrawSeb(g, window.right - 12, y - 11, RESCOM_SEB_FINGER_L);
   }
   DrawCommandRow(g, GetBoxFooterY(box.bottom));
@@ -105,7 +116,8 @@ void MatchForm::DrawCommandRow(Graphics& g, int y) {
 }
 
 void MatchForm::DrawRanking(Graphics& g) {
-  const Edges box = DrawWindow(g, 226, 220, "访问者排行榜", 8, 24, 21, WNDFLAG_BOX).box;
+  const Edges box =
+      DrawWindow(g, WINDOW_WIDTH, WINDOW_HEIGHT, "访问者排行榜", 8, 24, 21, WNDFLAG_BOX).box;
   const int headerY = GetBoxHeaderY(box.top);
   g.SetColor(HEADING);
   g.DrawString(LT("人气旅馆TOP<0>", TOPRANK_MAX), box.left + 10, headerY);
