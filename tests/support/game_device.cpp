@@ -24,6 +24,8 @@ void ScriptedDevice::Reset() {
   toasts.clear();
   openedUrls.clear();
   mails.clear();
+  languageAnswers.clear();
+  languagePanels.clear();
 }
 
 int ScriptedDevice::ShowDialog(int kind, const std::string& title, const std::string& message,
@@ -46,6 +48,12 @@ orvo::PackedStrings ScriptedDevice::ShowInputPanel(const orvo::InputPanelRequest
 
 void ScriptedDevice::StartInputPanel(const orvo::InputPanelRequest& request) {
   panelResult_ = ShowInputPanel(request);
+}
+
+void ScriptedDevice::StartLanguagePanel(const orvo::LanguagePanelRequest& request) {
+  languagePanels.push_back(request);
+  const auto [choice, text] = TakeNext(languageAnswers, {std::nullopt, ""});
+  panelResult_ = orvo::native::StringUtil::Pack({choice, text});
 }
 
 void ScriptedDevice::ShowToast(const std::string& text, int /*duration*/) {
