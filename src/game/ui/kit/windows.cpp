@@ -36,7 +36,7 @@ MyFormBase::WindowLayout MyFormBase::DrawWindow(Graphics& g, int width, int heig
                                                 int topSpace, int bottomSpace, int flag, int page,
                                                 int pageMax) {
   const bool paged = pageMax > 1;
-  App().DrawWindow(g, width + 2, height, 0, 0,
+  App().DrawWindow(g, width + 2, height, windowAddX_, windowAddY_,
                    paged ? WithPageCounter(title, page, pageMax) : title, true);
   if (paged) AddPageArrows(g, width, 11);
 
