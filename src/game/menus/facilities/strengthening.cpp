@@ -5,7 +5,7 @@
 #include "game/data/facilities/chip_model.h"
 #include "game/data/goods/harvest.h"
 #include "game/data/goods/ski.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/map/buildings/building.h"
 #include "game/map/map_chip.h"
 #include "game/menus/facilities/facility_kinds.h"

@@ -4,7 +4,7 @@
 #include "game/data/facilities/chip_model.h"
 #include "game/data/goods/ski.h"
 #include "game/data/people/customer.h"
-#include "game/ids/body.h"
+#include "game/ids/people/body.h"
 #include "game/map/map.h"
 #include "game/menus/records/record_kinds.h"
 #include "game/menus/records/records.h"

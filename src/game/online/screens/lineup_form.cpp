@@ -4,7 +4,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/io/storage.h"
 #include "framework/media/resource_manager.h"
-#include "game/ids/friend.h"
+#include "game/ids/interface/friend.h"
 #include "game/online/orvo_service.h"
 #include "game/online/orvo_text.h"
 #include "game/online/screens/panel_drawing.h"

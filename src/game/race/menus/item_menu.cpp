@@ -2,8 +2,8 @@
 
 #include "framework/media/resource_manager.h"
 #include "game/data/tournaments/race_tables.h"
-#include "game/ids/com.h"
-#include "game/ids/window.h"
+#include "game/ids/interface/com.h"
+#include "game/ids/interface/window.h"
 #include "game/menus/kit/menu_drawing.h"
 #include "game/menus/kit/menu_keys.h"
 #include "game/race/menus/equip_grid.h"

@@ -19,7 +19,7 @@
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound.h"
-#include "game/ids/load.h"
+#include "game/ids/interface/load.h"
 #include "game/ids/sound_ids.h"
 #include "game/menus/sub_form.h"
 #include "game/online/orvo_service.h"

@@ -11,7 +11,7 @@
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound.h"
 #include "game/core/app_data.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/ids/sound_ids.h"
 #include "game/menus/sub_form.h"
 #include "game/online/friends/friend_data.h"
