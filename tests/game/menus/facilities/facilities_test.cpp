@@ -3,6 +3,7 @@
 #include "game/data/goods/harvest.h"
 #include "game/data/goods/ski.h"
 #include "game/data/land/develop_area.h"
+#include "game/data/people/customer.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/map/lifts/lift_set.h"
 #include "game/map/map.h"
@@ -134,6 +135,15 @@ TEST_F(FacilityMenuTest, TuningSpendsPointsAndGivesASuitedMaterialsBonusOnce) {
   EXPECT_EQ(Resort().GetResearchPoint(), points - 1);
   EXPECT_EQ(ski.Exp(), 10 + 2 * 2 * material.equipExp_);
   EXPECT_EQ(ski.bonus_[Ski::BONUS_COST], material.equipRentalPrice_);
+}
+
+TEST_F(FacilityMenuTest, TheTuningTabsAreReachedWithTheLeftSoftKey) {
+  const Shared<SubForm> menu = OpenMenu(driver, SubForm::TYPE_TUNE_LIST);
+  for (int press = 1; press <= Customer::EQUIP_END; press++) {
+    driver.Press(Keys::KEYID_SOFT1);
+    EXPECT_EQ(menu->value2_, press % Customer::EQUIP_END);  // the grid shows that tab
+  }
+  EXPECT_TRUE(menu->IsAlive());
 }
 
 TEST_F(FacilityMenuTest, ALiftChangesSpeedAtOnceAndModelForAPrice) {
