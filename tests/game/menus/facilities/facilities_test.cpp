@@ -118,6 +118,18 @@ TEST_F(FacilityMenuTest, StrengtheningTakesMaterialsAndMoneyAndRaisesLevels) {
   EXPECT_EQ(model.bonusPopularLv_.exp_, 3 * material.buildPopular_);
 }
 
+TEST_F(FacilityMenuTest, TheLeftAndRightKeysSetAnAmountToPutIn) {
+  StockMaterials(3);
+  Resort().money_ = 1'000'000;
+  Building& stove = PlaceHotelFacility(ChipModel::HOTEL_BUILD_TYPE_HEATING);
+  const Harvest& material = *App().harvestList_[0];
+  OpenMenu(driver, SubForm::CreateChipAddResource(*stove.parent_));
+
+  Press({Keys::KEYID_RIGHT, Keys::KEYID_RIGHT, Keys::KEYID_LEFT, Keys::KEYID_SELECT});
+  ASSERT_TRUE(driver.IsMenu(SubForm::TYPE_CHIP_UPDATE_EVENT_2));
+  EXPECT_EQ(material.GetNum(), 2);
+}
+
 TEST_F(FacilityMenuTest, TuningSpendsPointsAndGivesASuitedMaterialsBonusOnce) {
   const int points = Resort().GetResearchPoint();
   const Harvest& material = *App().harvestList_[0];

@@ -101,8 +101,13 @@ TEST_F(WorkshopTest, ProcessingMakesAsManyAsTheStockAllows) {
   EXPECT_FALSE(rows[1].As<Harvest>()->IsCreateOk()) << "the next to be unlocked";
 
   Select();
-  driver.Press(Keys::KEYID_2);  // round from one to the most
+  driver.Press(Keys::KEYID_2);   // round from one to the most
+  driver.Press(Keys::KEYID_UP);  // and round to one
   Select();
+  ReadUntil(driver, SubForm::TYPE_HARVEST_PROCESS);
+  EXPECT_EQ(product.GetNum(), 1);
+  Select();
+  Select();  // the other one
   ReadUntil(driver, SubForm::TYPE_HARVEST_PROCESS);
   Select();
   Select();  // nothing is left to make more from
