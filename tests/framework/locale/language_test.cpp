@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/system/preferences.h"
+
 #include "framework/app/dialog.h"
 #include "framework/base/config.h"
 #include "framework/base/text/jlocale.h"
@@ -99,6 +101,19 @@ TEST_F(Languages, TheLocaleChoosesThePack) {
     StartWith(locale);
     EXPECT_EQ(Language::GetLanguagePackFile(), file) << locale.language;
   }
+}
+
+// Remembering the choice only spares the next start some work.
+TEST_F(Languages, ASettingsFileThatCannotBeWrittenStillGivesTheLocalesLanguage) {
+  const std::string path = folder.Path() + "/settings.sqlite";
+  engine::Preferences::Open(path);
+  StartWith({"ja", "JP"});
+  engine::Preferences::Open("file:" + path + "?mode=ro");
+
+  StartWith({"en", "US"});
+  EXPECT_EQ(Language::GetLanguagePackFile(), "*English");
+  EXPECT_EQ(LT("雪"), "Snow");
+  EXPECT_THROW(engine::Preferences::SetString("_language_pack", "fr.csv"), Exception);
 }
 
 TEST_F(Languages, APackTranslatesTablesTextsAndBuiltInRowsAndIsRemembered) {

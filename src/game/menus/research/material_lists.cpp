@@ -115,6 +115,10 @@ void InitHarvestInfo(SubForm& menu) {
 
 bool ProHarvestInfo(SubForm& menu) {
   menu.page_ = StepLeftRight(menu.page_, PAGE_COUNT);
+  // Left and right turn the page, so the unlabelled left soft key steps on to the next season.
+  if (menu.page_ == PAGE_ONE_SEASON && KeyRepeats(Keys::KEY_SOFT1)) {
+    menu.tab_ = (menu.tab_ + 1) % SEASON_END;
+  }
   if (menu.page_ != menu.value2_ || menu.tab_ != menu.value1_) ChangeHarvestInfo(menu);
   return ScrollOrClose(menu);
 }

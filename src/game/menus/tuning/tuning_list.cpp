@@ -24,6 +24,8 @@ void InitTuneList(SubForm& menu) {
 }
 
 bool ProTuneList(SubForm& menu) {
+  // The arrows move about the grid, so the unlabelled left soft key steps on to the next tab.
+  if (KeyRepeats(Keys::KEY_SOFT1)) menu.value1_ = (menu.value1_ + 1) % Customer::EQUIP_END;
   FollowEquipTab(menu, EquipGrid::TUNING);
   menu.scrollList_->Update();
   if (const Ptr<Ski> ski = menu.scrollList_->GetSelectItem<Ski>(); SelectPressed() && ski) {

@@ -41,6 +41,8 @@ void FollowSlot(SubForm& menu) {
 }
 
 bool ProRallyItemSelect(SubForm& menu) {
+  // The arrows move about the grid, so the unlabelled left soft key steps on to the next slot.
+  if (KeyRepeats(Keys::KEY_SOFT1)) menu.value1_ = (menu.value1_ + 1) % Resort().rallyItem_.Length();
   FollowSlot(menu);
   menu.scrollList_->Update();
 

@@ -164,6 +164,9 @@ void TitleForm::DrawMenu(Graphics& g) {
   GameView::AddTouch(g, GameView::ID_DLGSEL, 138, -49, 82, 28,
                      GameView::VALUE_SELMENU | MENU_RANKING);
 
+  const Point finger = selMenu_ == MENU_START ? Point{179, -81} : Point{220, -35};
+  App().resCom_->DrawSeb(g, finger.x, finger.y, RESCOM_SEB_FINGER_L);
+
   if (Config::SHOW_DEBUG && pad_->ShowDebug()) DrawDebugStamp(g);
 }
 
