@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/base/config.h"
+#include "framework/base/jthread.h"
 #include "framework/formats/byte_writer.h"
 #include "framework/graphics/packing/image_atlas.h"
 #include "support/drawing.h"
@@ -69,6 +70,22 @@ TEST_F(Images, AFileIsReadWhenFirstDrawnAndRecolouredByItsPalette) {
   EXPECT_EQ(Show(image, 2), "G.");
   EXPECT_EQ(image->GetWidth(), 1);
   EXPECT_EQ(Show(MakeShared<Image>("missing.gif", "", FORMAT, FILTER), 2), "..");
+}
+
+TEST_F(Images, AnImageDisposedWhileAWorkerWaitsToDecodeItStaysEmpty) {
+  const Shared<Image> lazy = MakeLazyImage({"R"});
+  const Ptr<IApplication> host = IApplication::GetCurrentApp();
+  std::atomic<bool> done = false;
+  JThread([&] {
+    ScopeExit finish([&] { done = true; });
+    EXPECT_NO_THROW(lazy->Use());
+  }).Start();
+
+  while (!host->HasIdleWork()) JThread::Yield();
+  lazy->Dispose();
+  while (!done) Pass(1);
+  EXPECT_FALSE(lazy->GetImage());
+  EXPECT_EQ(lazy->GetWidth(), 0);
 }
 
 TEST_F(Images, APaletteReplacesTheLocalTableOfAGifThatHasNoGlobalOne) {
