@@ -95,8 +95,8 @@ TEST_F(Images, APaletteReplacesTheLocalTableOfAGifThatHasNoGlobalOne) {
                        0x80, 255, 0,   0,   0,   0,   255, 2, 2, 0x44, 0x01, 0, ';'};
   const auto table = Image::GetPaletteInfo(localGif);
   ASSERT_TRUE(table);
-  EXPECT_EQ(table->offset, 31);
-  EXPECT_EQ(table->colors, 2);
+  EXPECT_EQ(Deref(table).offset, 31);
+  EXPECT_EQ(Deref(table).colors, 2);
 
   Bytes withoutTable = localGif;
   withoutTable[30] = 0;
