@@ -43,7 +43,7 @@ void DiscoverPacks() {
   Array<OfferedPack> packs{BuiltInPack(Language::LOCAL), BuiltInPack(Language::ENGLISH)};
   try {
     if (const std::optional<JarInflater> archive = JarInflater::OpenAsset(LANGUAGE_ARCHIVE)) {
-      if (archive->Exist("config.inf")) config->Load(*archive->GetData("config.inf"));
+      if (archive->Exist("config.inf")) config->Load(Deref(archive->GetData("config.inf")));
       config->enable_ = true;
       ListArchivePacks(*archive, packs);
     }

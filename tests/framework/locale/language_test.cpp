@@ -123,7 +123,7 @@ TEST_F(Languages, APackTranslatesTablesTextsAndBuiltInRowsAndIsRemembered) {
 
   EXPECT_EQ(LT("雪"), "Neige");
   EXPECT_EQ(LT("是"), "Oui");
-  EXPECT_EQ(AsText(*JarInflater::OpenAsset("xls.dat")->GetData("lifts.txt")),
+  EXPECT_EQ(AsText(Deref(Deref(JarInflater::OpenAsset("xls.dat")).GetData("lifts.txt"))),
             "0\t<po=1,2>Télé</po>\t<po=1,2>siège</po>\t100");
   EXPECT_THAT(Language::GetLanguagePackFolders(), ElementsAre("fr-FR", "fr"));
   EXPECT_EQ(Font::GetScale(), 80);

@@ -70,7 +70,7 @@ Ptr<ScrollList> CurrentList(const SubForm& menu) {
 void AddListPage(SubForm& menu, int page, ItemList items, int rowsShown,
                  int step = PAGE_ROW.height) {
   menu.chipPage_.push_back(page);
-  menu.scrolls_[*SlotOf(page, ShownModel(menu))] =
+  menu.scrolls_[Deref(SlotOf(page, ShownModel(menu)))] =
       MakeShared<ScrollList>(std::move(items), rowsShown, step);
 }
 

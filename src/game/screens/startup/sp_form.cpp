@@ -175,7 +175,7 @@ void SpForm::UpdateMenu() {
   } else if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
     switch (commands_[select_].id) {
       case COMMAND_SEND_ALL: Ask(commands_[select_].label); break;
-      case COMMAND_SHOW_ERROR: canvas_->ImeOnBlock(*text_, 0, 1); break;
+      case COMMAND_SHOW_ERROR: canvas_->ImeOnBlock(Deref(text_), 0, 1); break;
       case COMMAND_RECEIVE: AskForInquiryCode(); break;
     }
   } else if (AppData::IsPushSoftLabel(SOFT_MODORU)) {
