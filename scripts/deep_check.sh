@@ -7,11 +7,11 @@
 # at least 2); it also sets clang-tidy's TIDY_JOBS unless that is given.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
-streams=${DEEP_JOBS:-$(($(nproc) / 2))}
-((streams >= 2)) || streams=2
-export DEEP_JOBS=$streams
+DEEP_JOBS=${DEEP_JOBS:-$(($(nproc) / 2))}
+((DEEP_JOBS >= 2)) || DEEP_JOBS=2
+export DEEP_JOBS
 
-TIDY_JOBS=${TIDY_JOBS:-$streams} scripts/tidy.sh
+TIDY_JOBS=${TIDY_JOBS:-$DEEP_JOBS} scripts/tidy.sh
 
 step() {
   local what=$1 started=$SECONDS
@@ -19,15 +19,6 @@ step() {
   echo "== $what"
   "$@"
   echo "== $what: $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"
-}
-
-# Two commands at once; fails when either does, once both have ended.
-both() {
-  "$1" &
-  local first=$! status=0
-  "$2" || status=$?
-  wait "$first" || status=$?
-  return $status
 }
 
 # Random input from seed $1 on, until $2 inputs in all have been given: over new games, or with a
@@ -54,11 +45,17 @@ random_input() {
 }
 export -f random_input
 
-# 100,000 inputs over early games and 100,000 over late ones, in pieces of 5,000 that run
-# $streams at a time. The optimised build plays the years up to a late game; the sanitizers take
-# over from its save at 96 or 144 months. Each piece's seeds lie a thousand apart from the next.
+campaign() {
+  build/asan/playtest run --policy builder --months 180
+}
+export -f campaign
+
+# The whole campaign under the address sanitizer, 100,000 random inputs over early games and
+# 100,000 over late ones, in pieces of 5,000 inputs, all $DEEP_JOBS at a time. The optimised build
+# first plays the years up to a late game; the sanitizers take over from its save at 96 or 144
+# months. Each piece's seeds lie a thousand apart from the next one's.
 PIECE=5000
-monkeys() {
+campaign_and_monkeys() {
   local late piece status=0
   late=$(mktemp -d)
   build/release/playtest --data-dir "$late/96" run --policy builder --months 96 >/dev/null &
@@ -67,23 +64,19 @@ monkeys() {
   wait $! || status=1
   ((status == 0)) || return 1
   {
+    echo campaign
     for ((piece = 0; piece < 10; piece++)); do
-      echo "$((96001 + piece * 1000)) $PIECE $late/96"
-      echo "$((144001 + piece * 1000)) $PIECE $late/144"
+      echo "random_input $((96001 + piece * 1000)) $PIECE $late/96"
+      echo "random_input $((144001 + piece * 1000)) $PIECE $late/144"
     done
     for ((piece = 0; piece < 20; piece++)); do
-      echo "$((1 + piece * 1000)) $PIECE ''"
+      echo "random_input $((1 + piece * 1000)) $PIECE ''"
     done
-  } | xargs -P "$streams" -L 1 bash -c 'random_input "$@"' random_input | tee "$late/reports" ||
-    status=1
-  echo "random inputs given: $(awk -F '"inputs": ' '{ all += $2 } END { print all + 0 }' \
-    "$late/reports")"
+  } | xargs -P "$DEEP_JOBS" -L 1 bash -c '"$@"' piece | tee "$late/reports" || status=1
+  echo "random inputs given: $(grep '^playtest monkey' "$late/reports" |
+    awk -F '"inputs": ' '{ all += $2 } END { print all + 0 }')"
   rm -rf "$late"
   return $status
-}
-
-campaign() {
-  build/asan/playtest run --policy builder --months 180
 }
 
 step "Killing the game 200 times while it saves [7 min]" \
@@ -96,11 +89,8 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan --target playtest
 step "Damaged saves and texts under the address sanitizer" \
   build/asan/playtest fuzz --policy builder --months 12 --cases 1000
-# The campaign takes one of the processes.
-streams=$((DEEP_JOBS - 1))
-step "The whole campaign beside 200,000 random inputs over early and late games [70 min]" \
-  both campaign monkeys
-streams=$DEEP_JOBS
+step "The whole campaign and 200,000 random inputs over early and late games [2 h]" \
+  campaign_and_monkeys
 
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan --target playtest vantorra
