@@ -8,7 +8,7 @@
 #include "game/ids/interface/effect.h"
 #include "game/ids/interface/game.h"
 #include "game/map/drawing/sprite_layers.h"
-#include "game/map/record_io.h"
+#include "game/map/files/record_io.h"
 #include "game/state/player.h"
 #include "game/state/worker_manager.h"
 #include "game/util/lib/lib.h"
