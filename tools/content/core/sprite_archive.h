@@ -25,7 +25,9 @@ class SpriteSet {
   struct Image {
     std::vector<Bitmap> looks;  // one, or one for each image list
     std::string fileName;       // made up when empty
-    std::string options;        // list options such as "bi"
+    // List options such as "bi". With "bin" the game keeps the file and decodes it when first
+    // drawn, so that pictures that a game never shows cost it only their file.
+    std::string options = "bin";
     std::optional<Bitmap> english;
   };
 

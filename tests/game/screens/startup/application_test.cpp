@@ -146,6 +146,25 @@ TEST_F(TitleTest, ABootKeepsItsPauseAndItsSplashAndThenHasEverythingAnew) {
   EXPECT_TRUE(App().resSound_->sound[RESSND_BGM_TITLE]);
 }
 
+// Each keeps its file, so that a picture costs its decoded pixels only while it is in use.
+TEST_F(TitleTest, EveryPictureOfTheArchivesComesBackFromItsFileAfterLeavingMemory) {
+  const AppData& hub = App();
+  for (const Shared<ResourceManager>& archive :
+       {hub.resCom_, hub.resGame_, hub.resWindow_, hub.resChip_, hub.resSeason_, hub.resWear_,
+        hub.resHead_, hub.resSki_, hub.resBody_, hub.resHisyo_, hub.resNude_, hub.resShop_}) {
+    for (const Shared<Image>& picture : archive->img) {
+      if (!picture) continue;
+      SCOPED_TRACE(picture->ToString());
+      picture->Use();
+      ASSERT_TRUE(picture->GetImage());
+      picture->Unuse();
+      EXPECT_FALSE(picture->GetImage());
+      picture->Use();
+      EXPECT_TRUE(picture->GetImage());
+    }
+  }
+}
+
 // Boots again from a copy of the data in which one archive is damaged.
 class DamagedBootTest : public TitleTest {
  protected:
