@@ -65,7 +65,7 @@ void ScriptedDevice::LaunchMailer(const std::string& subject, const std::string&
 }
 
 void ScriptedDevice::PutPreference(const std::string& key, orvo::ByteView data) {
-  if (failWrites) throw orvo::IOException("no space left on device");
+  if (failWrites) throw orvo::DiskFullException("database or disk is full");
   DesktopDevice::PutPreference(key, data);
 }
 

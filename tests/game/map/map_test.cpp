@@ -211,7 +211,8 @@ TEST_F(MapTest, ACrewGoesOnThroughABlockWithoutObstacles) {
   MapChip& first = MapBuilder::FindSite();
   MapChip& bare = *driver.Map().GetDevelopReserveArea(&first)[0];
   MapChip& last = Cell({12, 18});
-  for (MapChip* chip : map().GetChips({bare.ax_, bare.ay_, 3, 3})) chip->develop_->obstacle = -1;
+  for (MapChip* chip : map().GetChips({bare.ax_, bare.ay_, 3, 3}))
+    Deref(chip->develop_).obstacle = -1;
   const int sites = map().developData_.Length();
 
   WorkerManager crew({&first, &bare, &last});

@@ -28,8 +28,9 @@ const Record* Animation::At(int frame, int layer) const {
   if (layer < 0 || layer >= LayerCount()) return nullptr;
 
   const auto& cells = layers_[layer];
-  if (frame < 0 || frame >= std::ssize(cells) || !cells[frame]) return nullptr;
-  return &*cells[frame];
+  if (frame < 0 || frame >= std::ssize(cells)) return nullptr;
+  const std::optional<Record>& cell = cells[frame];
+  return cell ? &*cell : nullptr;
 }
 
 std::vector<Record> Animation::RecordsAt(int frame) const {

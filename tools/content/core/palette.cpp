@@ -62,7 +62,7 @@ std::optional<Color> Palette::FindColor(std::string_view name) const {
 
 Color Palette::GetColor(std::string_view name, const Where& user) const {
   const std::optional<Color> color = FindColor(name);
-  Require(color.has_value(), user, "the palette has no colour \"{}\"", name);
+  if (!color) Fail(user, "the palette has no colour \"{}\"", name);
   return *color;
 }
 
@@ -70,6 +70,12 @@ std::optional<Color> Palette::FindKey(char key) const {
   const auto found = keys_.find(key);
   if (found == keys_.end()) return std::nullopt;
   return found->second;
+}
+
+Color Palette::GetKey(char key, const Where& user) const {
+  const std::optional<Color> color = FindKey(key);
+  if (!color) Fail(user, "the palette has no key '{}'", key);
+  return *color;
 }
 
 Color Palette::Shift(Color color, int steps) const {

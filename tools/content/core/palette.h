@@ -29,6 +29,7 @@ class Palette {
 
   // The colour that a character stands for in a pixel grid.
   std::optional<Color> FindKey(char key) const;
+  Color GetKey(char key, const Where& user) const;
 
   // The colour `steps` tones lighter (darker when negative), stopping at the ends of its ramp.
   // Alpha is kept, and a colour from outside the palette comes back unchanged.

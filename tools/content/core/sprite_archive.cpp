@@ -168,7 +168,10 @@ void SpriteSet::WriteTo(Entries& entries) const {
 void SpriteSet::WriteImages(Entries& entries) const {
   for (size_t look = 0; look < imageLists_.size(); ++look) {
     Blob& list = entries[imageLists_[look]];
-    for (const auto& [index, image] : images_) {
+    // Not a structured binding: clang-tidy 16's optional check crashes on one here.
+    for (const auto& entry : images_) {
+      const int index = entry.first;
+      const Image& image = entry.second;
       const Bitmap& bitmap = Look(image.looks, look);
       const size_t owner = bitmap == image.looks.front() ? 0 : look;
       const std::string file = image.fileName.empty() || owner != 0
