@@ -24,6 +24,8 @@ void ScriptedDevice::Reset() {
   toasts.clear();
   openedUrls.clear();
   mails.clear();
+  languageAnswers.clear();
+  languagePanels.clear();
 }
 
 int ScriptedDevice::ShowDialog(int kind, const std::string& title, const std::string& message,
@@ -48,6 +50,12 @@ void ScriptedDevice::StartInputPanel(const orvo::InputPanelRequest& request) {
   panelResult_ = ShowInputPanel(request);
 }
 
+void ScriptedDevice::StartLanguagePanel(const orvo::LanguagePanelRequest& request) {
+  languagePanels.push_back(request);
+  const auto [choice, text] = TakeNext(languageAnswers, {std::nullopt, ""});
+  panelResult_ = orvo::native::StringUtil::Pack({choice, text});
+}
+
 void ScriptedDevice::ShowToast(const std::string& text, int /*duration*/) {
   toasts.push_back(text);
 }
@@ -57,7 +65,7 @@ void ScriptedDevice::LaunchMailer(const std::string& subject, const std::string&
 }
 
 void ScriptedDevice::PutPreference(const std::string& key, orvo::ByteView data) {
-  if (failWrites) throw orvo::IOException("no space left on device");
+  if (failWrites) throw orvo::DiskFullException("database or disk is full");
   DesktopDevice::PutPreference(key, data);
 }
 

@@ -21,12 +21,16 @@ class ScriptedDevice : public desktop::DesktopDevice {
   std::deque<int> dialogAnswers;
   std::deque<std::optional<std::string>> typedTexts;
   bool failWrites = false;  // as if the disk were full
+  // The language panel's, taken from the front: the choice (a row, or one of the panel's negative
+  // codes) and the text typed with it. Without one the panel is left with nothing chosen.
+  std::deque<std::pair<std::optional<std::string>, std::string>> languageAnswers;
 
   // What the player was shown, oldest first.
   orvo::Array<std::string> dialogs;  // "title: message"
   orvo::Array<std::string> toasts;
   orvo::Array<std::string> openedUrls;
   orvo::Array<std::string> mails;  // "subject: text"
+  orvo::Array<orvo::LanguagePanelRequest> languagePanels;
 
   int ShowDialog(int kind, const std::string& title, const std::string& message,
                  const std::optional<std::string>& buttons) override;
@@ -35,6 +39,9 @@ class ScriptedDevice : public desktop::DesktopDevice {
   void StartInputPanel(const orvo::InputPanelRequest& request) override;
   bool IsInputPanelFinish() override { return true; }
   orvo::PackedStrings GetInputPanelResult() override { return panelResult_; }
+  void StartLanguagePanel(const orvo::LanguagePanelRequest& request) override;
+  bool IsLanguagePanelFinish() override { return true; }
+  orvo::PackedStrings GetLanguagePanelResult() override { return panelResult_; }
   void ShowToast(const std::string& text, int duration) override;
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
   void LaunchMailer(const std::string& subject, const std::string& text) override;

@@ -60,7 +60,13 @@ GameDriver& GameDriver::Get(const GameOptions& options) {
   TestWindow({.width = options.size.width, .height = options.size.height});
   static GameDriver driver(options);
   if (options.realClock) {
-    driver.StepUntil("the title", [] { return driver.IsOnTitle(); });
+    // Until a frame has shown it.
+    int64_t presented = 0;
+    driver.StepUntil("the title", [&] {
+      const int64_t now = MainLoop::LastPresentMicros();
+      const bool painted = std::exchange(presented, now) != now;
+      return driver.IsOnTitle() && painted;
+    });
     return driver;
   }
   if (driver.firstSystemSave_.empty()) {

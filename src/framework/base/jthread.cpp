@@ -3,17 +3,27 @@
 #include "engine/system/clock.h"
 
 namespace orvo {
+namespace {
+
+std::shared_ptr<JRunnable> Present(std::shared_ptr<JRunnable> target) {
+  if (!target) engine::ThrowNullReference();
+  return target;
+}
+
+}  // namespace
 
 struct JThread::Identity {
   std::function<void()> body;  // empty once the thread has been started
 };
 
+// A missing body fails here, where the caller can catch it, and not in the new thread.
 JThread::JThread(std::function<void()> body) : thread_(std::make_shared<Identity>()) {
+  if (!body) engine::ThrowNullReference();
   thread_->body = std::move(body);
 }
 
 JThread::JThread(std::shared_ptr<JRunnable> target)
-    : JThread([target = std::move(target)] { target->Run(); }) {}
+    : JThread([target = Present(std::move(target))] { target->Run(); }) {}
 
 void JThread::Start() {
   if (!thread_) return;

@@ -21,6 +21,11 @@ std::string WithoutOuterQuotes(std::string_view text) {
   return std::string(text);
 }
 
+std::string_view WithoutLeadingBlanks(std::string_view text) {
+  while (!text.empty() && uint8_t(text.front()) <= ' ') text.remove_prefix(1);
+  return text;
+}
+
 Array<Bytes> FetchLibraryBlocks() {
   try {
     return OrvoBase::ConnectLangPackLib();
@@ -30,18 +35,25 @@ Array<Bytes> FetchLibraryBlocks() {
   }
 }
 
-// Each of the two blocks is a column, in lines of "row,text".
+// Each of the two blocks is a column, in lines of "row,text". The text is kept as it stands, spaces
+// included, since it must equal a source text of the template list to be of use.
 Array<LibraryRow> FetchLibrary() {
+  const Array<Bytes> blocks = FetchLibraryBlocks();
+  if (blocks.Length() > LibraryRow::Length())
+    throw FormatException("the library has too many blocks");
+
   Array<LibraryRow> rows(LIBRARY_ROWS);
-  int column = 0;
-  for (const Bytes& block : FetchLibraryBlocks()) {
-    for (const std::string& line : StringUtil::Split(JString::New(block), "\n", SPLIT_SKIP_EMPTY)) {
+  for (int column = 0; column < blocks.Length(); ++column) {
+    std::string text = JString::New(blocks[column]);
+    std::erase(text, '\r');
+    for (const std::string& line :
+         StringUtil::Split(WithoutLeadingBlanks(text), "\n", SPLIT_VERBATIM)) {
+      if (line.empty()) continue;  // as after the last line feed
       const std::size_t comma = line.find(',');
       if (comma == std::string::npos) throw FormatException("a library line lacks its comma");
-      rows[JInteger::ParseInt(line.substr(0, comma))][column] =
+      rows[JInteger::ParseInt(StringUtil::Trim(line.substr(0, comma)))][column] =
           WithoutOuterQuotes(line.substr(comma + 1));
     }
-    ++column;
   }
 
   std::erase_if(rows, [](const LibraryRow& row) { return !row[0] || !row[1]; });

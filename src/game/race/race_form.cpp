@@ -8,7 +8,7 @@
 #include "game/data/goods/ski.h"
 #include "game/data/tournaments/race_tables.h"
 #include "game/data/tournaments/rally_data.h"
-#include "game/ids/race_parts.h"
+#include "game/ids/interface/race_parts.h"
 #include "game/ids/sound_ids.h"
 #include "game/menus/sub_form.h"
 #include "game/race/race_map.h"

@@ -8,8 +8,8 @@
 #include "game/data/progress/sponsor.h"
 #include "game/data/story/event_char.h"
 #include "game/data/story/hisyo.h"
-#include "game/ids/com.h"
-#include "game/ids/game.h"
+#include "game/ids/interface/com.h"
+#include "game/ids/interface/game.h"
 #include "game/state/player.h"
 #include "game/util/lib/lib.h"
 

@@ -4,7 +4,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
-#include "game/ids/game.h"
+#include "game/ids/interface/game.h"
 #include "game/ui/game_view.h"
 #include "game/util/lib/lib.h"
 

@@ -4,8 +4,8 @@
 #include "game/core/app_data.h"
 #include "game/data/goods/harvest.h"
 #include "game/data/land/develop_area.h"
+#include "game/map/files/record_io.h"
 #include "game/map/map.h"
-#include "game/map/record_io.h"
 #include "game/state/player.h"
 
 namespace game {

@@ -1,8 +1,10 @@
+#include "engine/system/debug_log.h"
 #include "engine/window/input.h"
 #include "engine/window/screen.h"
 #include "framework/app/dialog.h"
 #include "framework/app/host_test.h"
 #include "framework/app/save_recorder.h"
+#include "framework/base/text/jlocale.h"
 
 namespace orvo {
 namespace {
@@ -104,13 +106,19 @@ TEST_F(ScreensTest, AHeldKeyPulsesOnceAndRepeatsFromTheTenthFrame) {
   EXPECT_THAT(repeats, ElementsAre(0, 10, 11));
 }
 
-TEST_F(ScreensTest, AnEscapedErrorIsShownOnceAndEndsTheApplication) {
+// Before a language pack is chosen, the dialog speaks the device's language; the error itself
+// goes to the log.
+TEST_F(ScreensTest, AnEscapedErrorIsShownOnceInThePlayersWordsAndEndsTheApplication) {
+  std::string logged;
+  engine::RedirectDebugLog([&](std::string_view line) { logged.append(line); });
+  const ScopeExit restoreLog([] { engine::RedirectDebugLog(nullptr); });
+  device.locale = {"en", "US"};
+  JLocale::ForgetDefault();
+
   base->onUpdate = []() -> bool { throw IOException("broken"); };
   Frames(3);
-  EXPECT_EQ(std::ranges::count_if(device.calls,
-                                  [](auto& call) { return call.starts_with("ShowDialog"); }),
-            1);
-  EXPECT_THAT(device.calls, Contains(HasSubstr("broken")));
+  EXPECT_THAT(device.calls, ElementsAre("ShowDialog(2, Error, An error has occurred.)"));
+  EXPECT_THAT(logged, HasSubstr("IOException: broken"));
   EXPECT_TRUE(MainLoop::IsQuitRequested());
 }
 

@@ -1,6 +1,8 @@
 #include "framework/base/maths/geometry.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include "framework/base/maths/vector.h"
 
 namespace orvo {
 namespace {
@@ -29,6 +31,28 @@ TEST(OrvoMath, CirclesOfTheThreeFourFiveTriangle) {
 TEST(OrvoMath, SqrtRoundsUpOnlyJustBelowASquare) {
   const std::pair<int, int> cases[] = {{0, 0}, {2, 1}, {3, 2}, {14, 3}, {15, 4}, {17, 4}, {99, 10}};
   for (const auto& [value, root] : cases) EXPECT_EQ(OrvoMath::Sqrt(value), root) << value;
+}
+
+TEST(FastVector, KeepsItsSlotsOnlyWhenAskedTo) {
+  FastVector<int> list{1, 2, 3, 2};
+  EXPECT_TRUE(list.RemoveElement(2));
+  EXPECT_FALSE(list.RemoveElement(7));
+  list.InsertElementAt(5, 3);
+  EXPECT_THAT(list, testing::ElementsAre(1, 3, 2, 5));
+
+  const int* slots = list.data();
+  list.RemoveAllElementsKeep();
+  list.AddElement(4);
+  EXPECT_EQ(list.data(), slots);
+  EXPECT_THROW(list.ElementAt(1), IndexOutOfRangeException) << "nothing left behind is read";
+
+  list.RemoveAllElements();
+  EXPECT_EQ(list.capacity(), 0u);
+  EXPECT_THROW(list.FirstElement(), IndexOutOfRangeException);
+
+  const auto grid = JTool::MakeArray<int>(3, 4);
+  ASSERT_EQ(grid.Length(), 3);
+  EXPECT_THAT(grid[2], testing::ElementsAre(0, 0, 0, 0));
 }
 
 TEST(Graph, EasesAndCurves) {

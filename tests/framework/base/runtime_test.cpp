@@ -3,6 +3,7 @@
 #include "engine/system/debug_log.h"
 #include "engine/system/preferences.h"
 #include "framework/base/config.h"
+#include "framework/base/jsystem.h"
 #include "framework/base/jthread.h"
 #include "framework/base/log.h"
 #include "framework/base/settings.h"
@@ -49,6 +50,33 @@ TEST_F(Runtime, AThreadKnowsItsOwnHandleAndStartsOnce) {
   EXPECT_EQ(seen, thread);
   EXPECT_FALSE(JThread::IsCurrentThread(thread));
   EXPECT_THROW(thread.Start(), InvalidOperationException);
+
+  EXPECT_EQ(JThread::CurrentThread(), JThread::CurrentThread());
+  EXPECT_NE(JThread::CurrentThread(), JThread());
+  EXPECT_FALSE(JThread::IsCurrentThread(JThread()));
+  EXPECT_NO_THROW(JThread().Start());
+  EXPECT_THROW(JThread(std::shared_ptr<JRunnable>()), NullReferenceException);
+  EXPECT_THROW(JThread(std::function<void()>()), NullReferenceException);
+}
+
+TEST(JSystem, ArraycopyMayOverlapAndCopiesNothingWhenARangeDoesNotFit) {
+  Array<int> numbers{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  JSystem::Arraycopy(numbers, 0, numbers, 1, 9);
+  EXPECT_THAT(numbers, testing::ElementsAre(0, 0, 1, 2, 3, 4, 5, 6, 7, 8));
+  JSystem::Arraycopy(numbers, 2, numbers, 0, 8);
+  EXPECT_THAT(numbers, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 7, 8));
+
+  Array<int64_t> wide(3);
+  EXPECT_THROW(JSystem::Arraycopy(numbers, 8, wide, 0, 3), ArgumentException);
+  EXPECT_THROW(JSystem::Arraycopy(numbers, 0, wide, 1, 3), ArgumentException);
+  EXPECT_THROW(JSystem::Arraycopy(numbers, 0, wide, 0, -1), ArgumentException);
+  EXPECT_THAT(wide, testing::Each(0));
+  JSystem::Arraycopy(numbers, 7, wide, 0, 3);
+  EXPECT_THAT(wide, testing::ElementsAre(8, 7, 8));
+
+  EXPECT_EQ(JSystem::GetProperty("Platform"), JSystem::GetProperty("microedition.platform"));
+  EXPECT_TRUE(JSystem::GetProperty("Platform"));
+  EXPECT_EQ(JSystem::GetProperty("os.name"), std::nullopt);
 }
 
 TEST_F(Runtime, TheLogMarksRepeatsAndIsSilentWithoutPrinting) {

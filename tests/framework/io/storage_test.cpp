@@ -38,7 +38,8 @@ TEST_F(Stored, ADeniedAccessCarriesAdviceForThePlayer) {
     Permitted([] { throw engine::UnauthorizedAccessException("denied"); });
     FAIL();
   } catch (const NotPermitException& error) {
-    EXPECT_THAT(error.DisplayMessage(), testing::EndsWith("※需要保存游戏。<br>denied"));
+    EXPECT_THAT(error.DisplayMessage(), testing::EndsWith("※需要保存游戏。"));
+    EXPECT_EQ(error.Message(), "denied");  // for the log
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/system/preferences.h"
+
 #include "framework/app/dialog.h"
 #include "framework/base/config.h"
 #include "framework/base/text/jlocale.h"
@@ -7,11 +9,14 @@
 #include "framework/locale/language_config.h"
 #include "framework/locale/translate.h"
 #include "framework/media/font.h"
+#include "framework/platform/service/orvo_base.h"
+#include "support/fake_service.h"
 #include "support/sandbox.h"
 
 namespace orvo {
 namespace {
 
+using support::FakeService;
 using testing::ElementsAre, testing::HasSubstr;
 
 constexpr const char* FRENCH_PACK = R"("@title","Français"
@@ -98,6 +103,19 @@ TEST_F(Languages, TheLocaleChoosesThePack) {
   }
 }
 
+// Remembering the choice only spares the next start some work.
+TEST_F(Languages, ASettingsFileThatCannotBeWrittenStillGivesTheLocalesLanguage) {
+  const std::string path = folder.Path() + "/settings.sqlite";
+  engine::Preferences::Open(path);
+  StartWith({"ja", "JP"});
+  engine::Preferences::Open("file:" + path + "?mode=ro");
+
+  StartWith({"en", "US"});
+  EXPECT_EQ(Language::GetLanguagePackFile(), "*English");
+  EXPECT_EQ(LT("雪"), "Snow");
+  EXPECT_THROW(engine::Preferences::SetString("_language_pack", "fr.csv"), Exception);
+}
+
 TEST_F(Languages, APackTranslatesTablesTextsAndBuiltInRowsAndIsRemembered) {
   StartWith({"ja", "JP"});
   ASSERT_TRUE(Language::SetLanguagePack("fr.csv", std::nullopt, true));
@@ -166,6 +184,55 @@ TEST_F(Languages, ATemplateIsAPackOfTheSourceTexts) {
   EXPECT_THAT(made.data, HasSubstr("\"#00002\",\"Chairlift\"\n\"#00003\",\"Yes\""));
   EXPECT_EQ(Language::GetLanguagePackInfo(AsBytes(made.data)).Version, "1.01");
   EXPECT_TRUE(Language::SetLanguagePack("own", ToBytes(made.data), false));
+  EXPECT_EQ(made.file, "output.csv");
+
+  // A debug build writes the loaded pack out again.
+  StartWith({"fr", "FR"});
+  const ScopeExit restore([] { Config::DEBUG = false; });
+  Config::DEBUG = true;
+  const LangPackTemplate again = Language::MakeLangPackTemplate(false, 101);
+  EXPECT_THAT(again.data, HasSubstr("\"@language\",\"fr-FR\""));
+  EXPECT_THAT(again.data, testing::EndsWith("\"#00001\",\"Neige\"\n\"#00002\",\"Télé\"\n"
+                                            ",\"siège\"\n\"#00003\",\"Oui\""));
+  EXPECT_EQ(again.file, "outputfr_FR.csv");
+}
+
+// A client of the service that keeps nothing.
+class Client final : public OrvoBase {
+ public:
+  Client() {
+    instance_ = this;
+    Init(101, "", Settings::Current().publicHost, {}, NETWORK_OPTIONAL);
+  }
+  void Save() override {}
+  void SaveAll() override {}
+};
+
+TEST_F(Languages, TheServicesLibraryTranslatesTheFrameworksOwnTextsOnceEach) {
+  AddAsset(
+      "language_pack_template_en.txt",
+      "1,text,0-1,Say \"cheese\"\n2,lib.language,0-0,Yes\n,,,\"Sure\"\n3,lib.language,1-0,Yes\n"
+      "4,lib.language,2-0,Close \n5,lib.language,3-0,<po=c>Yes</po>\n6,text,1-1,<po=c></po>");
+  StartWith({"fr", "FR"});
+  FakeService service;
+  Client client;
+
+  service.OnSigned("langpack.php", FakeService::OkBlocks({"\r\n 2,\"Yes\"\n4,Close \r\n5,Yes\n",
+                                                          "2,\"Oui\"\n4,Fer\rmer \n"}));
+  const std::string made = Language::MakeLangPackTemplate(false, 101).data;
+  EXPECT_EQ(made.substr(made.find("\"#")),
+            "\"#00001\",\"Say \"\"cheese\"\"\"\n"
+            "\"#00002\",\"Oui\"\n,\"\"\"Sure\"\"\"\n"
+            "\"#00003\",\"Yes\"\n"
+            "\"#00004\",\"Fermer \"\n"
+            "\"#00005\",\"Yes\"");
+
+  for (const auto& blocks : {Array<std::string>{"1,a", "1,b", ""}, {"1 a"}, {"1000,a"}}) {
+    service.OnSigned("langpack.php", FakeService::OkBlocks(blocks));
+    EXPECT_THROW(Language::MakeLangPackTemplate(false, 101), Exception) << blocks[0];
+  }
+  service.OnSigned("langpack.php", FakeService::Failure(500, "down"));
+  EXPECT_THAT(Language::MakeLangPackTemplate(false, 101).data, HasSubstr("\"#00002\",\"Yes\""));
 }
 
 TEST_F(Languages, TheConfigurationReadsOnlyTheSectionsOfThisBuild) {

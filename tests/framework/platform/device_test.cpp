@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
+#include "engine/system/clock.h"
 #include "framework/base/config.h"
+#include "framework/base/jthread.h"
 #include "framework/platform/ads/ads.h"
 #include "framework/platform/device/app_plugin.h"
 #include "framework/platform/device/java_plugin.h"
@@ -34,6 +36,30 @@ TEST_F(Device, AWorkerGetsItsAnswersThroughTheUiThread) {
     EXPECT_THAT(OrvoPlugin::ShowFepPanel({.positive = "OK"}), ElementsAre("OK", "a,b"));
     EXPECT_THAT(OrvoPlugin::GetPreferenceKeys(), IsEmpty());
   });
+}
+
+TEST_F(Device, AnAnswerIsKeptOnceGivenAndThenCostsAWorkerNoWait) {
+  struct FailingFirst : support::RecordingDevice {
+    int GetSystemBarHeight() override {
+      if (failures-- > 0) throw IOException("no bar yet");
+      return height;
+    }
+    int failures = 1;
+    int height = 24;
+  };
+  {
+    FailingFirst failing;
+    EXPECT_THROW(OrvoPlugin::GetSystemBarHeight(), IOException);
+    EXPECT_EQ(OrvoPlugin::GetSystemBarHeight(), 24);
+    failing.height = 48;
+
+    // The UI thread runs no work meanwhile.
+    const auto answer = std::make_shared<std::atomic<int>>(-1);
+    JThread([answer] { *answer = OrvoPlugin::GetSystemBarHeight(); }).Start();
+    EXPECT_TRUE(engine::Clock::WaitUntil([&] { return *answer >= 0; }, 1'000'000));
+    EXPECT_EQ(*answer, 24);
+  }
+  DevicePlugin::Install(&device);
 }
 
 TEST_F(Device, TheEditorGivesFixedAnswersAndKeepsPicturesInItsOwnFolder) {

@@ -2,7 +2,7 @@
 
 #include "game/actors/resort_test_base.h"
 
-#include "game/ids/clerk.h"
+#include "game/ids/people/clerk.h"
 #include "game/ids/row_ids.h"
 
 namespace game {

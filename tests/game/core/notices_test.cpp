@@ -3,7 +3,7 @@
 #include "framework/media/sound.h"
 #include "framework/media/text_layout.h"
 #include "game/core/app_data.h"
-#include "game/ids/effect.h"
+#include "game/ids/interface/effect.h"
 #include "support/game_test.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "game/data/story/story_texts.h"
 #include "game/data/tournaments/rally_data.h"
 #include "game/ids/flag_ids.h"
-#include "game/ids/head_offsets.h"
+#include "game/ids/people/head_offsets.h"
 #include "game/ids/sound_ids.h"
 #include "game/state/player.h"
 #include "game/util/lib/lib.h"

@@ -217,6 +217,24 @@ TEST_F(RaceTest, DashesAndItemsAreSpentOnlyWhenTheyWork) {
   }
 }
 
+TEST_F(RaceTest, TheItemSlotsAreReachedWithTheLeftSoftKey) {
+  RallyItem& boost = *App().rallyItemList_[0];
+  boost.SetFound();
+  boost.Add(1);
+  Resort().rallyItem_ = {-1, -1, -1};
+  const Shared<SubForm> menu = CreateRallyItemSelect(0);
+  OpenMenu(menu);
+
+  driver.Press(Keys::KEYID_SOFT1);
+  driver.Press(Keys::KEYID_SOFT1);
+  driver.Press(Keys::KEYID_RIGHT);  // from emptying the slot to the first item
+  driver.Press(Keys::KEYID_SELECT);
+  EXPECT_EQ(Resort().rallyItem_, (Array<int>{-1, -1, boost.id_}));
+
+  driver.Press(Keys::KEYID_SOFT1);
+  EXPECT_EQ(menu->value1_, 0);  // round to the first slot
+}
+
 TEST_F(RaceTest, WithdrawingLeavesNoPrizeAndNoRecord) {
   const int64_t money = Resort().GetMoney();
   const Shared<RaceForm> race = StartRace(Entrant(Tournament(), true));

@@ -5,7 +5,7 @@
 #include "content/people/figure.h"
 #include "content/people/people.h"
 #include "content/people/sheet.h"
-#include "game/ids/animal.h"
+#include "game/ids/people/animal.h"
 
 namespace content::people {
 namespace {

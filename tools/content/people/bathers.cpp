@@ -4,8 +4,8 @@
 #include "content/people/figure.h"
 #include "content/people/people.h"
 #include "content/people/sheet.h"
-#include "game/ids/nude.h"
-#include "game/ids/swim.h"
+#include "game/ids/people/nude.h"
+#include "game/ids/people/swim.h"
 
 namespace content::people {
 namespace {

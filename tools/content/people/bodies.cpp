@@ -4,8 +4,8 @@
 #include "content/people/figure.h"
 #include "content/people/people.h"
 #include "content/people/sheet.h"
-#include "game/ids/body.h"
-#include "game/ids/head.h"
+#include "game/ids/people/body.h"
+#include "game/ids/people/head.h"
 
 namespace content::people {
 namespace {

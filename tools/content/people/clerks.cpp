@@ -4,7 +4,7 @@
 #include "content/people/figure.h"
 #include "content/people/gear.h"
 #include "content/people/people.h"
-#include "game/ids/clerk.h"
+#include "game/ids/people/clerk.h"
 
 namespace content::people {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/ids/head_offsets.h"
+#include "game/ids/people/head_offsets.h"
 
 namespace content::people {
 namespace {

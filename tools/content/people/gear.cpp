@@ -1,8 +1,8 @@
 #include "content/people/gear.h"
 
 #include "content/people/head.h"
-#include "game/ids/head.h"
-#include "game/ids/ski.h"
+#include "game/ids/people/head.h"
+#include "game/ids/people/ski.h"
 
 namespace content::people {
 namespace {

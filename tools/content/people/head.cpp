@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/ids/head.h"
+#include "game/ids/people/head.h"
 
 namespace content::people {
 namespace {

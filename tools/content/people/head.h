@@ -5,7 +5,7 @@
 
 #include "content/people/model.h"
 #include "content/people/pose.h"
-#include "game/ids/head_offsets.h"
+#include "game/ids/people/head_offsets.h"
 
 namespace content::people {
 

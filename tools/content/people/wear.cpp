@@ -1,6 +1,6 @@
 // The "wear" archive: people in ski wear, with the foot gear that each animation needs.
 
-#include "game/ids/wear.h"
+#include "game/ids/people/wear.h"
 #include "content/people/clip.h"
 #include "content/people/figure.h"
 #include "content/people/gear.h"

@@ -76,7 +76,12 @@ void TourMatching(Tour& tour) {
       return tour.driver.Top() == form;
     });
     form->userList_ = {
-        {.visitor_ = 1200, .innName_ = "Powder Peak", .money_ = 9800, .name_ = "Yuki"}};
+        {.visitor_ = 1200, .innName_ = "Powder Peak", .money_ = 9800, .name_ = "Yuki"},
+        {.visitor_ = 1234567,
+         .innName_ = "Snowdrift Lodge and Spa",
+         .money_ = 123456789,
+         .country_ = "JP",
+         .name_ = "Kumagorou Yamada"}};
     tour.driver.Step(12);
   });
 }

@@ -1,3 +1,5 @@
+#include <mutex>
+
 #include "engine/window/screen.h"
 #include "framework/base/settings.h"
 #include "framework/base/text/string_ex.h"
@@ -19,7 +21,8 @@ struct ScaleRatio {
   float ratio = 0;
 };
 
-// Answers that are asked once. Only the UI thread touches them.
+// Answers that are asked once. The UI thread alone touches the canvas size and the scale ratio;
+// the others are read from any thread under the lock.
 struct DisplayFacts {
   std::optional<std::string> release;
   std::optional<std::string> packageName;
@@ -32,13 +35,18 @@ struct DisplayFacts {
 };
 
 DisplayFacts facts;
+std::mutex factsMutex;
 
+// A known answer costs a worker no wait for the UI thread. No lock is held across the hop, so two
+// threads that ask at once may both ask the device; they store the same answer.
 template <class Value, class Query>
 Value Cached(std::optional<Value>& answer, Query ask) {
-  return OnUiThread([&] {
-    if (!answer) answer = ask();
-    return *answer;
-  });
+  if (std::lock_guard lock(factsMutex); answer) return *answer;
+
+  const Value asked = OnUiThread(ask);
+  std::lock_guard lock(factsMutex);
+  if (!answer) answer = asked;
+  return *answer;
 }
 
 float ResolutionRatio() {
@@ -82,7 +90,10 @@ int ScaledToResolution(int devicePixels) {
 }
 
 void OrvoPlugin::Init(int language, bool log) {
-  facts = {};
+  {
+    std::lock_guard lock(factsMutex);
+    facts = {};
+  }
   CallDevice(&DevicePlugin::Init, language, log);
 }
 
@@ -171,12 +182,14 @@ int OrvoPlugin::GetAppHeight() {
 
 void OrvoPlugin::UpdateAppSize() {
   const auto isPortrait = [](Size size) { return size.width < size.height; };
+  std::lock_guard lock(factsMutex);
   if (facts.appSize && isPortrait(*facts.appSize) != isPortrait(ScreenSize())) {
     std::swap(facts.appSize->width, facts.appSize->height);
   }
 }
 
 void OrvoPlugin::ResetResolution() {
+  std::lock_guard lock(factsMutex);
   facts.appSize.reset();
 }
 

@@ -3,7 +3,7 @@
 #include "framework/io/property.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/ids/sound_ids.h"
 #include "game/online/friends/friend_form.h"
 #include "game/online/friends/friend_sprites.h"
@@ -42,10 +42,11 @@ void DrawOpeningBand(Graphics& g, int middle, int frame) {
                OpaqueColor(234, 215, 12), OpaqueColor(246, 222, 12));
 }
 
-void DrawTickets(Graphics& g, Point at, int count) {
+// `getDrop` is how far below the ticket the "GET" stands.
+void DrawTickets(Graphics& g, Point at, int count, int getDrop) {
   DrawFriendSeb(g, at, RESFRIEND_SEB_TICKET);
   DrawFriendNumber(g, count, at + Point{28, 3}, ANCHOR_CENTER);
-  DrawFriendSeb(g, at + Point{39, 3}, RESFRIEND_SEB_GET);
+  DrawFriendSeb(g, at + Point{39, getDrop}, RESFRIEND_SEB_GET);
 }
 
 int SentenceAnchor() {
@@ -91,13 +92,14 @@ void FriendForm::DrawApproved(Graphics& g) {
 }
 
 void FriendForm::DrawBonusOffer(Graphics& g) {
-  constexpr int MIDDLE = 120;
+  // The band crosses the middle of the view, which an upright view makes taller than 240.
+  const int middle = view_->GetGameHeight() / 2;
   DimMap(g);
-  DrawOpeningBand(g, MIDDLE, frame_);
-  if (frame_ >= TITLE_FRAME) DrawOfferTitle(g, MIDDLE);
+  DrawOpeningBand(g, middle, frame_);
+  if (frame_ >= TITLE_FRAME) DrawOfferTitle(g, middle);
   if (frame_ < CONTENT_FRAME) return;
 
-  const Point at{SlideIn(204, frame_ - CONTENT_FRAME), MIDDLE};
+  const Point at{SlideIn(204, frame_ - CONTENT_FRAME), middle};
   DrawOfferContent(g, at);
   if (frame_ < PLAY_BONUS_END_FRAME) return;
 
@@ -138,7 +140,7 @@ void FriendForm::DrawOfferContent(Graphics& g, Point at) {
     DrawFriendSeb(g, at + Point{190, 41},
                   claps ? RESFRIEND_SEB_CLAP_ASSIST00D : RESFRIEND_SEB_TALK_ASSIST00D, frame);
   }
-  DrawTickets(g, at + Point{59, 2}, BonusAmount());
+  DrawTickets(g, at + Point{59, 2}, BonusAmount(), 2);
 
   g.SetColor(Graphics::WHITE);
   if (type_ == TYPE_NEW_FRIEND_BONUS1) {
@@ -160,7 +162,7 @@ void FriendForm::DrawBonusReceipt(Graphics& g) {
   DimMap(g);
   const auto [window, box] = DrawWindow(g, 214, 118, "报告", 6, 4, 7, WNDFLAG_BOX);
   DrawCheer(g, box, 22);
-  DrawTickets(g, {box.left + 14, box.top + 15}, BonusAmount());
+  DrawTickets(g, {box.left + 14, box.top + 15}, BonusAmount(), 3);
   g.SetColor(COLOR_AQUA);
   g.DrawString(LF("10,,+1"), "好友奖励GET", box.left + 120, box.top + 19);
 

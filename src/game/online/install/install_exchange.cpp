@@ -124,9 +124,11 @@ Ptr<InstallManager::InstallDataInfo> InstallManager::SearchInstallDataInfo(int g
 void InstallManager::Provisioning(const BonusItem& item) {
   OnUiThread([&] {
     lastReceivedTimeMillis_ = std::max(lastReceivedTimeMillis_, item.receivedTimeMillis_);
-    if (state_ != STATE_PROVISION && (item.state_ == STATE_NONE || item.state_ == STATE_RECEIVE)) {
-      state_ = item.state_;
-    }
+    // Only between none and received; any other state, of either, stays as it is.
+    if (state_ == STATE_NONE && item.state_ == STATE_RECEIVE)
+      state_ = STATE_RECEIVE;
+    else if (state_ == STATE_RECEIVE && item.state_ == STATE_NONE)
+      state_ = STATE_NONE;
 
     if (!SearchInstallDataInfo(item.installDataGid_))
       installList_.push_back({item.installDataGid_});

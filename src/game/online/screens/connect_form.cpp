@@ -1,10 +1,18 @@
 #include "game/online/screens/connect_form.h"
 
+#include "framework/base/jthread.h"
 #include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
 #include "game/online/orvo_text.h"
 
 namespace game {
+namespace {
+
+// Each update leaves the worker this long to run, so the game draws about 20 frames a second
+// while the window is up; the dots are timed by these frames.
+constexpr int WORKER_TIME_MILLIS = 50;
+
+}  // namespace
 
 bool ConnectForm::Init() {
   MyFormBase::Init();
@@ -17,7 +25,11 @@ bool ConnectForm::Init() {
 bool ConnectForm::Update() {
   MyFormBase::Update();
   Tick(frame_);
-  return close_ ? Pop() : true;
+  if (close_) return Pop();
+
+  JThread::Yield();
+  JThread::Sleep(WORKER_TIME_MILLIS);
+  return true;
 }
 
 void ConnectForm::Draw(Graphics& g) {
@@ -39,8 +51,12 @@ void ConnectForm::DrawOverlay(Graphics& g) {
 
 void ConnectForm::DrawConnect(Graphics& g) {
   try {
-    ConnectForm().DrawOverlay(g);
-    Tick(frame_);
+    if (!form_) {
+      form_ = MakeShared<ConnectForm>();
+      form_->Init();
+    }
+    form_->Draw(g);
+    form_->Update();
   } catch (const std::exception& error) {
     Log::Info(error);
   }

@@ -13,7 +13,8 @@ class ConnectForm : public MyFormBase {
   bool Update() override;
   void Draw(Graphics& g) override;
 
-  // Draws the window and moves its dots on. Never fails.
+  // Draws the window and moves its dots on, as a screen of its own that is never pushed. Never
+  // fails.
   static void DrawConnect(Graphics& g);
 
   // Init clears it, so a worker must not set it before the screen has started.
@@ -22,7 +23,9 @@ class ConnectForm : public MyFormBase {
  private:
   void DrawOverlay(Graphics& g);
 
+  // Of every instance, so that a pushed window and a painted one run one animation.
   static inline int frame_ = 0;
+  static inline Shared<ConnectForm> form_;  // the one that DrawConnect paints
 };
 
 }  // namespace game

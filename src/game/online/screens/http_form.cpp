@@ -45,8 +45,11 @@ bool HttpForm::Update() {
   if (state == THSTATE_NONE || state == THSTATE_RUN) return true;
 
   resultData_.Succeed = state == THSTATE_SUCCESS;
-  if (!resultData_.Succeed) resultData_.Error = failure_.TextForPlayer();
-  resultData_.Exception = failure_.exception;
+  if (!resultData_.Succeed) {
+    resultData_.Error = failure_.TextForPlayer();
+    resultData_.Exception = failure_.exception;
+    Log::Info(resultData_.Error);
+  }
   Pop();
 
   if (!resultData_.Succeed && ProcessError) {

@@ -64,6 +64,7 @@ bool LanguageForm::Init() {
 }
 
 bool LanguageForm::Update() {
+  MyFormBase::Update();
   if (!std::exchange(start_, true)) {
     OpenPanel();
     return true;

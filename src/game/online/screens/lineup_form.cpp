@@ -4,17 +4,19 @@
 #include "framework/graphics/graphics.h"
 #include "framework/io/storage.h"
 #include "framework/media/resource_manager.h"
-#include "game/ids/friend.h"
+#include "game/ids/interface/friend.h"
 #include "game/online/orvo_service.h"
 #include "game/online/orvo_text.h"
 #include "game/online/screens/panel_drawing.h"
 #include "game/ui/form_manager.h"
 #include "game/ui/game_view.h"
+#include "game/util/lib/lib.h"
 
 namespace game {
 namespace {
 
 constexpr int STEP_FRAMES = 10;  // of the reveal, and of the download mark's blinking
+constexpr int VEIL_ALPHA = 192;
 
 }  // namespace
 
@@ -68,6 +70,9 @@ void LineupForm::SetTouchValue(int type, int value) {
 
 void LineupForm::Draw(Graphics& g) {
   MyFormBase::Draw(g);
+  // The title's name and buttons would show through between the band and the return panel.
+  Lib::FillAlphaForced(g, Graphics::BLACK, 0, 0, view_->GetGameWidth(), view_->GetGameHeight(),
+                       VEIL_ALPHA);
   Font::PushLocalizeSetting(false);
   ScopeExit restoreFonts([] { Font::PopLocalizeSetting(); });
 

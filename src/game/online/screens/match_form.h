@@ -53,6 +53,7 @@ class MatchForm : public OnlineForm {
   int* TouchField(int type);
 
   // Drawing (match_drawing.cpp)
+  int WindowDrop() const;
   void DrawMatching(Graphics& g);
   void DrawCommandRow(Graphics& g, int y);
   void DrawRanking(Graphics& g);

@@ -14,7 +14,7 @@
 #include "framework/media/main_panel.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/menus/sub_form.h"
 #include "game/screens/startup/boot_form.h"
 #include "game/screens/startup/support/support_container.h"

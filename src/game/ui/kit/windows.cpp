@@ -2,8 +2,8 @@
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
-#include "game/ids/com.h"
-#include "game/ids/window.h"
+#include "game/ids/interface/com.h"
+#include "game/ids/interface/window.h"
 #include "game/ui/game_view.h"
 #include "game/ui/my_form_base.h"
 #include "game/util/lib/lib.h"
@@ -36,7 +36,7 @@ MyFormBase::WindowLayout MyFormBase::DrawWindow(Graphics& g, int width, int heig
                                                 int topSpace, int bottomSpace, int flag, int page,
                                                 int pageMax) {
   const bool paged = pageMax > 1;
-  App().DrawWindow(g, width + 2, height, 0, 0,
+  App().DrawWindow(g, width + 2, height, windowAddX_, windowAddY_,
                    paged ? WithPageCounter(title, page, pageMax) : title, true);
   if (paged) AddPageArrows(g, width, 11);
 

@@ -43,6 +43,17 @@ TEST_F(TitleTest, AFirstStartLeavesASystemSaveAndFourEmptySlots) {
   EXPECT_EQ(App().sysSave_->ints[SYSSAVEI_VER], APPLI_VERSION);
 }
 
+TEST_F(TitleTest, AnArrowMovesToTheHighScoresAndBack) {
+  driver.Press(Keys::KEYID_RIGHT);
+  driver.Press(Keys::KEYID_SELECT);
+  ASSERT_TRUE(driver.IsMenu(SubForm::TYPE_HI_SCORE));
+  driver.PressBack();
+
+  driver.Press(Keys::KEYID_DOWN);
+  driver.Press(Keys::KEYID_SELECT);
+  EXPECT_EQ(driver.Describe(), "TitleForm:1");  // the slot list
+}
+
 TEST_F(TitleTest, LeavingTheNameEntryStartsNothing) {
   driver.Device().typedTexts = {std::nullopt};
   driver.Press(Keys::KEYID_SELECT);

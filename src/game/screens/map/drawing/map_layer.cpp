@@ -12,7 +12,7 @@
 #include "game/data/goods/harvest.h"
 #include "game/data/land/develop_area.h"
 #include "game/data/people/balloon_data.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/map/drawing/sprite_layers.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/map/lifts/lift_set.h"

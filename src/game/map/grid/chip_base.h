@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/map/direction.h"
-#include "game/map/light_map.h"
+#include "game/map/grid/direction.h"
+#include "game/map/grid/light_map.h"
 #include "game/map/map_fwd.h"
 
 namespace game {

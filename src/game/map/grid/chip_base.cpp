@@ -1,4 +1,4 @@
-#include "game/map/chip_base.h"
+#include "game/map/grid/chip_base.h"
 
 namespace game {
 

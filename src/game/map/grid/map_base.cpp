@@ -1,4 +1,4 @@
-#include "game/map/map_base.h"
+#include "game/map/grid/map_base.h"
 
 #include "framework/base/maths/geometry.h"
 #include "game/ui/game_view.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/ids/head.h"
+#include "game/ids/people/head.h"
 
 // Where the game moves a head from the place that a pose gives it, by the wearer's age. The
 // content compiler draws necks and shoulders for the same offsets, so both read them here.

@@ -3,7 +3,7 @@
 #include <climits>
 #include <span>
 
-#include "game/map/chip_base.h"
+#include "game/map/grid/chip_base.h"
 #include "game/map/routes/route_node.h"
 
 namespace game {

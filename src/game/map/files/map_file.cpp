@@ -2,7 +2,7 @@
 // size, then counted lists of ground cells, buildings, lift lines and development sites, the
 // piste end, and a counted list of hidden cells.
 
-#include "game/map/map_file.h"
+#include "game/map/files/map_file.h"
 
 #include "framework/base/jsystem.h"
 #include "framework/base/log.h"

@@ -2,9 +2,9 @@
 
 #include "game/core/app_data.h"
 #include "game/map/buildings/building.h"
+#include "game/map/files/record_io.h"
 #include "game/map/lifts/lift_set.h"
 #include "game/map/map.h"
-#include "game/map/record_io.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/map/record_io.h"
+#include "game/map/files/record_io.h"
 
 #include "game/actors/human_customer.h"
 #include "game/core/app_data.h"
