@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "content/core/animation.h"
-#include "content/core/palette.h"
+#include "content/core/image/palette.h"
+#include "content/core/sprites/animation.h"
 #include "content/people/space.h"
 
 namespace content::people {

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "content/core/sprite_archive.h"
+#include "content/core/sprites/sprite_archive.h"
 
 namespace content {
 

@@ -1,4 +1,4 @@
-#include "content/core/bitmap.h"
+#include "content/core/image/bitmap.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/core/animation.h"
 #include "content/core/error.h"
 #include "content/core/files.h"
+#include "content/core/sprites/animation.h"
 
 namespace content {
 

@@ -1,4 +1,4 @@
-#include "content/core/animation.h"
+#include "content/core/sprites/animation.h"
 
 #include <algorithm>
 

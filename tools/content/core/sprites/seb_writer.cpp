@@ -1,4 +1,4 @@
-#include "content/core/seb_writer.h"
+#include "content/core/sprites/seb_writer.h"
 
 #include <algorithm>
 

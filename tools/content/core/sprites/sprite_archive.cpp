@@ -1,9 +1,9 @@
-#include "content/core/sprite_archive.h"
+#include "content/core/sprites/sprite_archive.h"
 
 #include <algorithm>
 
-#include "content/core/png_writer.h"
-#include "content/core/seb_writer.h"
+#include "content/core/image/png_writer.h"
+#include "content/core/sprites/seb_writer.h"
 
 namespace content {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/core/color.h"
+#include "content/core/image/color.h"
 
 namespace content {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "content/core/animation.h"
 #include "content/core/error.h"
 #include "content/core/files.h"
+#include "content/core/sprites/animation.h"
 
 namespace content {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "content/core/color.h"
 #include "content/core/error.h"
+#include "content/core/image/color.h"
 
 namespace content {
 

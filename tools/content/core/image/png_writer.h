@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/core/bitmap.h"
 #include "content/core/files.h"
+#include "content/core/image/bitmap.h"
 
 namespace content {
 

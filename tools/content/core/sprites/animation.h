@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "content/core/bitmap.h"
+#include "content/core/image/bitmap.h"
 #include "framework/formats/seb_format.h"
 
 namespace content {

@@ -1,4 +1,4 @@
-#include "content/core/contact_sheet.h"
+#include "content/core/sprites/contact_sheet.h"
 
 #include <algorithm>
 

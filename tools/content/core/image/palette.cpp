@@ -1,4 +1,4 @@
-#include "content/core/palette.h"
+#include "content/core/image/palette.h"
 
 #include <algorithm>
 #include <charconv>

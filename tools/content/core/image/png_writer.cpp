@@ -1,4 +1,4 @@
-#include "content/core/png_writer.h"
+#include "content/core/image/png_writer.h"
 
 #include <png.h>
 
