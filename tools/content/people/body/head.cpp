@@ -1,4 +1,4 @@
-#include "content/people/head.h"
+#include "content/people/body/head.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "content/people/figure.h"
+#include "content/people/body/figure.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/people/pose.h"
+#include "content/people/motion/pose.h"
 
 namespace content::people {
 

@@ -1,4 +1,4 @@
-#include "content/people/sheet.h"
+#include "content/people/motion/sheet.h"
 
 #include <algorithm>
 #include <limits>

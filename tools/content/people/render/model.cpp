@@ -1,4 +1,4 @@
-#include "content/people/model.h"
+#include "content/people/render/model.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "content/people/pose.h"
+#include "content/people/motion/pose.h"
 
 namespace content::people {
 

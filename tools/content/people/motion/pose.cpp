@@ -1,4 +1,4 @@
-#include "content/people/pose.h"
+#include "content/people/motion/pose.h"
 
 namespace content::people {
 namespace {

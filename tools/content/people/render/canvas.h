@@ -5,7 +5,7 @@
 
 #include "content/core/image/palette.h"
 #include "content/core/sprites/animation.h"
-#include "content/people/space.h"
+#include "content/people/render/space.h"
 
 namespace content::people {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/people/head.h"
+#include "content/people/body/head.h"
 
 namespace content::people {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "content/people/model.h"
-#include "content/people/pose.h"
+#include "content/people/motion/pose.h"
+#include "content/people/render/model.h"
 #include "game/ids/people/head_offsets.h"
 
 namespace content::people {

@@ -1,6 +1,6 @@
-#include "content/people/gear.h"
+#include "content/people/body/gear.h"
 
-#include "content/people/head.h"
+#include "content/people/body/head.h"
 #include "game/ids/people/head.h"
 #include "game/ids/people/ski.h"
 

@@ -1,4 +1,4 @@
-#include "content/people/clip.h"
+#include "content/people/motion/clip.h"
 
 #include <algorithm>
 

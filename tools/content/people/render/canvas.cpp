@@ -1,4 +1,4 @@
-#include "content/people/canvas.h"
+#include "content/people/render/canvas.h"
 
 #include <algorithm>
 #include <array>

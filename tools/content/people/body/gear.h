@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/people/sheet.h"
+#include "content/people/motion/sheet.h"
 
 namespace content::people {
 
