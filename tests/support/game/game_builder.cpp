@@ -1,4 +1,4 @@
-#include "support/game_builder.h"
+#include "support/game/game_builder.h"
 
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"

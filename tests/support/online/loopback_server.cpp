@@ -1,4 +1,4 @@
-#include "support/loopback_server.h"
+#include "support/online/loopback_server.h"
 
 #include <httplib.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/fake_service.h"
-#include "support/game_driver.h"
+#include "support/game/game_driver.h"
+#include "support/online/fake_service.h"
 
 namespace support {
 

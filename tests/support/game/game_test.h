@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/game_driver.h"
+#include "support/game/game_driver.h"
 
 namespace support {
 

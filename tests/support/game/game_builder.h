@@ -2,7 +2,7 @@
 
 #include "game/map/map_fwd.h"
 #include "game/screens/map/palette/build_command.h"
-#include "support/game_driver.h"
+#include "support/game/game_driver.h"
 
 namespace support {
 

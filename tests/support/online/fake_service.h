@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/base/settings.h"
-#include "support/loopback_server.h"
+#include "support/online/loopback_server.h"
 
 namespace support {
 

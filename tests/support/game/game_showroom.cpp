@@ -1,4 +1,4 @@
-#include "support/game_showroom.h"
+#include "support/game/game_showroom.h"
 
 #include "game/core/app_data.h"
 #include "game/data/goods/harvest.h"

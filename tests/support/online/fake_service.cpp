@@ -1,4 +1,4 @@
-#include "support/fake_service.h"
+#include "support/online/fake_service.h"
 
 #include <openssl/evp.h>
 

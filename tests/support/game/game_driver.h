@@ -9,7 +9,7 @@
 #include "framework/app/keys.h"
 #include "framework/base/log.h"
 #include "game/prelude.h"
-#include "support/game_device.h"
+#include "support/game/game_device.h"
 #include "support/temp_folder.h"
 
 namespace orvo {

@@ -11,7 +11,7 @@
 #include "game/screens/startup/title_form.h"
 #include "game/ui/form_manager.h"
 #include "game/util/lib/lib.h"
-#include "support/game_driver.h"
+#include "support/game/game_driver.h"
 
 namespace support {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/game_device.h"
+#include "support/game/game_device.h"
 
 #include "framework/app/dialog.h"
 #include "framework/platform/device/string_list.h"

@@ -4,7 +4,7 @@
 #include "game/data/facilities/chip_model.h"
 #include "game/map/buildings/building.h"
 #include "game/menus/sub_form.h"
-#include "support/game_driver.h"
+#include "support/game/game_driver.h"
 
 namespace support {
 

@@ -1,4 +1,4 @@
-#include "support/game_driver.h"
+#include "support/game/game_driver.h"
 
 #include "engine/gpu/frame.h"
 #include "engine/system/clock.h"

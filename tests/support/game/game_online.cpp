@@ -1,4 +1,4 @@
-#include "support/game_online.h"
+#include "support/game/game_online.h"
 
 #include "game/online/orvo_service.h"
 #include "game/online/screens/http_form.h"
