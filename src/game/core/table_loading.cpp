@@ -30,7 +30,7 @@
 #include "game/map/buildings/build_combo.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/screens/startup/boot_form.h"
-#include "game/state/group_customer.h"
+#include "game/state/guests/group_customer.h"
 #include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 

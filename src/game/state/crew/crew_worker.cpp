@@ -9,8 +9,8 @@
 #include "game/ids/interface/game.h"
 #include "game/map/drawing/sprite_layers.h"
 #include "game/map/files/record_io.h"
+#include "game/state/crew/worker_manager.h"
 #include "game/state/player.h"
-#include "game/state/worker_manager.h"
 #include "game/util/lib/lib.h"
 
 namespace game {

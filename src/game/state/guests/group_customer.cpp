@@ -1,4 +1,4 @@
-#include "game/state/group_customer.h"
+#include "game/state/guests/group_customer.h"
 
 #include "game/core/app_data.h"
 #include "game/data/people/customer.h"

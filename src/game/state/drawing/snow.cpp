@@ -1,4 +1,4 @@
-#include "game/state/snow.h"
+#include "game/state/drawing/snow.h"
 
 #include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"

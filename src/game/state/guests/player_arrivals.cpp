@@ -7,7 +7,7 @@
 #include "game/data/progress/advert.h"
 #include "game/ids/flag_ids.h"
 #include "game/map/map.h"
-#include "game/state/group_customer.h"
+#include "game/state/guests/group_customer.h"
 #include "game/state/player.h"
 #include "game/util/lib/lib.h"
 

@@ -1,4 +1,4 @@
-#include "game/state/worker_manager.h"
+#include "game/state/crew/worker_manager.h"
 
 #include "framework/locale/translate.h"
 #include "game/core/app_data.h"
