@@ -9,7 +9,7 @@
 #include "game/ids/event_ids.h"
 #include "game/ids/flag_ids.h"
 #include "game/state/player.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

@@ -22,7 +22,7 @@
 #include "game/screens/startup/main_app.h"
 #include "game/screens/startup/record_store_resume.h"
 #include "game/ui/form_manager.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {
@@ -144,6 +144,25 @@ TEST_F(TitleTest, ABootKeepsItsPauseAndItsSplashAndThenHasEverythingAnew) {
   EXPECT_NE(App().resCom_, common);
   EXPECT_NE(App().resSound_, sounds);
   EXPECT_TRUE(App().resSound_->sound[RESSND_BGM_TITLE]);
+}
+
+// Each keeps its file, so that a picture costs its decoded pixels only while it is in use.
+TEST_F(TitleTest, EveryPictureOfTheArchivesComesBackFromItsFileAfterLeavingMemory) {
+  const AppData& hub = App();
+  for (const Shared<ResourceManager>& archive :
+       {hub.resCom_, hub.resGame_, hub.resWindow_, hub.resChip_, hub.resSeason_, hub.resWear_,
+        hub.resHead_, hub.resSki_, hub.resBody_, hub.resHisyo_, hub.resNude_, hub.resShop_}) {
+    for (const Shared<Image>& picture : archive->img) {
+      if (!picture) continue;
+      SCOPED_TRACE(picture->ToString());
+      picture->Use();
+      ASSERT_TRUE(picture->GetImage());
+      picture->Unuse();
+      EXPECT_FALSE(picture->GetImage());
+      picture->Use();
+      EXPECT_TRUE(picture->GetImage());
+    }
+  }
 }
 
 // Boots again from a copy of the data in which one archive is damaged.
