@@ -123,7 +123,7 @@ class AppData : public SaveRecorder {
     Shared<ResourceManager> outdoor, clerks, lifts;
   };
   static SeasonImages ReadSeason(int season);
-  void UseSeason(SeasonImages images);
+  void UseSeason(const SeasonImages& images);
 
   // ---- The system save (system_save.cpp, carry_over.cpp)
 

@@ -30,7 +30,7 @@
 #include "game/map/buildings/build_combo.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/screens/startup/boot_form.h"
-#include "game/state/group_customer.h"
+#include "game/state/guests/group_customer.h"
 #include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
@@ -184,7 +184,7 @@ std::string SeasonList(int season) {
 }
 
 Shared<ResourceManager> ReadImages(const std::string& imageList, ResourceRecord record) {
-  const auto images = MakeShared<ResourceManager>(imageList, "seb.inf");
+  auto images = MakeShared<ResourceManager>(imageList, "seb.inf");
   images->SetRecordNameBits(0).Load(RecordStore::ReadRecord(RS_RESOURCE, record));
   return images;
 }
@@ -229,7 +229,7 @@ AppData::SeasonImages AppData::ReadSeason(int season) {
           ReadImages(OutdoorList(season), RSRES_LIFT)};
 }
 
-void AppData::UseSeason(SeasonImages images) {
+void AppData::UseSeason(const SeasonImages& images) {
   SwapImages(resSeason_, images.outdoor);
   SwapImages(resClerk_, images.clerks);
   SwapImages(resLift_, images.lifts);

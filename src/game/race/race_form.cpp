@@ -14,8 +14,8 @@
 #include "game/race/race_map.h"
 #include "game/race/racer.h"
 #include "game/screens/startup/my_config.h"
+#include "game/state/drawing/snow.h"
 #include "game/state/player.h"
-#include "game/state/snow.h"
 #include "game/ui/game_view.h"
 #include "game/util/lib/lib.h"
 

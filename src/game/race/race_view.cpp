@@ -12,7 +12,7 @@
 #include "game/race/race_form.h"
 #include "game/race/race_map.h"
 #include "game/race/racer.h"
-#include "game/state/snow.h"
+#include "game/state/drawing/snow.h"
 #include "game/ui/game_view.h"
 #include "game/util/lib/lib.h"
 

@@ -40,7 +40,7 @@ class Desktop : public testing::Test {
 TEST_F(Desktop, OnlyOneGameHasTheFolderAndTheNextFindsItsSaves) {
   Device().PutPreference("0001", Bytes{1, 2});
   EXPECT_THAT([&] { DesktopDevice({folder.Path() + "/game"}); },
-              testing::ThrowsMessage<IOException>(testing::HasSubstr("already running")));
+              testing::ThrowsMessage<FolderInUseException>(testing::HasSubstr("already running")));
 
   device.emplace(DeviceOptions{folder.Path() + "/game"});
   EXPECT_EQ(Device().GetPreference("0001"), (Bytes{1, 2}));

@@ -5,6 +5,7 @@
 #include "framework/app/host_test.h"
 #include "framework/app/save_recorder.h"
 #include "framework/base/text/jlocale.h"
+#include "framework/locale/language.h"
 
 namespace orvo {
 namespace {
@@ -157,6 +158,20 @@ TEST_F(ScreensTest, ALinkCarriesTheLanguageBeforeItsFragment) {
   Dialog::Show(Dialog::TYPE_INFO, "title", "one<br>two\thttp://host/page?a=1#end");
   EXPECT_THAT(device.calls,
               ElementsAre(HasSubstr("one\ntwo"), HasSubstr("page?a=1&_lh=ja-JP#end")));
+}
+
+TEST_F(ScreensTest, AReconnectQuestionIsInThePlayersLanguageAndOnlyYesRetries) {
+  device.dialogAnswers = {Dialog::BUTTON_YES, Dialog::BUTTON_NO, Dialog::BUTTON_YES};
+  EXPECT_TRUE(Dialog::AskToReconnect("断了。", "Lost."));
+  EXPECT_FALSE(Dialog::AskToReconnect("断了。", "Lost."));
+
+  device.locale = {"en", "US"};
+  JLocale::ForgetDefault();
+  Language::FollowLocaleUntilChosen();
+  EXPECT_TRUE(Dialog::AskToReconnect("断了。", "Lost."));
+  EXPECT_THAT(device.calls,
+              ElementsAre("ShowDialog(3, 连接确认, 断了。)", "ShowDialog(3, 连接确认, 断了。)",
+                          "ShowDialog(3, Connection, Lost.)"));
 }
 
 TEST_F(ScreensTest, ReservedSavesRunOnceAfterTheUpdateManualFirst) {

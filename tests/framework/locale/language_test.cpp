@@ -10,7 +10,7 @@
 #include "framework/locale/translate.h"
 #include "framework/media/font.h"
 #include "framework/platform/service/orvo_base.h"
-#include "support/fake_service.h"
+#include "support/online/fake_service.h"
 #include "support/sandbox.h"
 
 namespace orvo {

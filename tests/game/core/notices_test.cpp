@@ -4,7 +4,7 @@
 #include "framework/media/text_layout.h"
 #include "game/core/app_data.h"
 #include "game/ids/interface/effect.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/data/goods/ski.h"
 #include "game/data/progress/sponsor.h"
 #include "game/data/story/event_data.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/ids/sound_ids.h"
 #include "game/state/player.h"
 #include "game/util/lib/lib.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

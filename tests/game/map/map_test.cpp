@@ -12,8 +12,8 @@
 #include "game/map/lifts/lift_set.h"
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
-#include "support/game_builder.h"
-#include "support/game_test.h"
+#include "support/game/game_builder.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/state/player.h"
 #include "game/ui/form_manager.h"
 #include "game/util/lib/lib.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/map/buildings/building.h"
 #include "game/menus/sub_form.h"
 #include "game/state/state_test_base.h"
-#include "support/game_showroom.h"
+#include "support/game/game_showroom.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "content/people/people.h"
 
-#include "content/people/head.h"
+#include "content/people/body/head.h"
 #include "game/ids/people/head.h"
 
 namespace content {

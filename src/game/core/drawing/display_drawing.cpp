@@ -24,8 +24,8 @@
 #include "game/screens/map/game_form.h"
 #include "game/screens/map/palette/build_command.h"
 #include "game/screens/startup/my_config.h"
+#include "game/state/crew/worker_manager.h"
 #include "game/state/player.h"
-#include "game/state/worker_manager.h"
 #include "game/util/lib/lib.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "game/ids/scenery/chip.h"
 #include "game/map/buildings/building.h"
 #include "game/map/drawing/sprite_layers.h"
-#include "game/map/record_io.h"
+#include "game/map/files/record_io.h"
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
 #include "game/util/lib/lib.h"

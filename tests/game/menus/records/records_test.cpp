@@ -9,7 +9,7 @@
 #include "game/ids/event_ids.h"
 #include "game/ids/flag_ids.h"
 #include "game/state/player.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {
@@ -142,6 +142,10 @@ TEST_F(RecordsTest, TheGuestListPagesRoundTheKinds) {
   driver.Press(Keys::KEYID_SELECT);
   driver.Press(Keys::KEYID_LEFT);
   EXPECT_EQ(menu->human_->GetModel(), menu->scrollList_->list_.back().As<Customer>());
+
+  const int explained = menu->value1_;
+  driver.Press(Keys::KEYID_SOFT1);  // the next row of the detail is explained
+  EXPECT_EQ(menu->value1_, explained + 1);
 }
 
 TEST_F(RecordsTest, WithoutKnownGuestsSelectDoesNothing) {

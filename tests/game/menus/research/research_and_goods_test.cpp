@@ -7,8 +7,8 @@
 #include "game/menus/research/research_menus.h"
 #include "game/state/player.h"
 #include "game/util/scroll_list.h"
-#include "support/game_showroom.h"
-#include "support/game_test.h"
+#include "support/game/game_showroom.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

@@ -22,7 +22,7 @@
 #include "game/screens/startup/main_app.h"
 #include "game/screens/startup/record_store_resume.h"
 #include "game/ui/form_manager.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

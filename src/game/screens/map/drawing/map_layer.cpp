@@ -20,8 +20,8 @@
 #include "game/screens/map/input/figure_picking.h"
 #include "game/screens/map/palette/build_command.h"
 #include "game/screens/startup/my_config.h"
+#include "game/state/drawing/snow.h"
 #include "game/state/player.h"
-#include "game/state/snow.h"
 #include "game/ui/game_view.h"
 
 namespace game {
