@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # The slow checks of ./check --deep, some hours in all. It expects the release build to exist, and
 # root for the full disk. Each step says how long it took; the times in brackets are those of a
-# busy machine of 15 cores.
+# busy machine of 15 cores with DEEP_JOBS=8.
+#
+# DEEP_JOBS sets how many processes the slow steps run at once (half the processors by default,
+# at least 2); it also sets clang-tidy's TIDY_JOBS unless that is given.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
-scripts/tidy.sh
+DEEP_JOBS=${DEEP_JOBS:-$(($(nproc) / 2))}
+((DEEP_JOBS >= 2)) || DEEP_JOBS=2
+export DEEP_JOBS
+
+TIDY_JOBS=${TIDY_JOBS:-$DEEP_JOBS} scripts/tidy.sh
 
 step() {
   local what=$1 started=$SECONDS
@@ -14,43 +21,62 @@ step() {
   echo "== $what: $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"
 }
 
-# Two commands at once; fails when either does.
-both() {
-  "$1" &
-  local first=$!
-  "$2"
-  wait "$first"
-}
-
-# Random input from seed $1 on, until $2 inputs in all have been given. A run that the player
-# quits is followed by one with the next seed. Any error of the game or any screen that cannot be
-# left fails it.
+# Random input from seed $1 on, until $2 inputs in all have been given: over new games, or with a
+# saved folder $3 over a copy of its game. A run that the player quits is followed by one with the
+# next seed. Any error of the game or any screen that cannot be left fails it.
 random_input() {
-  local seed=$1 left=$2 report done
-  shift 2
+  local seed=$1 left=$2 saved=${3:-} report given
+  local game=()
+  if [ -n "$saved" ]; then
+    game=(--data-dir "$(mktemp -d)")
+    cp -r "$saved/." "${game[1]}"
+    game+=(--continue)
+  fi
   while ((left > 0)); do
     report=$(LP_NUM_THREADS=0 build/asan/playtest --size 426x240 \
-      monkey --seed "$seed" --inputs "$left" "$@" | tail -n 1)
-    echo "playtest monkey --seed $seed $*: $report"
+      monkey --seed "$seed" --inputs "$left" "${game[@]}" | tail -n 1)
+    echo "playtest monkey --seed $seed${saved:+ from ${saved##*/} months}: $report"
     [[ "$report" == *'"errors": 0}' ]] || return 1
-    done=$(sed -n 's/.*"inputs": \([0-9]*\).*/\1/p' <<<"$report")
-    ((done > 0)) || return 1
-    left=$((left - done)) seed=$((seed + 1))
+    given=$(sed -n 's/.*"inputs": \([0-9]*\).*/\1/p' <<<"$report")
+    ((given > 0)) || return 1
+    left=$((left - given)) seed=$((seed + 1))
   done
+  [ -z "$saved" ] || rm -rf "${game[1]}"
 }
-early_monkeys() {
-  random_input 1 100000
+export -f random_input
+
+campaign() {
+  build/asan/playtest run --policy builder --months 180
 }
-# The optimised build plays the years up to a late game; the sanitizers take over from its save.
-late_monkeys() {
-  local months seed=1000 late
-  for months in 96 144; do
-    late=$(mktemp -d)
-    build/release/playtest --data-dir "$late" run --policy builder --months $months >/dev/null
-    random_input $seed 50000 --data-dir "$late" --continue
-    rm -rf "$late"
-    seed=$((seed + 1000))
-  done
+export -f campaign
+
+# The whole campaign under the address sanitizer, 100,000 random inputs over early games and
+# 100,000 over late ones, in pieces of 5,000 inputs, all $DEEP_JOBS at a time. The optimised build
+# first plays the years up to a late game; the sanitizers take over from its save at 96 or 144
+# months. Each piece's seeds lie a thousand apart from the next one's.
+PIECE=5000
+campaign_and_monkeys() {
+  local late piece status=0
+  late=$(mktemp -d)
+  build/release/playtest --data-dir "$late/96" run --policy builder --months 96 >/dev/null &
+  build/release/playtest --data-dir "$late/144" run --policy builder --months 144 >/dev/null ||
+    status=1
+  wait $! || status=1
+  ((status == 0)) || return 1
+  {
+    echo campaign
+    for ((piece = 0; piece < 10; piece++)); do
+      echo "random_input $((96001 + piece * 1000)) $PIECE $late/96"
+      echo "random_input $((144001 + piece * 1000)) $PIECE $late/144"
+    done
+    for ((piece = 0; piece < 20; piece++)); do
+      echo "random_input $((1 + piece * 1000)) $PIECE ''"
+    done
+  } | xargs -P "$DEEP_JOBS" -L 1 bash -c '"$@"' piece | tee "$late/reports" || status=1
+  echo "random inputs given: $(grep '^playtest monkey' "$late/reports" |
+    awk -F '"inputs": ' '{ all += $2 } END { print all + 0 }')"
+  rm -rf "$late"
+  return $status
 }
 
 step "Killing the game 200 times while it saves [7 min]" \
@@ -61,12 +87,10 @@ step "No connection with the default settings [6 min]" scripts/no_connection.sh 
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan --target playtest
-step "The whole campaign under the address sanitizer [70 min]" \
-  build/asan/playtest run --policy builder --months 180
 step "Damaged saves and texts under the address sanitizer" \
   build/asan/playtest fuzz --policy builder --months 12 --cases 1000
-step "200,000 random inputs over early and late games, two at a time [3 h 20 min]" \
-  both early_monkeys late_monkeys
+step "The whole campaign and 200,000 random inputs over early and late games [2 h]" \
+  campaign_and_monkeys
 
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan --target playtest vantorra
@@ -87,5 +111,5 @@ unset LP_NUM_THREADS
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target fuzz_save fuzz_container fuzz_service_reply \
   fuzz_language_pack fuzz_compressed fuzz_markup
-step "Coverage-guided fuzzing, ten minutes for each reader, three at a time [20 min]" \
+step "Coverage-guided fuzzing, ten minutes for each reader, $DEEP_JOBS at a time [10 min]" \
   scripts/fuzz_outside.sh build/fuzz 600

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the coverage-guided fuzzers of what comes from outside, three at a time, each for SECONDS.
+# Runs the coverage-guided fuzzers of what comes from outside, each for SECONDS, DEEP_JOBS at a time
+# (three by default).
 # A reader may accept or refuse what it is given: a crash, a hang of 30 seconds or an allocation
 # of more than a gigabyte fails. The corpora stay in BUILD/corpus for the next run, the inputs that
 # failed go to BUILD/findings; keep each as a case of tests/tools/playtest/fuzz once it is mended.
@@ -22,9 +23,10 @@ run() {
     >"$build/findings/$reader.log" 2>&1
 }
 
+at_once=${DEEP_JOBS:-3}
 failed=0
-for ((first = 0; first < ${#readers[@]}; first += 3)); do
-  batch=("${readers[@]:first:3}")
+for ((first = 0; first < ${#readers[@]}; first += at_once)); do
+  batch=("${readers[@]:first:at_once}")
   pids=()
   for reader in "${batch[@]}"; do
     run "$reader" &

@@ -1,5 +1,8 @@
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "desktop/device/desktop_device.h"
 #include "desktop/options.h"
@@ -12,6 +15,27 @@
 
 namespace {
 
+// Before the game has its window and its languages, a player who started it from the desktop
+// would see nothing of what went wrong: the terminal is told, and so is the player, in the
+// system's box. That draws with fonts of its own, which may have no Chinese, so it speaks English.
+void TellCannotStart(const desktop::Options& options, const std::exception& error) {
+  const std::string text =
+      dynamic_cast<const desktop::FolderInUseException*>(&error)
+          ? "Vantorra is already running."
+          : "Vantorra cannot start.\nIt cannot use its save folder:\n" + options.dataFolder;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vantorra", text.c_str(), nullptr);
+}
+
+std::unique_ptr<desktop::DesktopDevice> OpenDevice(const desktop::Options& options) {
+  try {
+    return std::make_unique<desktop::DesktopDevice>(
+        desktop::DeviceOptions{.dataFolder = options.dataFolder, .language = options.language});
+  } catch (const std::exception& error) {
+    TellCannotStart(options, error);
+    throw;
+  }
+}
+
 void Play(const desktop::Options& options) {
   if (options.settingsFile) desktop::LoadSettingsFile(*options.settingsFile);
   if (!engine::Assets::Exists("Data/xls.dat")) {
@@ -21,7 +45,7 @@ void Play(const desktop::Options& options) {
 
   engine::Window window({.width = options.size.width, .height = options.size.height});
   window.SetIcon(engine::Assets::Root() + "/Data/icon.png");
-  desktop::DesktopDevice device({.dataFolder = options.dataFolder, .language = options.language});
+  const std::unique_ptr<desktop::DesktopDevice> device = OpenDevice(options);
   game::Main application;
   engine::MainLoop::Run(application);
 }

@@ -3,8 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 
-#include "content/core/contact_sheet.h"
-#include "content/core/png_writer.h"
+#include "content/core/image/png_writer.h"
+#include "content/core/sprites/contact_sheet.h"
 #include "content/stages.h"
 
 namespace content {

@@ -144,7 +144,7 @@ int64_t Megabytes(int64_t bytes) {
   return (bytes + BYTES_PER_MEGABYTE / 2) / BYTES_PER_MEGABYTE;
 }
 
-// Until the child says that its title is up, which is its first line.
+// Until the frame that first showed the title, which the child names in its first line.
 int64_t TimeOneLaunch(const std::string& size) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) throw support::GameError("no pipe for the launch");
@@ -172,17 +172,19 @@ int64_t TimeOneLaunch(const std::string& size) {
 
   std::string line;
   for (char letter = 0; read(pipeEnds[0], &letter, 1) == 1 && letter != '\n';) line += letter;
-  const int64_t end = RealMicros();
 
   char rest[256];
   while (read(pipeEnds[0], rest, sizeof rest) > 0) {
   }
   int status = 0;
   waitpid(child, &status, 0);
-  if (line != LAUNCHED || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+  const std::string prefix = std::string(LAUNCHED) + " ";
+  if (!line.starts_with(prefix) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     throw support::GameError("the launch that was timed did not reach the title");
   }
-  return end - start;
+  const int64_t shown = std::stoll(line.substr(prefix.size()));
+  if (shown < start) throw support::GameError("the launch that was timed showed no title");
+  return shown - start;
 }
 
 }  // namespace

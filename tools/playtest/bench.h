@@ -9,11 +9,12 @@ namespace playtest {
 // then times its steps, frames, saves and loads. `launchMillis` is what TimeLaunch measured.
 Report Bench(support::GameDriver& driver, const RunOptions& before, int64_t launchMillis);
 
-// What `playtest launch` prints when its title is up.
+// What `playtest launch` prints when its title is up, followed by the time at which a frame first
+// showed it, on the clock of RealMicros.
 inline constexpr std::string_view LAUNCHED = "launched";
 
 // Starts this program again, as `playtest --size SIZE launch`, and times it on the real clock from
-// the start of the process to the title on the screen. The median of a few starts.
+// the start of the process to the first frame that shows the title. The median of a few starts.
 int64_t TimeLaunch(const std::string& size);
 
 // Of the real clock, whichever clock the game is on.

@@ -15,7 +15,7 @@
 #include "game/screens/map/game_form.h"
 #include "game/screens/startup/support/support_container.h"
 #include "game/ui/form_manager.h"
-#include "support/game_online.h"
+#include "support/game/game_online.h"
 
 namespace playtest {
 namespace {

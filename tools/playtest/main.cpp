@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "desktop/options.h"
+#include "engine/window/main_loop.h"
 #include "playtest/bench.h"
 #include "playtest/fuzz.h"
 #include "playtest/monkey.h"
@@ -99,7 +100,7 @@ int Play(int argc, char** argv) {
     game.realClock = bool(launchCommand);
     GameDriver& driver = GameDriver::Get(game);
     if (launchCommand) {
-      fmt::print("{}\n", LAUNCHED);
+      fmt::print("{} {}\n", LAUNCHED, engine::MainLoop::LastPresentMicros());
       std::fflush(stdout);
     }
     if (runCommand) report = Run(driver, run);

@@ -11,7 +11,7 @@
 #include "playtest/builder/builder.h"
 #include "playtest/chronicle.h"
 #include "playtest/guest_census.h"
-#include "support/game_builder.h"
+#include "support/game/game_builder.h"
 
 namespace playtest {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "playtest/report.h"
-#include "support/game_driver.h"
+#include "support/game/game_driver.h"
 
 namespace playtest {
 

@@ -32,7 +32,9 @@ int64_t MonotonicMillis() {
 engine::files::Lock LockFolder(const std::string& folder) {
   engine::files::CreateFolder(folder);
   std::optional<engine::files::Lock> lock = engine::files::Lock::Take(folder);
-  if (!lock) throw IOException("another Vantorra is already running with the saves in " + folder);
+  if (!lock) {
+    throw FolderInUseException("another Vantorra is already running with the saves in " + folder);
+  }
   return std::move(*lock);
 }
 

@@ -8,6 +8,13 @@
 
 namespace desktop {
 
+// The folder is held by another game that is running.
+class FolderInUseException : public engine::IOException {
+ public:
+  using IOException::IOException;
+  const char* TypeName() const override { return "FolderInUseException"; }
+};
+
 struct DeviceOptions {
   std::string dataFolder;
   std::optional<std::string> language;  // "zh" or "en"; by default the machine's

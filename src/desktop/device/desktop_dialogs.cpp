@@ -32,10 +32,11 @@ Prompt InputPrompt(const InputPanelRequest& request) {
                       {LT(request.negative), Dialog::BUTTON_CANCEL}}};
 }
 
+// Of a prompt that InputPrompt made, which always has a field.
 PackedStrings ResultOf(const Prompt& panel) {
   const bool confirmed = panel.answer == Dialog::BUTTON_OK;
-  return native::StringUtil::Pack(
-      {confirmed ? std::optional(panel.buttons[0].label) : std::nullopt, panel.field->Text()});
+  return native::StringUtil::Pack({confirmed ? std::optional(panel.buttons[0].label) : std::nullopt,
+                                   Deref(panel.field).Text()});
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ std::string DesktopDevice::ImeOnBlock(const std::string& text, int /*displayMode
                                       int /*inputMode*/) {
   const Shared<Prompt> panel =
       overlay_.Open(InputPrompt({.text = text, .positive = "确定", .negative = "取消"}));
-  return overlay_.Await(*panel) == Dialog::BUTTON_OK ? panel->field->Text() : text;
+  return overlay_.Await(*panel) == Dialog::BUTTON_OK ? Deref(panel->field).Text() : text;
 }
 
 PackedStrings DesktopDevice::ShowInputPanel(const InputPanelRequest& request) {

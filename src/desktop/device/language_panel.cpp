@@ -49,15 +49,17 @@ void LanguagePanel::OpenTextPrompt(int choice, const std::string& message) {
 }
 
 bool LanguagePanel::Poll() {
-  if (result_ || !prompt_->answer) return result_.has_value();
+  const Prompt& prompt = *prompt_;
+  if (result_ || !prompt.answer) return result_.has_value();
 
-  const int answer = *prompt_->answer;
-  const std::string text = prompt_->field ? prompt_->field->Text() : "";
-  if (prompt_->field && answer == CANCEL) {
+  const int answer = *prompt.answer;
+  const std::string text = prompt.field ? prompt.field->Text() : "";
+  // Each branch opens at most one prompt, and reads nothing of this one after that.
+  if (prompt.field && answer == CANCEL) {
     OpenList();
-  } else if (!prompt_->field && answer == DOWNLOAD) {
+  } else if (!prompt.field && answer == DOWNLOAD) {
     OpenTextPrompt(answer, LT("请输入语言包的网址。"));
-  } else if (!prompt_->field && answer == TEMPLATE) {
+  } else if (!prompt.field && answer == TEMPLATE) {
     OpenTextPrompt(answer, LT("请输入原文的语言代码（ja 或 en）。"));
   } else {
     const auto chosen = answer == CANCEL ? std::nullopt : std::optional(std::to_string(answer));

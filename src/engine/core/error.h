@@ -42,6 +42,7 @@ ENGINE_EXCEPTION(OverflowException, Exception);
 ENGINE_EXCEPTION(UnauthorizedAccessException, Exception);
 ENGINE_EXCEPTION(IOException, Exception);
 ENGINE_EXCEPTION(EOFException, IOException);
+ENGINE_EXCEPTION(DiskFullException, IOException);
 
 // These also serve the standard library's errors, which all count as "SystemException".
 std::string TypeNameOf(const std::exception& error);

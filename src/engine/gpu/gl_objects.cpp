@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -9,10 +10,31 @@
 namespace engine::gpu {
 namespace {
 
+struct KeptTarget {
+  TargetObjects objects;
+  int deletions = 0;  // how many times DeleteDiscarded has passed it by
+};
+
 struct Discarded {
   std::mutex mutex;
   std::vector<std::pair<GlObject, unsigned>> objects;
+  std::vector<KeptTarget> targets;
 };
+
+void Delete(GlObject kind, unsigned name) {
+  switch (kind) {
+    case GlObject::Texture: glDeleteTextures(1, &name); break;
+    case GlObject::Framebuffer: glDeleteFramebuffers(1, &name); break;
+    case GlObject::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
+    case GlObject::Buffer: glDeleteBuffers(1, &name); break;
+  }
+}
+
+void Delete(const TargetObjects& target) {
+  Delete(GlObject::Framebuffer, target.framebuffer);
+  Delete(GlObject::Renderbuffer, target.depthBuffer);
+  Delete(GlObject::Texture, target.texture);
+}
 
 // Never destroyed, because static owners discard their objects at exit.
 Discarded& GetDiscarded() {
@@ -33,15 +55,34 @@ void Discard(GlObject kind, unsigned name) {
 void DeleteDiscarded() {
   Discarded& discarded = GetDiscarded();
   const std::lock_guard lock(discarded.mutex);
-  for (const auto& [kind, name] : discarded.objects) {
-    switch (kind) {
-      case GlObject::Texture: glDeleteTextures(1, &name); break;
-      case GlObject::Framebuffer: glDeleteFramebuffers(1, &name); break;
-      case GlObject::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
-      case GlObject::Buffer: glDeleteBuffers(1, &name); break;
-    }
-  }
+  for (const auto& [kind, name] : discarded.objects) Delete(kind, name);
   discarded.objects.clear();
+
+  std::erase_if(discarded.targets, [](KeptTarget& kept) {
+    const bool old = ++kept.deletions > 1;
+    if (old) Delete(kept.objects);
+    return old;
+  });
+}
+
+void DiscardTarget(const TargetObjects& target) {
+  Discarded& discarded = GetDiscarded();
+  const std::lock_guard lock(discarded.mutex);
+  discarded.targets.push_back({target});
+}
+
+std::optional<TargetObjects> ReuseTarget(int width, int height, unsigned storage) {
+  Discarded& discarded = GetDiscarded();
+  const std::lock_guard lock(discarded.mutex);
+  const auto found = std::ranges::find_if(discarded.targets, [&](const KeptTarget& kept) {
+    const TargetObjects& objects = kept.objects;
+    return objects.width == width && objects.height == height && objects.storage == storage;
+  });
+  if (found == discarded.targets.end()) return std::nullopt;
+
+  const TargetObjects objects = found->objects;
+  discarded.targets.erase(found);
+  return objects;
 }
 
 }  // namespace engine::gpu

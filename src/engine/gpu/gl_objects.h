@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // GL objects may lose their owner on any thread, or after the context has gone, so they are
 // collected here and deleted between frames.
 namespace engine::gpu {
@@ -9,5 +11,21 @@ enum class GlObject { Texture, Framebuffer, Renderbuffer, Buffer };
 // The name 0 is ignored.
 void Discard(GlObject kind, unsigned name);
 void DeleteDiscarded();
+
+// The GL objects of a render target: a texture, its framebuffer and its depth buffer.
+struct TargetObjects {
+  int width = 0;
+  int height = 0;
+  unsigned storage = 0;  // the texture's internal format
+  unsigned texture = 0;
+  unsigned framebuffer = 0;
+  unsigned depthBuffer = 0;
+};
+
+// A render target that loses its owner is kept until the second DeleteDiscarded after, so that a
+// new one of the same size and format, as when a screen's layer is made again, takes its objects
+// instead of holding twice the memory while the old ones are freed.
+void DiscardTarget(const TargetObjects& target);
+std::optional<TargetObjects> ReuseTarget(int width, int height, unsigned storage);
 
 }  // namespace engine::gpu

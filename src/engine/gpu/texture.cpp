@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <utility>
 
@@ -40,6 +41,32 @@ GLenum RenderTargetStorage(PixelFormat format) {
   return format == PixelFormat::Rgb565 ? GL_RGB565 : GL_RGBA8;
 }
 
+// A target that another owner has left starts as a new one does: transparent black, depth 0.
+void ClearAsNew(GLuint framebuffer) {
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+  GLboolean depthWrite = GL_TRUE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
+  std::array<GLfloat, 4> color{};
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, color.data());
+  GLfloat depth = 1;
+  glGetFloatv(GL_DEPTH_CLEAR_VALUE, &depth);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 0);
+  glClearDepthf(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  glClearDepthf(depth);
+  glClearColor(color[0], color[1], color[2], color[3]);
+  glDepthMask(depthWrite);
+  if (scissor) glEnable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, PixelFormat format, TextureFilter filter)
@@ -51,10 +78,15 @@ Texture::Texture(int width, int height, PixelFormat format, TextureFilter filter
 }
 
 Texture::~Texture() {
+  liveCount--;
+  if (isRenderTarget_ && framebuffer_ != 0) {
+    DiscardTarget(
+        {width_, height_, RenderTargetStorage(format_), name_, framebuffer_, depthBuffer_});
+    return;
+  }
   Discard(GlObject::Framebuffer, framebuffer_);
   Discard(GlObject::Renderbuffer, depthBuffer_);
   Discard(GlObject::Texture, name_);
-  liveCount--;
 }
 
 std::shared_ptr<Texture> Texture::Create(Bitmap pixels, PixelFormat format, TextureFilter filter) {
@@ -176,6 +208,10 @@ void Texture::BindAsTarget() {
   }
 
   Bind();
+  if (framebuffer_ != 0) {  // one that another owner left
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    return;
+  }
   glGenRenderbuffers(1, &depthBuffer_);
   glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
@@ -190,6 +226,18 @@ void Texture::BindAsTarget() {
 }
 
 void Texture::Allocate() {
+  if (isRenderTarget_) {
+    if (const std::optional<TargetObjects> kept =
+            ReuseTarget(width_, height_, RenderTargetStorage(format_))) {
+      name_ = kept->texture;
+      framebuffer_ = kept->framebuffer;
+      depthBuffer_ = kept->depthBuffer;
+      ClearAsNew(framebuffer_);
+      glBindTexture(GL_TEXTURE_2D, name_);
+      return;
+    }
+  }
+
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
   glTexStorage2D(GL_TEXTURE_2D, 1, isRenderTarget_ ? RenderTargetStorage(format_) : GL_RGBA8,

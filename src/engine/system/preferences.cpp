@@ -13,6 +13,7 @@ namespace {
     message = std::string(path) + ": " + message;
   }
   if (code == SQLITE_READONLY || code == SQLITE_PERM) throw UnauthorizedAccessException(message);
+  if (code == SQLITE_FULL) throw DiskFullException(message);
   throw IOException(message);
 }
 

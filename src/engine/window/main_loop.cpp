@@ -43,6 +43,7 @@ struct Loop {
   bool closed = false;
   bool quitRequested = false;
   int64_t frameStart = 0;  // microseconds
+  int64_t presented = 0;
   std::vector<ScreenshotRequest> screenshots;
 } loop;
 
@@ -110,6 +111,7 @@ void Present() {
     gpu::Present(width, height);
   }
   window.Swap();
+  loop.presented = Clock::MonotonicMicros();
 }
 
 void Render() {
@@ -195,6 +197,10 @@ void MainLoop::RunModalFrame() {
   PollEvents();
   Present();
   Clock::Sleep(MODAL_FRAME_MILLIS);
+}
+
+int64_t MainLoop::LastPresentMicros() {
+  return loop.presented;
 }
 
 void MainLoop::RequestScreenshot(std::string path, std::function<void(bool)> done) {

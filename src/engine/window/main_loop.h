@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -67,6 +68,9 @@ class MainLoop {
   // Keeps the window alive while a dialog blocks the game: hands the waiting events to the overlay,
   // shows the last frame under it and sleeps briefly.
   static void RunModalFrame();
+
+  // When the last painted frame reached the window, in Clock::MonotonicMicros; 0 before the first.
+  static int64_t LastPresentMicros();
 
   // Writes the next painted frame as a PNG file, then tells `done` whether that worked.
   static void RequestScreenshot(std::string path, std::function<void(bool written)> done);

@@ -16,6 +16,7 @@
 #include "framework/graphics/offscreen.h"
 #include "framework/io/storage.h"
 #include "framework/locale/language.h"
+#include "framework/locale/translate.h"
 #include "framework/media/fep_panel.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound.h"
@@ -180,10 +181,15 @@ void IApplication::Terminate() {
   ClockTime::Destroy();
 }
 
+// The player reads the framework's own words; what went wrong goes to the log, and to the dialog
+// too in a debug build.
 void IApplication::Error(const std::exception& error) {
-  Log::Error("fatal", error);
+  Log::Fatal("fatal", error);
+  Language::FollowLocaleUntilChosen();
+
+  std::string text = LT("发生了错误。");
+  if (Config::DEBUG) text += "\n" + Describe(error);
   // A tab would turn the rest of the text into a link.
-  std::string text = Describe(error);
   std::ranges::replace(text, '\t', ' ');
   Dialog::Show(Dialog::TYPE_ERROR, "错误", text);
   Terminate();

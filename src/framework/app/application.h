@@ -79,8 +79,9 @@ class IApplication : public engine::Behaviour {
       RunOnUiThread(std::ref(work), true);
     } else {
       std::optional<Result> result;
+      // A wait returns only once the work has run; its error or a quit is raised instead.
       RunOnUiThread([&] { result.emplace(work()); }, true);
-      return std::move(result).value();
+      return std::move(Deref(result));
     }
   }
   // Runs `work` at once inside the update part of a frame (true), else before the next (false).

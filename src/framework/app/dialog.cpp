@@ -34,4 +34,12 @@ int Dialog::Show(int type, const std::string& title, const std::string& message)
   return dialog.Show();
 }
 
+bool Dialog::AskToReconnect(const std::string& localText, const std::string& englishText) {
+  const bool local = Language::Japanese();
+  Dialog dialog(TYPE_YES_NO, local ? "连接确认" : "Connection");
+  dialog.SetText(local ? localText : englishText);
+  dialog.SetButtons(StringUtil::Split(local ? "再接続,中止" : "Retry,Cancel", ","));
+  return dialog.Show() == BUTTON_YES;
+}
+
 }  // namespace orvo

@@ -30,6 +30,8 @@ class Dialog {
 
   // Builds and shows a dialog with the type's own buttons.
   static int Show(int type, const std::string& title, const std::string& message);
+  // Asks whether to connect again, in the player's language; true to retry.
+  static bool AskToReconnect(const std::string& localText, const std::string& englishText);
 
  private:
   int type_;

@@ -10,6 +10,7 @@
 #include "framework/base/text/string_util.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
+#include "framework/locale/translate.h"
 #include "framework/platform/device/orvo_plugin.h"
 
 namespace orvo {
@@ -78,7 +79,8 @@ class ScreenCapture {
       }
       if (completed) completed(files_);
     } catch (const std::exception& error) {
-      OrvoPlugin::ShowToast(Describe(error));
+      Log::Info(error);
+      OrvoPlugin::ShowToast(LT("图片无法保存。"));
     }
     app_.RunOnUiThread([this] { Restore(); });
   }

@@ -46,6 +46,11 @@ std::string Log::Error(std::string_view text, const std::exception& error) {
   return TellListener(Info(text, error));
 }
 
+void Log::Fatal(std::string_view text, const std::exception& error) {
+  Error(text, error);
+  if (!Config::PRINT) engine::WriteDebugLog(Describe(error));
+}
+
 void Log::SetListener(LogListener* listener) {
   installedListener = listener;
 }

@@ -24,6 +24,9 @@ class Log {
   static std::string Error(std::string_view text);
   static std::string Error(std::string_view text, const std::exception& error);
   static void SetListener(LogListener* listener);
+  // Like Error, but written whether or not printing is on: the player is told only that the game
+  // cannot go on, and whoever started it from a terminal should still see why.
+  static void Fatal(std::string_view text, const std::exception& error);
 
   // The type's name without "Exception" and "Error".
   static std::string GetThrowableName(const std::exception& error);

@@ -36,6 +36,7 @@ using engine::ToInt, engine::ToLong;
 
 using engine::ArgumentException;
 using engine::ArgumentOutOfRangeException;
+using engine::DiskFullException;
 using engine::DivideByZeroException;
 using engine::EOFException;
 using engine::Exception;

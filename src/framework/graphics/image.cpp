@@ -119,14 +119,19 @@ void Image::Use() {
   OnUiThread([this] { Decode(); });
 }
 
+// A worker's Use waits for this, so another thread may have decoded or dropped the image since Use
+// looked.
 void Image::Decode() {
-  const std::optional<Bytes> data = source_->Read();
+  if (image_ || !source_) return;
+
+  const Source& source = *source_;
+  const std::optional<Bytes> data = source.Read();
   if (!data) {
-    Log::Info("Image.use() 失敗 [" + name_ + "] file=" + source_->file);
+    Log::Info("Image.use() 失敗 [" + name_ + "] file=" + source.file);
     return;
   }
 
-  SetTexture(DecodeByteArray(*data, source_->format, source_->filter));
+  SetTexture(DecodeByteArray(*data, source.format, source.filter));
   if (alphaType_ == ALPHATYPE_UNKNOWN) alphaType_ = GetAlphaType(*data);
   MarkDrawn();
   SetListed(true);

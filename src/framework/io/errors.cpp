@@ -16,7 +16,8 @@ NotPermitException::NotPermitException(PermissionType type, std::string message,
   const char* advice = type == PermissionType::Storage
                            ? "权限：请在同意使用存储设备后重新启动。<br>※需要保存游戏。"
                            : "请在游戏设定画面中打开所有的「游戏权限」后重新启动。";
-  displayMessage_ = LT(advice) + "<br>" + Message();
+  // The system's own words, which name the file, are for the log.
+  displayMessage_ = LT(advice);
 }
 
 std::string NotPermitException::ToString() const {

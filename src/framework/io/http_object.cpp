@@ -23,13 +23,9 @@ constexpr int POST_MARKER = 1234567890;
 constexpr std::string_view UNRESOLVED_USER_ID = "ZARIDOZURURU";
 
 bool AskToRetry() {
-  const bool local = Language::Japanese();
-  Dialog dialog(Dialog::TYPE_YES_NO, local ? "连接确认" : "Connection");
-  dialog.SetText(local ? "网络连接失败。\n请确认信号以及是否允许联网。"
-                       : "Failure to network connection. \nOr radio waves do not, there is a "
-                         "possibility that the communication is not permitted.");
-  dialog.SetButtons(StringUtil::Split(local ? "再接続,中止" : "Retry,Cancel", ","));
-  return dialog.Show() == Dialog::BUTTON_YES;
+  return Dialog::AskToReconnect("网络连接失败。\n请确认信号以及是否允许联网。",
+                                "Failure to network connection. \nOr radio waves do not, there "
+                                "is a possibility that the communication is not permitted.");
 }
 
 // A code on the first line and a text on the second. Anything else, such as a proxy's error

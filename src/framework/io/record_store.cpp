@@ -31,11 +31,13 @@ void RemoveEntry(const std::string& name) {
 }
 
 Array<std::string> EntryNames() {
-  return usePreference ? OrvoPlugin::GetPreferenceKeys() : *Deref(recordFolder).GetFiles();
+  return usePreference ? OrvoPlugin::GetPreferenceKeys()
+                       : Deref(recordFolder).GetFiles().value_or(Array<std::string>());
 }
 
+// Only for a store that ServesResources.
 Bytes ReadResource(int rcId) {
-  std::string name = (*resourceFiles)[rcId];
+  std::string name = Deref(resourceFiles)[rcId];
   if (!name.ends_with(".dat")) name += ".dat";
   return Storage::Read(Storage::MEDIA_ASSETS, name).value_or(Bytes());
 }

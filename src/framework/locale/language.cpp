@@ -43,7 +43,7 @@ void DiscoverPacks() {
   Array<OfferedPack> packs{BuiltInPack(Language::LOCAL), BuiltInPack(Language::ENGLISH)};
   try {
     if (const std::optional<JarInflater> archive = JarInflater::OpenAsset(LANGUAGE_ARCHIVE)) {
-      if (archive->Exist("config.inf")) config->Load(*archive->GetData("config.inf"));
+      if (archive->Exist("config.inf")) config->Load(Deref(archive->GetData("config.inf")));
       config->enable_ = true;
       ListArchivePacks(*archive, packs);
     }
@@ -97,6 +97,16 @@ std::optional<std::string> MatchLocale(const JLocale& locale, const Array<Offere
   return exact ? exact : sameLanguage;
 }
 
+// What is remembered only spares the next start the same choice: a settings file that cannot be
+// written must not keep the game from starting in the player's language.
+void Remember(const std::string& key, const std::string& value) {
+  try {
+    Preferences::SetString(key, value);
+  } catch (const std::exception& error) {
+    Log::Info(error);
+  }
+}
+
 std::optional<std::string> ChoosePack() {
   const JLocale locale = JLocale::GetDefault();
   std::optional<std::string> chosen = Preferences::GetString(CHOSEN_PACK_KEY);
@@ -104,14 +114,14 @@ std::optional<std::string> ChoosePack() {
     Log::Info("The stored language pack no longer applies: " + *chosen);
     chosen.reset();
   }
-  Preferences::SetString(LOCALE_KEY, locale.ToString());
+  Remember(LOCALE_KEY, locale.ToString());
   if (chosen) return chosen;
 
   const Array<OfferedPack> offered = Language::GetSystemLanguagePackFiles();
   chosen = MatchLocale(locale, offered);
-  Preferences::SetInt(MATCHED_KEY, chosen ? 1 : 0);
+  Remember(MATCHED_KEY, chosen ? "1" : "0");
   if (!chosen && !offered.empty()) chosen = offered[0].file;
-  Preferences::SetString(CHOSEN_PACK_KEY, chosen.value_or(""));
+  Remember(CHOSEN_PACK_KEY, chosen.value_or(""));
   return chosen;
 }
 
@@ -146,6 +156,14 @@ void Language::Init() {
 
   if (!SetLanguagePack(chosen, std::nullopt, false))
     SetLanguagePack(std::nullopt, std::nullopt, true);
+}
+
+void Language::FollowLocaleUntilChosen() {
+  const Shared<const LanguageState> state = LanguageState::Current();
+  if (state->priorityLanguage_ != UNDECIDED || !state->langPackFile_.empty()) return;
+
+  const int language = Get(JLocale::GetDefault());
+  LanguageState::Change([&](LanguageState& changed) { changed.priorityLanguage_ = language; });
 }
 
 void Language::Reset() {

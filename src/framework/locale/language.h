@@ -43,6 +43,9 @@ class Language {
 
   // Choosing (language.cpp).
   static void Init();
+  // Before Init has chosen a pack, the texts are in the device's language from now on, so that a
+  // failure at start-up speaks to the player in it.
+  static void FollowLocaleUntilChosen();
   // Back to the state of a new process.
   static void Reset();
   static int Get();

@@ -89,7 +89,7 @@ bool ChoosePack(const std::string& file, std::optional<Bytes> data, bool save) {
   }
 
   LoadLanguagePack(data);
-  if (save && custom) KeepCustomPack(file, *data);
+  if (save && custom && data) KeepCustomPack(file, *data);
   if (save) Preferences::SetString(CHOSEN_PACK_KEY, file);
 
   LanguageState::Change([&](LanguageState& state) {

@@ -65,7 +65,8 @@ std::string TakeFromLibrary(Array<LibraryRow>& library, const std::string& engli
   const auto row = std::ranges::find_if(library, [&](const auto& it) { return it[0] == english; });
   if (row == library.end()) return english;
 
-  std::string translation = *(*row)[1];
+  // The library keeps only rows with both sides.
+  std::string translation = Deref((*row)[1]);
   library.erase(row);
   return translation;
 }

@@ -17,8 +17,8 @@ class Lookup {
  public:
   Lookup() {
     if (Language::Japanese()) return;
-    const bool packHasThem = state_->pack_ && state_->pack_->builtIn;
-    builtIn_ = packHasThem ? &*state_->pack_->builtIn : &BuiltInTables::English();
+    const LoadedPack* pack = state_->pack_.get();
+    builtIn_ = pack && pack->builtIn ? &*pack->builtIn : &BuiltInTables::English();
   }
 
   std::string_view SoftLabel(std::string_view label) const {

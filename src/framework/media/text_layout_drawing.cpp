@@ -174,7 +174,7 @@ void TextLayout::DrawBlock(Graphics& g, const TextBlock& block, PointF origin, f
 }
 
 void TextLayout::DrawPictograph(Graphics& g, const TextBlock& block, PointF at, float top) const {
-  const Pictograph& pictograph = *block.pictograph_;
+  const Pictograph& pictograph = Deref(block.pictograph_);
   const Seb& seb = *pictograph.seb;
   const int frame = pictograph.frame == Pictograph::ANIMATE
                         ? Mod(draw_ / std::max(pictograph.wait, 1), seb.GetMaxFrame())

@@ -7,7 +7,7 @@
 #include "framework/base/config.h"
 #include "framework/base/log.h"
 #include "framework/io/stream_util.h"
-#include "game/map/map_base.h"
+#include "game/map/grid/map_base.h"
 #include "game/util/lib/lib.h"
 
 namespace game {

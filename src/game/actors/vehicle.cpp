@@ -2,7 +2,7 @@
 
 #include "framework/io/stream_util.h"
 #include "game/actors/actor_tools.h"
-#include "game/ids/vehicle.h"
+#include "game/ids/scenery/vehicle.h"
 #include "game/map/map.h"
 #include "game/state/player.h"
 

@@ -116,6 +116,14 @@ class AppData : public SaveRecorder {
   void SetSponsorItem(const Sponsor& sponsor, const Invention& invention);
   // Swaps the pictures that change with the season. Also runs on the loading threads.
   void LoadSeason(int season);
+  // The same in two halves: the reading, on any thread and while the old pictures are in use,
+  // then the swap.
+  struct SeasonImages {
+    int season = -1;
+    Shared<ResourceManager> outdoor, clerks, lifts;
+  };
+  static SeasonImages ReadSeason(int season);
+  void UseSeason(const SeasonImages& images);
 
   // ---- The system save (system_save.cpp, carry_over.cpp)
 

@@ -30,7 +30,7 @@
 #include "game/map/buildings/build_combo.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/screens/startup/boot_form.h"
-#include "game/state/group_customer.h"
+#include "game/state/guests/group_customer.h"
 #include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 
@@ -175,11 +175,22 @@ void CollectGuestGroups(AppData& app) {
   }
 }
 
-// The old set stays whole until the new one is, because the screen may be drawn in between.
-void SwapImages(Shared<ResourceManager>& set, const std::string& imageList, ResourceRecord record) {
-  const auto fresh = MakeShared<ResourceManager>(imageList, "seb.inf");
-  fresh->SetRecordNameBits(0).Load(RecordStore::ReadRecord(RS_RESOURCE, record));
+std::string OutdoorList(int season) {
+  return season == SEASON_WINTER ? "img.inf" : "img_summer.inf";
+}
 
+std::string SeasonList(int season) {
+  return fmt::format("img_{}.inf", season);
+}
+
+Shared<ResourceManager> ReadImages(const std::string& imageList, ResourceRecord record) {
+  auto images = MakeShared<ResourceManager>(imageList, "seb.inf");
+  images->SetRecordNameBits(0).Load(RecordStore::ReadRecord(RS_RESOURCE, record));
+  return images;
+}
+
+// The old set stays whole until the new one is, because the screen may be drawn in between.
+void SwapImages(Shared<ResourceManager>& set, const Shared<ResourceManager>& fresh) {
   if (const Shared<ResourceManager> old = std::exchange(set, fresh)) old->Dispose();
   Lib::LoadCount();
 }
@@ -204,12 +215,25 @@ void AppData::SetSponsorItem(const Sponsor& sponsor, const Invention& invention)
   }
 }
 
+// One set after the other, so that no more than one is held twice.
 void AppData::LoadSeason(int season) {
-  const std::string outdoorList = season == SEASON_WINTER ? "img.inf" : "img_summer.inf";
-  SwapImages(resSeason_, fmt::format("img_{}.inf", season), RSRES_SEASON);
-  SwapImages(resClerk_, outdoorList, RSRES_CLERK);
-  SwapImages(resLift_, outdoorList, RSRES_LIFT);
+  SwapImages(resSeason_, ReadImages(SeasonList(season), RSRES_SEASON));
+  SwapImages(resClerk_, ReadImages(OutdoorList(season), RSRES_CLERK));
+  SwapImages(resLift_, ReadImages(OutdoorList(season), RSRES_LIFT));
   loadedSeason_ = season;
+}
+
+AppData::SeasonImages AppData::ReadSeason(int season) {
+  return {season, ReadImages(SeasonList(season), RSRES_SEASON),
+          ReadImages(OutdoorList(season), RSRES_CLERK),
+          ReadImages(OutdoorList(season), RSRES_LIFT)};
+}
+
+void AppData::UseSeason(const SeasonImages& images) {
+  SwapImages(resSeason_, images.outdoor);
+  SwapImages(resClerk_, images.clerks);
+  SwapImages(resLift_, images.lifts);
+  loadedSeason_ = images.season;
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "game/data/facilities/chip_model.h"
 #include "game/debug/debug_controls.h"
 #include "game/debug/debug_viewer.h"
-#include "game/ids/markers.h"
+#include "game/ids/scenery/markers.h"
 #include "game/util/lib/lib.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/ui/form_manager.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/map/drawing/score_effect.h"
-#include "game/map/light_map.h"
-#include "game/map/map_base.h"
+#include "game/map/grid/light_map.h"
+#include "game/map/grid/map_base.h"
 #include "game/map/map_chip.h"
 #include "game/map/pending_build.h"
 

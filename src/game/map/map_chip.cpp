@@ -6,9 +6,9 @@
 #include "game/data/land/develop_area.h"
 #include "game/ids/row_ids.h"
 #include "game/map/buildings/building.h"
+#include "game/map/files/record_io.h"
 #include "game/map/lifts/lift_node.h"
 #include "game/map/map.h"
-#include "game/map/record_io.h"
 #include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/map/chip_base.h"
-#include "game/map/light_map.h"
+#include "game/map/grid/chip_base.h"
+#include "game/map/grid/light_map.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "game/map/light_map.h"
-#include "game/map/map_base.h"
+#include "game/map/grid/light_map.h"
+#include "game/map/grid/map_base.h"
 
 namespace game {
 

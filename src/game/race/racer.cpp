@@ -7,8 +7,8 @@
 #include "game/data/goods/ski.h"
 #include "game/data/tournaments/race_tables.h"
 #include "game/data/tournaments/rally_data.h"
-#include "game/ids/effect.h"
-#include "game/ids/wear.h"
+#include "game/ids/interface/effect.h"
+#include "game/ids/people/wear.h"
 #include "game/race/race_map.h"
 #include "game/util/lib/lib.h"
 

@@ -7,7 +7,7 @@
 #include "game/data/facilities/wall_door.h"
 #include "game/data/people/customer.h"
 #include "game/data/tournaments/race_tables.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/map/map.h"
 #include "game/util/lib/lib.h"
 

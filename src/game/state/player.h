@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/map/pending_build.h"
+#include "game/state/crew/worker_manager.h"
 #include "game/state/delay_event.h"
 #include "game/state/player_records.h"
-#include "game/state/worker_manager.h"
 #include "game/util/lvup_object.h"
 
 namespace game {

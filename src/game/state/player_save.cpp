@@ -2,8 +2,8 @@
 
 #include "framework/base/config.h"
 #include "framework/base/log.h"
+#include "game/map/files/record_io.h"
 #include "game/map/map.h"
-#include "game/map/record_io.h"
 #include "game/state/player.h"
 #include "game/util/lib/lib.h"
 

@@ -8,7 +8,7 @@
 #include "framework/locale/language.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/menus/sub_form.h"
 #include "game/ui/form_manager.h"
 #include "game/ui/surface_manager.h"

@@ -159,7 +159,7 @@ void ScrollList::OnTouchCamera(int type, int value, const TouchEvent& e) {
       touchCommandCnacel_ = false;
       break;
     case TouchEvent::TYPE_GRID_DRAG:
-      if (touchDrugStart_) DragCamera(value, e);
+      if (touchDrugStart_) DragCamera(value, *touchDrugStart_, e);
       lastDragStep_ = {e.dx, e.dy};
       break;
     case TouchEvent::TYPE_UP:
@@ -174,10 +174,9 @@ void ScrollList::OnTouchCamera(int type, int value, const TouchEvent& e) {
   }
 }
 
-void ScrollList::DragCamera(int range, const TouchEvent& e) {
+void ScrollList::DragCamera(int range, Point start, const TouchEvent& e) {
   SetCamera(camX_ - e.dx, camY_ - e.dy, range);
-  touchCommandCnacel_ |=
-      OrvoMath::Sqrt(Lib::Length(touchDrugStart_->x, touchDrugStart_->y, e.x, e.y)) > TAP_RADIUS;
+  touchCommandCnacel_ |= OrvoMath::Sqrt(Lib::Length(start.x, start.y, e.x, e.y)) > TAP_RADIUS;
 }
 
 void ScrollList::CameraUpdate() {

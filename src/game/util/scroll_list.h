@@ -108,7 +108,7 @@ class ScrollList {
 
   int MoveByKeys(Axis axis, int listSize, int value, int div);
   void PlaceCamera(Axis axis, int value, int listSize, int showMax, int step, int div);
-  void DragCamera(int range, const TouchEvent& e);
+  void DragCamera(int range, Point start, const TouchEvent& e);
   void AddItemTouch(Graphics& g, const Rect& area, int id, int value, int flags) const;
 
   std::optional<Placement> placement_;

@@ -5,7 +5,7 @@
 #include "content/models/archives/terrain.h"
 #include "content/models/catalog.h"
 #include "content/models/scenery.h"
-#include "game/ids/markers.h"
+#include "game/ids/scenery/markers.h"
 
 namespace content {
 namespace {

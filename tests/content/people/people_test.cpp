@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ids/body.h"
-#include "game/ids/head.h"
-#include "game/ids/nude.h"
-#include "game/ids/ski.h"
-#include "game/ids/swim.h"
-#include "game/ids/wear.h"
+#include "game/ids/people/body.h"
+#include "game/ids/people/head.h"
+#include "game/ids/people/nude.h"
+#include "game/ids/people/ski.h"
+#include "game/ids/people/swim.h"
+#include "game/ids/people/wear.h"
 
 namespace content {
 namespace {

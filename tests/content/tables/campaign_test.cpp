@@ -24,17 +24,14 @@ class CampaignTest : public testing::Test {
   };
 
   CampaignTest() {
-    std::filesystem::copy(SOURCE_FOLDER "/content", folder_,
-                          std::filesystem::copy_options::recursive);
-    art_.emplace(folder_, SOURCE_FOLDER "/src/game/ids");
-    BuildScenery(*art_);
-    BuildPeople(*art_);
+    BuildScenery(art_);
+    BuildPeople(art_);
   }
 
   ~CampaignTest() override { std::filesystem::remove_all(folder_); }
 
   Entries Compile() const {
-    Build build = *art_;
+    Build build = art_;
     BuildTables(build);
     BuildLanguages(build);
     return build.GetArchive("xls").Collect();
@@ -55,8 +52,15 @@ class CampaignTest : public testing::Test {
     }
   }
 
-  std::string folder_ = fmt::format("{}campaign-{}", testing::TempDir(), getpid());
-  std::optional<Build> art_;
+  static std::string CopySources() {
+    std::string folder = fmt::format("{}campaign-{}", testing::TempDir(), getpid());
+    std::filesystem::copy(SOURCE_FOLDER "/content", folder,
+                          std::filesystem::copy_options::recursive);
+    return folder;
+  }
+
+  std::string folder_ = CopySources();
+  Build art_{folder_, SOURCE_FOLDER "/src/game/ids"};
 };
 
 TEST(LineTest, CountsEachListAndKeepsTheLanguagesInStep) {
@@ -87,12 +91,12 @@ TEST_F(CampaignTest, WritesEveryListedTableTheSameWayEachTime) {
 TEST_F(CampaignTest, HasEverySpriteOfTheMapAndItsPeopleThatTheCodeNames) {
   for (const std::string archive : {"chip", "season", "lift", "wall", "vehicle", "race", "body",
                                     "head", "wear", "ski", "nude", "swim", "clerk", "animal"}) {
-    const SpriteSet& sprites = *art_->FindSprites(archive);
-    for (const Id& id : art_->GetIds().WithPrefix(UpperCase("res" + archive + "_seb_"))) {
+    const SpriteSet& sprites = *art_.FindSprites(archive);
+    for (const Id& id : art_.GetIds().WithPrefix(UpperCase("res" + archive + "_seb_"))) {
       EXPECT_NE(sprites.FindAnimation(id.value), nullptr) << id.name;
     }
     if (archive == "lift") continue;  // its two named pictures are optional
-    for (const Id& id : art_->GetIds().WithPrefix(UpperCase("res" + archive + "_img_"))) {
+    for (const Id& id : art_.GetIds().WithPrefix(UpperCase("res" + archive + "_img_"))) {
       EXPECT_NE(sprites.FindImage(id.value), nullptr) << id.name;
     }
   }

@@ -31,17 +31,19 @@ class Desktop : public testing::Test {
  protected:
   Desktop() { support::TestWindow(); }
 
+  DesktopDevice& Device() { return Deref(device); }
+
   support::TempFolder folder;
   std::optional<DesktopDevice> device{DeviceOptions{folder.Path() + "/game"}};
 };
 
 TEST_F(Desktop, OnlyOneGameHasTheFolderAndTheNextFindsItsSaves) {
-  device->PutPreference("0001", Bytes{1, 2});
+  Device().PutPreference("0001", Bytes{1, 2});
   EXPECT_THAT([&] { DesktopDevice({folder.Path() + "/game"}); },
-              testing::ThrowsMessage<IOException>(testing::HasSubstr("already running")));
+              testing::ThrowsMessage<FolderInUseException>(testing::HasSubstr("already running")));
 
   device.emplace(DeviceOptions{folder.Path() + "/game"});
-  EXPECT_EQ(device->GetPreference("0001"), (Bytes{1, 2}));
+  EXPECT_EQ(Device().GetPreference("0001"), (Bytes{1, 2}));
 }
 
 TEST_F(Desktop, OnlyAChineseLocaleSelectsTheLocalLanguage) {
@@ -49,12 +51,14 @@ TEST_F(Desktop, OnlyAChineseLocaleSelectsTheLocalLanguage) {
       {"zh_TW.UTF-8", "ja"}, {"ja_JP.UTF-8", "en"}, {"de_DE@euro", "de"}, {"C", "en"}};
   for (const auto& [name, language] : cases) {
     setenv("LC_ALL", name, true);
-    EXPECT_EQ(device->GetDefaultLocale().language, language) << name;
+    EXPECT_EQ(Device().GetDefaultLocale().language, language) << name;
   }
 }
 
 TEST_F(Desktop, ADialogAnswersKeysAndEscapeNeverConfirms) {
-  const auto ask = [&](int kind) { return device->ShowDialog(kind, "标题", "消息", std::nullopt); };
+  const auto ask = [&](int kind) {
+    return Device().ShowDialog(kind, "标题", "消息", std::nullopt);
+  };
   Press({SDLK_RIGHT, SDLK_RETURN});
   EXPECT_EQ(ask(Dialog::TYPE_YES_NO_CANCEL), Dialog::BUTTON_NO);
   Press({SDLK_ESCAPE});
@@ -68,22 +72,22 @@ TEST_F(Desktop, TheTextPanelEditsWholeCharactersUpToItsLimit) {
   Type("山,ab");
   Press({SDLK_RETURN});
   const PackedStrings result =
-      device->ShowInputPanel({.text = "白雪场", .positive = "OK", .maxLength = 5});
+      Device().ShowInputPanel({.text = "白雪场", .positive = "OK", .maxLength = 5});
   EXPECT_THAT(native::StringUtil::GetStrArray(result), ElementsAre("OK", "白山,a雪"));
 }
 
 TEST_F(Desktop, TheLanguagePanelAsksForThePacksAddress) {
-  device->StartLanguagePanel(
+  Device().StartLanguagePanel(
       {.languages = {"中文", "English"}, .index = 1, .customPackLocation = "http://"});
   Press({SDLK_DOWN, SDLK_RETURN});
   engine::MainLoop::RunModalFrame();
-  ASSERT_FALSE(device->IsLanguagePanelFinish());
+  ASSERT_FALSE(Device().IsLanguagePanelFinish());
 
   Type("a");
   Press({SDLK_RETURN});
   engine::MainLoop::RunModalFrame();
-  ASSERT_TRUE(device->IsLanguagePanelFinish());
-  EXPECT_THAT(native::StringUtil::GetStrArray(device->GetLanguagePanelResult()),
+  ASSERT_TRUE(Device().IsLanguagePanelFinish());
+  EXPECT_THAT(native::StringUtil::GetStrArray(Device().GetLanguagePanelResult()),
               ElementsAre("-1", "http://a"));
 }
 

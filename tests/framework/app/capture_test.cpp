@@ -43,7 +43,8 @@ TEST_F(CaptureTest, APictureIsPaddedWithBlackToItsShape) {
 TEST_F(CaptureTest, AScreenshotThatCannotBeWrittenEndsWithAToast) {
   engine::files::CreateFolder(folder.Path() + "/temporary_screenshot0.png/in_the_way");
   EXPECT_FALSE(Capture({"160:240"}));
-  EXPECT_THAT(device.calls, Contains(StartsWith("ShowToast")));
+  EXPECT_THAT(device.calls,
+              Contains(StartsWith("ShowToast(图片无法保存。")));  // not the system's words
 }
 
 TEST_F(CaptureTest, AMalformedSizeEndsWithAToast) {

@@ -1,8 +1,11 @@
+#include "engine/system/debug_log.h"
 #include "engine/window/input.h"
 #include "engine/window/screen.h"
 #include "framework/app/dialog.h"
 #include "framework/app/host_test.h"
 #include "framework/app/save_recorder.h"
+#include "framework/base/text/jlocale.h"
+#include "framework/locale/language.h"
 
 namespace orvo {
 namespace {
@@ -104,13 +107,19 @@ TEST_F(ScreensTest, AHeldKeyPulsesOnceAndRepeatsFromTheTenthFrame) {
   EXPECT_THAT(repeats, ElementsAre(0, 10, 11));
 }
 
-TEST_F(ScreensTest, AnEscapedErrorIsShownOnceAndEndsTheApplication) {
+// Before a language pack is chosen, the dialog speaks the device's language; the error itself
+// goes to the log.
+TEST_F(ScreensTest, AnEscapedErrorIsShownOnceInThePlayersWordsAndEndsTheApplication) {
+  std::string logged;
+  engine::RedirectDebugLog([&](std::string_view line) { logged.append(line); });
+  const ScopeExit restoreLog([] { engine::RedirectDebugLog(nullptr); });
+  device.locale = {"en", "US"};
+  JLocale::ForgetDefault();
+
   base->onUpdate = []() -> bool { throw IOException("broken"); };
   Frames(3);
-  EXPECT_EQ(std::ranges::count_if(device.calls,
-                                  [](auto& call) { return call.starts_with("ShowDialog"); }),
-            1);
-  EXPECT_THAT(device.calls, Contains(HasSubstr("broken")));
+  EXPECT_THAT(device.calls, ElementsAre("ShowDialog(2, Error, An error has occurred.)"));
+  EXPECT_THAT(logged, HasSubstr("IOException: broken"));
   EXPECT_TRUE(MainLoop::IsQuitRequested());
 }
 
@@ -149,6 +158,20 @@ TEST_F(ScreensTest, ALinkCarriesTheLanguageBeforeItsFragment) {
   Dialog::Show(Dialog::TYPE_INFO, "title", "one<br>two\thttp://host/page?a=1#end");
   EXPECT_THAT(device.calls,
               ElementsAre(HasSubstr("one\ntwo"), HasSubstr("page?a=1&_lh=ja-JP#end")));
+}
+
+TEST_F(ScreensTest, AReconnectQuestionIsInThePlayersLanguageAndOnlyYesRetries) {
+  device.dialogAnswers = {Dialog::BUTTON_YES, Dialog::BUTTON_NO, Dialog::BUTTON_YES};
+  EXPECT_TRUE(Dialog::AskToReconnect("断了。", "Lost."));
+  EXPECT_FALSE(Dialog::AskToReconnect("断了。", "Lost."));
+
+  device.locale = {"en", "US"};
+  JLocale::ForgetDefault();
+  Language::FollowLocaleUntilChosen();
+  EXPECT_TRUE(Dialog::AskToReconnect("断了。", "Lost."));
+  EXPECT_THAT(device.calls,
+              ElementsAre("ShowDialog(3, 连接确认, 断了。)", "ShowDialog(3, 连接确认, 断了。)",
+                          "ShowDialog(3, Connection, Lost.)"));
 }
 
 TEST_F(ScreensTest, ReservedSavesRunOnceAfterTheUpdateManualFirst) {

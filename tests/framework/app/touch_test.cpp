@@ -80,7 +80,11 @@ TEST_F(TouchTest, DragsReportGridStepsOrCells) {
   merged.dragCell->mergedFirst = 2;
   merged.dragCell->mergedCount = 3;
   const TouchOption cells = TouchOption::Drag(0, 0, 100, 50, 4, 2);
-  const std::tuple<TouchOption, Point, const char*> cases[] = {
+  const struct {
+    TouchOption option;
+    Point to;
+    const char* expected;
+  } cases[] = {
       {TouchOption::Drag(10, 0), {25, 0}, "GRID 1 (2,0)"},
       {TouchOption::Drag(10, 0), {9, 30}, "DRAG 1 (9,30)"},
       {cells, {60, 30}, "CELL 1 (2,1)"},
@@ -88,11 +92,11 @@ TEST_F(TouchTest, DragsReportGridStepsOrCells) {
       {merged, {45, 0}, "CELL 1 (2,0)"},
       {merged, {95, 0}, "CELL 1 (7,0)"},
   };
-  for (const auto& [option, to, expected] : cases) {
-    Show({{1, {0, 0, 200, 100}, option}});
+  for (const auto& each : cases) {
+    Show({{1, {0, 0, 200, 100}, each.option}});
     Cycle(DOWN, 0, 0);
-    EXPECT_THAT(Cycle(MOVE, to.x, to.y), Contains(expected));
-    Cycle(UP, to.x, to.y);
+    EXPECT_THAT(Cycle(MOVE, each.to.x, each.to.y), Contains(each.expected));
+    Cycle(UP, each.to.x, each.to.y);
   }
 }
 

@@ -17,7 +17,7 @@ TEST(OrvoMath, SegmentsMeetAtTheirEndsButNotWhenParallel) {
 TEST(OrvoMath, AFastPointHitsALargeCircle) {
   const auto hit = OrvoMath::CheckHitLineCircle({-30, 0, 0}, {20, 0, 0}, {}, 20);
   ASSERT_TRUE(hit);
-  EXPECT_EQ(hit->x_, -20);
+  EXPECT_EQ(Deref(hit).x_, -20);
   EXPECT_FALSE(OrvoMath::CheckHitLineCircle({-10, 0, 0}, {20, 0, 0}, {}, 20)) << "it starts inside";
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/base/config.h"
+#include "framework/base/jthread.h"
 #include "framework/formats/byte_writer.h"
 #include "framework/graphics/packing/image_atlas.h"
 #include "support/drawing.h"
@@ -71,6 +72,22 @@ TEST_F(Images, AFileIsReadWhenFirstDrawnAndRecolouredByItsPalette) {
   EXPECT_EQ(Show(MakeShared<Image>("missing.gif", "", FORMAT, FILTER), 2), "..");
 }
 
+TEST_F(Images, AnImageDisposedWhileAWorkerWaitsToDecodeItStaysEmpty) {
+  const Shared<Image> lazy = MakeLazyImage({"R"});
+  const Ptr<IApplication> host = IApplication::GetCurrentApp();
+  std::atomic<bool> done = false;
+  JThread([&] {
+    ScopeExit finish([&] { done = true; });
+    EXPECT_NO_THROW(lazy->Use());
+  }).Start();
+
+  while (!host->HasIdleWork()) JThread::Yield();
+  lazy->Dispose();
+  while (!done) Pass(1);
+  EXPECT_FALSE(lazy->GetImage());
+  EXPECT_EQ(lazy->GetWidth(), 0);
+}
+
 TEST_F(Images, APaletteReplacesTheLocalTableOfAGifThatHasNoGlobalOne) {
   // The same red dot, its colours behind a graphic control extension, in the image's own table.
   const Bytes localGif{'G',  'I', 'F', '8', '9', 'a', 1,   0, 1, 0,    0,    0, 0,  0x21, 0xF9,
@@ -78,8 +95,8 @@ TEST_F(Images, APaletteReplacesTheLocalTableOfAGifThatHasNoGlobalOne) {
                        0x80, 255, 0,   0,   0,   0,   255, 2, 2, 0x44, 0x01, 0, ';'};
   const auto table = Image::GetPaletteInfo(localGif);
   ASSERT_TRUE(table);
-  EXPECT_EQ(table->offset, 31);
-  EXPECT_EQ(table->colors, 2);
+  EXPECT_EQ(Deref(table).offset, 31);
+  EXPECT_EQ(Deref(table).colors, 2);
 
   Bytes withoutTable = localGif;
   withoutTable[30] = 0;

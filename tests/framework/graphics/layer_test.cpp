@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/gpu/renderer.h"
+#include "engine/gpu/texture.h"
 #include "framework/app/canvas.h"
 #include "framework/base/config.h"
 #include "framework/graphics/offscreen.h"
@@ -170,6 +172,25 @@ TEST_F(Layers, OneShotRenderFillsAnImageUpright) {
   EXPECT_EQ(ToRows(target->GetNativePixels(0, 0, 3, 2)), (Rows{"RG ", "B  "}));
   EXPECT_EQ(target->GetAlphaType(), Image::ALPHATYPE_ALPHATEST);
   EXPECT_THROW(Offscreen::Render(layer->GetImage(), nullptr), InvalidCastException);
+}
+
+// A layer that is made again takes over the memory of the one before it, and starts clear all
+// the same.
+TEST_F(Layers, ARenderTargetMadeAgainAtTheSameSizeStartsClear) {
+  using engine::gpu::Texture;
+  const auto make = [] {
+    return Texture::CreateRenderTarget(4, 2, engine::gpu::PixelFormat::Argb32,
+                                       engine::gpu::TextureFilter::Point);
+  };
+  std::shared_ptr<Texture> target = make();
+  {
+    const engine::gpu::TargetScope scope(target);
+    engine::gpu::ClearColor({1, 0, 0, 1});
+  }
+  EXPECT_EQ(ToRows(target->ReadBack(4, 2)), (Rows{"RRRR", "RRRR"}));
+
+  target = make();
+  EXPECT_EQ(ToRows(target->ReadBack(4, 2)), (Rows{"    ", "    "}));
 }
 
 TEST_F(Layers, SteadyDrawingTakesFewDrawCallsAndNoAllocation) {

@@ -87,7 +87,7 @@ TEST(StreamUtil, ReadsArraysOfObjectsAndIntoATemplate) {
   StreamUtil::WriteArray(os, Array<int>{-1, 2});
 
   ByteArrayInputStream is(os.ToByteArray());
-  const auto vectors = *StreamUtil::ReadArray<Shared<Vector3D>>(is);
+  const auto vectors = Deref(StreamUtil::ReadArray<Shared<Vector3D>>(is));
   EXPECT_FALSE(vectors[0]);
   EXPECT_EQ(vectors[1]->z_, 3);
 

@@ -4,7 +4,7 @@
 
 #include "framework/app/dialog.h"
 #include "framework/base/jsystem.h"
-#include "support/fake_service.h"
+#include "support/online/fake_service.h"
 #include "support/sandbox.h"
 
 namespace orvo {

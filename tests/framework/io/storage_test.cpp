@@ -38,7 +38,8 @@ TEST_F(Stored, ADeniedAccessCarriesAdviceForThePlayer) {
     Permitted([] { throw engine::UnauthorizedAccessException("denied"); });
     FAIL();
   } catch (const NotPermitException& error) {
-    EXPECT_THAT(error.DisplayMessage(), testing::EndsWith("※需要保存游戏。<br>denied"));
+    EXPECT_THAT(error.DisplayMessage(), testing::EndsWith("※需要保存游戏。"));
+    EXPECT_EQ(error.Message(), "denied");  // for the log
   }
 }
 
@@ -107,7 +108,7 @@ TEST_F(Stored, AnArchivePrefersVariantsAndIgnoresCase) {
                        {"English.lproj/only.png", "english"},
                        {"icon.png", "plain"},
                        {"drawable-hdpi/icon.png", "dense"}});
-  const JarInflater archive = *JarInflater::OpenAsset("a.dat");
+  const JarInflater archive = Deref(JarInflater::OpenAsset("a.dat"));
   EXPECT_EQ(archive.GetData("LOGO.gif"), ToBytes("local"));
   EXPECT_EQ(archive.GetData("icon.png"), ToBytes("dense"));
   EXPECT_FALSE(archive.Exist("only.png"));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/system/preferences.h"
+
 #include "framework/app/dialog.h"
 #include "framework/base/config.h"
 #include "framework/base/text/jlocale.h"
@@ -8,7 +10,7 @@
 #include "framework/locale/translate.h"
 #include "framework/media/font.h"
 #include "framework/platform/service/orvo_base.h"
-#include "support/fake_service.h"
+#include "support/online/fake_service.h"
 #include "support/sandbox.h"
 
 namespace orvo {
@@ -101,6 +103,19 @@ TEST_F(Languages, TheLocaleChoosesThePack) {
   }
 }
 
+// Remembering the choice only spares the next start some work.
+TEST_F(Languages, ASettingsFileThatCannotBeWrittenStillGivesTheLocalesLanguage) {
+  const std::string path = folder.Path() + "/settings.sqlite";
+  engine::Preferences::Open(path);
+  StartWith({"ja", "JP"});
+  engine::Preferences::Open("file:" + path + "?mode=ro");
+
+  StartWith({"en", "US"});
+  EXPECT_EQ(Language::GetLanguagePackFile(), "*English");
+  EXPECT_EQ(LT("雪"), "Snow");
+  EXPECT_THROW(engine::Preferences::SetString("_language_pack", "fr.csv"), Exception);
+}
+
 TEST_F(Languages, APackTranslatesTablesTextsAndBuiltInRowsAndIsRemembered) {
   StartWith({"ja", "JP"});
   ASSERT_TRUE(Language::SetLanguagePack("fr.csv", std::nullopt, true));
@@ -108,7 +123,7 @@ TEST_F(Languages, APackTranslatesTablesTextsAndBuiltInRowsAndIsRemembered) {
 
   EXPECT_EQ(LT("雪"), "Neige");
   EXPECT_EQ(LT("是"), "Oui");
-  EXPECT_EQ(AsText(*JarInflater::OpenAsset("xls.dat")->GetData("lifts.txt")),
+  EXPECT_EQ(AsText(Deref(Deref(JarInflater::OpenAsset("xls.dat")).GetData("lifts.txt"))),
             "0\t<po=1,2>Télé</po>\t<po=1,2>siège</po>\t100");
   EXPECT_THAT(Language::GetLanguagePackFolders(), ElementsAre("fr-FR", "fr"));
   EXPECT_EQ(Font::GetScale(), 80);

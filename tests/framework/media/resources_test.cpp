@@ -75,7 +75,7 @@ class Resources : public support::Drawing {
  protected:
   void Load(ResourceManager& manager, const Entries& entries) {
     AddArchive("test.dat", entries);
-    JarInflater jar = *JarInflater::OpenAsset("test.dat");
+    JarInflater jar = Deref(JarInflater::OpenAsset("test.dat"));
     manager.Load(jar);
   }
 

@@ -10,7 +10,7 @@
 #include "framework/platform/service/analytics_tracker.h"
 #include "framework/platform/service/lineup.h"
 #include "framework/platform/service/orvo_base.h"
-#include "support/fake_service.h"
+#include "support/online/fake_service.h"
 #include "support/sandbox.h"
 
 namespace orvo {

@@ -8,7 +8,7 @@
 #include "game/map/buildings/building.h"
 #include "game/map/map.h"
 #include "game/state/player.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 

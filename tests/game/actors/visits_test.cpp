@@ -2,7 +2,7 @@
 
 #include "game/actors/resort_test_base.h"
 
-#include "game/ids/clerk.h"
+#include "game/ids/people/clerk.h"
 #include "game/ids/row_ids.h"
 
 namespace game {
@@ -100,7 +100,7 @@ TEST_F(Visits, AMealIsCarriedToATableNearby) {
   ASSERT_TRUE(Finish({guest}));
   EXPECT_EQ(table->GetGuestNum(), 1);
   EXPECT_GT(guest->hungry_ + guest->water_, 20);
-  EXPECT_TRUE(guest->food_->empty());
+  EXPECT_EQ(guest->food_, Array<int>());
 }
 
 TEST_F(Visits, AQueueIsServedInOrderOfArrival) {

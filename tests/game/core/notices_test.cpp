@@ -3,8 +3,8 @@
 #include "framework/media/sound.h"
 #include "framework/media/text_layout.h"
 #include "game/core/app_data.h"
-#include "game/ids/effect.h"
-#include "support/game_test.h"
+#include "game/ids/interface/effect.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/data/story/event_data.h"
 #include "game/map/map.h"
 #include "game/state/player.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/data/goods/ski.h"
 #include "game/data/progress/sponsor.h"
 #include "game/data/story/event_data.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {
@@ -21,7 +21,7 @@ JarInflater TablesWith(const std::string& file, const std::optional<std::string>
   const JarInflater shipped = ShippedTables();
   Array<ArchiveEntry> entries;
   for (const std::string& name : shipped.GetFiles()) {
-    if (name != file) entries.push_back({name, *shipped.GetData(name)});
+    if (name != file) entries.push_back({name, Deref(shipped.GetData(name))});
   }
   if (text) entries.push_back({file, Bytes(text->begin(), text->end())});
   return JarInflater(PackArchive(entries));

@@ -8,11 +8,11 @@
 #include "game/data/story/story_texts.h"
 #include "game/data/tournaments/rally_data.h"
 #include "game/ids/flag_ids.h"
-#include "game/ids/head_offsets.h"
+#include "game/ids/people/head_offsets.h"
 #include "game/ids/sound_ids.h"
 #include "game/state/player.h"
 #include "game/util/lib/lib.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/state/delay_event.h"
 #include "game/state/player.h"
 #include "support/drawing.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/screens/map/palette/build_command.h"
 #include "game/util/list_item.h"
-#include "support/game_driver.h"
+#include "support/game/game_driver.h"
 
 namespace game {
 

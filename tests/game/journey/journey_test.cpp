@@ -19,7 +19,7 @@
 #include "game/screens/startup/title_form.h"
 #include "game/state/player.h"
 #include "game/ui/game_view.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

@@ -20,8 +20,8 @@
 #include "game/state/player.h"
 #include "game/ui/game_view.h"
 #include "game/util/scroll_list.h"
-#include "support/game_showroom.h"
-#include "support/game_test.h"
+#include "support/game/game_showroom.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

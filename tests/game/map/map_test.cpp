@@ -12,8 +12,8 @@
 #include "game/map/lifts/lift_set.h"
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
-#include "support/game_builder.h"
-#include "support/game_test.h"
+#include "support/game/game_builder.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {
@@ -211,7 +211,8 @@ TEST_F(MapTest, ACrewGoesOnThroughABlockWithoutObstacles) {
   MapChip& first = MapBuilder::FindSite();
   MapChip& bare = *driver.Map().GetDevelopReserveArea(&first)[0];
   MapChip& last = Cell({12, 18});
-  for (MapChip* chip : map().GetChips({bare.ax_, bare.ay_, 3, 3})) chip->develop_->obstacle = -1;
+  for (MapChip* chip : map().GetChips({bare.ax_, bare.ay_, 3, 3}))
+    Deref(chip->develop_).obstacle = -1;
   const int sites = map().developData_.Length();
 
   WorkerManager crew({&first, &bare, &last});

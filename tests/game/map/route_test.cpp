@@ -2,9 +2,9 @@
 
 #include <deque>
 
-#include "game/map/chip_base.h"
-#include "game/map/light_map.h"
-#include "game/map/map_base.h"
+#include "game/map/grid/chip_base.h"
+#include "game/map/grid/light_map.h"
+#include "game/map/grid/map_base.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 #include "game/ui/game_view.h"
 #include "game/ui/my_form_base.h"
 #include "game/util/scroll_list.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

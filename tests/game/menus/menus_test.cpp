@@ -13,7 +13,7 @@
 #include "game/ui/game_view.h"
 #include "game/util/scroll_list.h"
 
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {
@@ -72,8 +72,10 @@ TEST_F(Menus, AnUnknownKindClosesItself) {
 
 TEST_F(Menus, TheSaveWindowSaysHowItWent) {
   driver.Device().failWrites = true;
-  driver.CollectErrors(
-      [this] { EXPECT_THAT(Open(SubForm::TYPE_SAVE)->text_, HasSubstr("保存失败【6】")); });
+  driver.CollectErrors([this] {
+    const std::string said = Open(SubForm::TYPE_SAVE)->text_;
+    EXPECT_EQ(said, "保存失败【6】磁盘已满。");  // the system's message is for the log
+  });
   driver.Device().failWrites = false;
   driver.CloseWindows();
   EXPECT_EQ(app.sysSave_->ints[SYSSAVEI_SAVE1_DATE], -1);

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "game/menus/sub_form.h"
-#include "support/game_online.h"
+#include "support/game/game_online.h"
 
 namespace game {
 

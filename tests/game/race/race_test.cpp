@@ -11,7 +11,7 @@
 #include "game/state/player.h"
 #include "game/ui/form_manager.h"
 #include "game/util/lib/lib.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {
@@ -215,6 +215,24 @@ TEST_F(RaceTest, DashesAndItemsAreSpentOnlyWhenTheyWork) {
     driver.Press(RaceForm::ITEM_KEYS[0]);
     EXPECT_EQ(boost.GetNum(), 1);
   }
+}
+
+TEST_F(RaceTest, TheItemSlotsAreReachedWithTheLeftSoftKey) {
+  RallyItem& boost = *App().rallyItemList_[0];
+  boost.SetFound();
+  boost.Add(1);
+  Resort().rallyItem_ = {-1, -1, -1};
+  const Shared<SubForm> menu = CreateRallyItemSelect(0);
+  OpenMenu(menu);
+
+  driver.Press(Keys::KEYID_SOFT1);
+  driver.Press(Keys::KEYID_SOFT1);
+  driver.Press(Keys::KEYID_RIGHT);  // from emptying the slot to the first item
+  driver.Press(Keys::KEYID_SELECT);
+  EXPECT_EQ(Resort().rallyItem_, (Array<int>{-1, -1, boost.id_}));
+
+  driver.Press(Keys::KEYID_SOFT1);
+  EXPECT_EQ(menu->value1_, 0);  // round to the first slot
 }
 
 TEST_F(RaceTest, WithdrawingLeavesNoPrizeAndNoRecord) {

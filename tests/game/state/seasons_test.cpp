@@ -8,7 +8,7 @@
 #include "game/map/buildings/building.h"
 #include "game/menus/sub_form.h"
 #include "game/state/state_test_base.h"
-#include "support/game_showroom.h"
+#include "support/game/game_showroom.h"
 
 namespace game {
 namespace {
@@ -57,7 +57,7 @@ TEST_F(Seasons, EachWinterIsRankedInMayAndComparedWithTheOneBefore) {
   CloseMonth(OCTOBER);
   ASSERT_EQ(Resort().seasonInfoList_.Length(), 2);
   EXPECT_EQ(Resort().GetOldSeasonInfo()->moneyCost_, first.moneyCost_);
-  EXPECT_EQ(Resort().seasonInfo().moneyCost_, -Resort().monthlyReport_->cost);
+  EXPECT_EQ(Resort().seasonInfo().moneyCost_, -Deref(Resort().monthlyReport_).cost);
   EXPECT_EQ(Resort().seasonInfo().popular_, Resort().map_->popular_);
   EXPECT_EQ(Resort().seasonInfo().rankMoney_, -1);
 

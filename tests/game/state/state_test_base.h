@@ -7,7 +7,7 @@
 #include "game/map/map.h"
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/core/game_constants.h"
 #include "game/ui/game_pad.h"
 #include "game/ui/my_form_base.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

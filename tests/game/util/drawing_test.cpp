@@ -4,7 +4,7 @@
 
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/util/lib/lib.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/system/clock.h"
 #include "framework/base/config.h"
 #include "framework/graphics/matrix.h"
-#include "support/fake_service.h"
+#include "support/online/fake_service.h"
 #include "support/sandbox.h"
 
 namespace game {

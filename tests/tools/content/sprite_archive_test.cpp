@@ -1,9 +1,9 @@
-#include "content/core/sprite_archive.h"
+#include "content/core/sprites/sprite_archive.h"
 
 #include <gmock/gmock.h>
 
 #include "content/core/ids.h"
-#include "content/core/seb_writer.h"
+#include "content/core/sprites/seb_writer.h"
 #include "framework/media/seb.h"
 
 namespace content {

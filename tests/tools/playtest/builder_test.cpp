@@ -8,7 +8,7 @@
 #include "game/state/player.h"
 #include "game/ui/form_manager.h"
 #include "playtest/run.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

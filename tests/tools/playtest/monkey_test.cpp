@@ -9,7 +9,7 @@
 #include "game/data/people/customer.h"
 #include "game/data/tournaments/rally_data.h"
 #include "game/race/menus/race_menus.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "content/art/arithmetic.h"
 #include "content/art/sprite_reader.h"
-#include "content/core/png_writer.h"
+#include "content/core/image/png_writer.h"
 
 namespace content {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/core/bitmap.h"
-#include "content/core/palette.h"
+#include "content/core/image/bitmap.h"
+#include "content/core/image/palette.h"
 
 namespace content {
 

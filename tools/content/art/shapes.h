@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "content/core/bitmap.h"
-#include "content/core/palette.h"
+#include "content/core/image/bitmap.h"
+#include "content/core/image/palette.h"
 
 namespace content {
 

@@ -106,9 +106,7 @@ std::vector<Bitmap> Studio::ReadGrids(const Statement& statement, size_t count) 
       if (width > grid.Width()) grid = grid.Cropped({0, 0, width, grid.Height()});
       for (int x = 0; x < width; ++x) {
         const char key = cells[i][x];
-        const std::optional<Color> color = key == CLEAR_KEY ? CLEAR : palette_.FindKey(key);
-        Require(color.has_value(), rows[y].where, "the palette has no key '{}'", key);
-        grid.Set(x, y, *color);
+        grid.Set(x, y, key == CLEAR_KEY ? CLEAR : palette_.GetKey(key, rows[y].where));
       }
     }
   }

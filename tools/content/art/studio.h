@@ -5,8 +5,8 @@
 #include <string>
 
 #include "content/art/script.h"
-#include "content/core/bitmap.h"
-#include "content/core/palette.h"
+#include "content/core/image/bitmap.h"
+#include "content/core/image/palette.h"
 
 namespace content {
 

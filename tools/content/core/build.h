@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "content/core/ids.h"
-#include "content/core/palette.h"
-#include "content/core/sprite_archive.h"
+#include "content/core/image/palette.h"
+#include "content/core/sprites/sprite_archive.h"
 
 namespace content {
 

@@ -47,7 +47,7 @@ std::optional<int> Ids::Find(std::string_view name) const {
 
 int Ids::Get(std::string_view name, const Where& user) const {
   const std::optional<int> value = Find(name);
-  Require(value.has_value(), user, "no id header defines {}", name);
+  if (!value) Fail(user, "no id header defines {}", name);
   return *value;
 }
 

@@ -1,9 +1,9 @@
 #include "content/models/catalog.h"
 
 #include "content/models/scene.h"
-#include "game/ids/chip.h"
-#include "game/ids/lift.h"
-#include "game/ids/season.h"
+#include "game/ids/scenery/chip.h"
+#include "game/ids/scenery/lift.h"
+#include "game/ids/scenery/season.h"
 
 namespace content {
 namespace {

@@ -139,9 +139,7 @@ void ModelLibrary::AddGrid(const Block& block) {
     Require(row.size() == width, where, "the row is {} wide and the first {}", row.size(), width);
 
     for (int x = 0; x < grid.Width(); ++x) {
-      const std::optional<Color> color = row[x] == '.' ? CLEAR : palette_.FindKey(row[x]);
-      Require(color.has_value(), where, "the palette has no key '{}'", row[x]);
-      grid.Set(x, y, *color);
+      grid.Set(x, y, row[x] == '.' ? CLEAR : palette_.GetKey(row[x], where));
     }
   }
   grids_.emplace(name, std::move(grid));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/ids/markers.h"
+#include "game/ids/scenery/markers.h"
 
 namespace content {
 namespace {

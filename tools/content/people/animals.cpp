@@ -1,11 +1,11 @@
 // The "animal" archive. Animals share the people's poses: the hip carries the body, the neck the
 // head, and the two feet the diagonal pairs of legs.
 
-#include "content/people/clip.h"
-#include "content/people/figure.h"
+#include "content/people/body/figure.h"
+#include "content/people/motion/clip.h"
+#include "content/people/motion/sheet.h"
 #include "content/people/people.h"
-#include "content/people/sheet.h"
-#include "game/ids/animal.h"
+#include "game/ids/people/animal.h"
 
 namespace content::people {
 namespace {

@@ -1,11 +1,11 @@
 // The "nude" and "swim" archives: guests in bath robes and in swimsuits.
 
-#include "content/people/clip.h"
-#include "content/people/figure.h"
+#include "content/people/body/figure.h"
+#include "content/people/motion/clip.h"
+#include "content/people/motion/sheet.h"
 #include "content/people/people.h"
-#include "content/people/sheet.h"
-#include "game/ids/nude.h"
-#include "game/ids/swim.h"
+#include "game/ids/people/nude.h"
+#include "game/ids/people/swim.h"
 
 namespace content::people {
 namespace {

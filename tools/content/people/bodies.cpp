@@ -1,11 +1,11 @@
 // The "body" archive: guests in their own clothes, and what they carry.
 
-#include "content/people/clip.h"
-#include "content/people/figure.h"
+#include "content/people/body/figure.h"
+#include "content/people/motion/clip.h"
+#include "content/people/motion/sheet.h"
 #include "content/people/people.h"
-#include "content/people/sheet.h"
-#include "game/ids/body.h"
-#include "game/ids/head.h"
+#include "game/ids/people/body.h"
+#include "game/ids/people/head.h"
 
 namespace content::people {
 namespace {

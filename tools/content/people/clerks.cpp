@@ -1,10 +1,10 @@
 // The "clerk" archive: staff, each painted whole, in a winter and a summer uniform.
 
-#include "content/people/clip.h"
-#include "content/people/figure.h"
-#include "content/people/gear.h"
+#include "content/people/body/figure.h"
+#include "content/people/body/gear.h"
+#include "content/people/motion/clip.h"
 #include "content/people/people.h"
-#include "game/ids/clerk.h"
+#include "game/ids/people/clerk.h"
 
 namespace content::people {
 namespace {

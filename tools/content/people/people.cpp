@@ -1,7 +1,7 @@
 #include "content/people/people.h"
 
-#include "content/people/head.h"
-#include "game/ids/head.h"
+#include "content/people/body/head.h"
+#include "game/ids/people/head.h"
 
 namespace content {
 

@@ -5,7 +5,7 @@
 
 #include "content/core/build.h"
 #include "content/core/toml_file.h"
-#include "content/people/canvas.h"
+#include "content/people/render/canvas.h"
 
 namespace content::people {
 

@@ -1,9 +1,9 @@
 // The "wear" archive: people in ski wear, with the foot gear that each animation needs.
 
-#include "game/ids/wear.h"
-#include "content/people/clip.h"
-#include "content/people/figure.h"
-#include "content/people/gear.h"
+#include "game/ids/people/wear.h"
+#include "content/people/body/figure.h"
+#include "content/people/body/gear.h"
+#include "content/people/motion/clip.h"
 #include "content/people/people.h"
 
 namespace content::people {

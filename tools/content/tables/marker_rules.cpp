@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/ids/markers.h"
+#include "game/ids/scenery/markers.h"
 
 namespace content {
 namespace {

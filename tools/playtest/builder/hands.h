@@ -2,7 +2,7 @@
 
 #include "game/menus/sub_form.h"
 #include "game/screens/map/palette/build_command.h"
-#include "support/game_driver.h"
+#include "support/game/game_driver.h"
 
 namespace game {
 class LiftModel;

@@ -3,7 +3,7 @@
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/map/buildings/building.h"
-#include "game/map/direction.h"
+#include "game/map/grid/direction.h"
 #include "game/map/map.h"
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"

@@ -13,7 +13,7 @@
 #include "game/menus/lifts/lift_menus.h"
 #include "game/state/player.h"
 #include "playtest/tour/tour.h"
-#include "support/game_showroom.h"
+#include "support/game/game_showroom.h"
 
 namespace playtest {
 namespace {

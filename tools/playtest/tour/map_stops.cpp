@@ -9,7 +9,7 @@
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
 #include "playtest/tour/tour.h"
-#include "support/game_builder.h"
+#include "support/game/game_builder.h"
 
 namespace playtest {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/online/screens/match_form.h"
 #include "game/online/screens/rank_form.h"
 #include "playtest/tour/tour.h"
-#include "support/game_online.h"
+#include "support/game/game_online.h"
 
 namespace playtest {
 namespace {

@@ -5,10 +5,10 @@
 #include "game/core/game_constants.h"
 #include "game/data/goods/ski.h"
 #include "game/data/people/customer.h"
-#include "game/ids/body.h"
-#include "game/ids/nude.h"
-#include "game/ids/swim.h"
-#include "game/ids/wear.h"
+#include "game/ids/people/body.h"
+#include "game/ids/people/nude.h"
+#include "game/ids/people/swim.h"
+#include "game/ids/people/wear.h"
 #include "playtest/tour/tour.h"
 
 namespace playtest {

@@ -6,7 +6,7 @@
 #include "game/menus/research/research_menus.h"
 #include "game/state/player.h"
 #include "playtest/tour/tour.h"
-#include "support/game_showroom.h"
+#include "support/game/game_showroom.h"
 
 namespace playtest {
 namespace {

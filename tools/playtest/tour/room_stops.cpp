@@ -6,7 +6,7 @@
 #include "game/state/player.h"
 #include "playtest/builder/builder.h"
 #include "playtest/tour/tour.h"
-#include "support/game_builder.h"
+#include "support/game/game_builder.h"
 
 namespace playtest {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "playtest/report.h"
-#include "support/game_driver.h"
+#include "support/game/game_driver.h"
 
 namespace playtest {
 

@@ -166,22 +166,21 @@ void PointerInput::ReadRightButton() {
 void PointerInput::ReadWheel() {
   const int64_t now = JSystem::CurrentTimeMillis();
   if (const float turn = Input::ScrollWheel(); turn != 0) {
-    if (!onMousePinch_) BeginWheelPinch();
+    WheelPinch& pinch = onMousePinch_ ? *onMousePinch_ : BeginWheelPinch();
     // Fingers that passed each other would part again, and zoom the other way.
-    WheelPinch& pinch = *onMousePinch_;
     const float spread = pinch.direction * (pinch.other.x - pinch.anchor.x);
     pinch.other.x += pinch.direction * std::max(turn * WHEEL_PINCH_GAIN, 1 - spread);
     pinch.lastTurnTime = now;
-    SendWheelPinch(MotionEvent::ACTION_MOVE);
+    SendWheelPinch(pinch, MotionEvent::ACTION_MOVE);
   } else if (onMousePinch_ && now - onMousePinch_->lastTurnTime >= WHEEL_PINCH_MILLIS) {
-    SendWheelPinch(MotionEvent::ACTION_POINTER_2_UP);
+    SendWheelPinch(*onMousePinch_, MotionEvent::ACTION_POINTER_2_UP);
     onMousePinch_.reset();
   }
 }
 
 // A pinch counts only when both fingers start on the screen, so the second goes where there is
 // room.
-void PointerInput::BeginWheelPinch() {
+PointerInput::WheelPinch& PointerInput::BeginWheelPinch() {
   const Pointer anchor = MouseAt(Input::MousePosition());
   const float roomLeft = anchor.x;
   const float roomRight = static_cast<float>(Screen::Width() - 1) - anchor.x;
@@ -189,13 +188,15 @@ void PointerInput::BeginWheelPinch() {
   const float direction = toTheRight ? 1 : -1;
   const float spread = std::min(WHEEL_PINCH_SPREAD, 0.9f * (toTheRight ? roomRight : roomLeft));
 
-  onMousePinch_ = WheelPinch{anchor, {1, anchor.x + direction * spread, anchor.y}, direction, 0};
+  WheelPinch& pinch = onMousePinch_.emplace(
+      WheelPinch{anchor, {1, anchor.x + direction * spread, anchor.y}, direction, 0});
   canvas_.OnTouchEvent({MotionEvent::ACTION_DOWN, {anchor}, true});
-  SendWheelPinch(MotionEvent::ACTION_POINTER_2_DOWN);
+  SendWheelPinch(pinch, MotionEvent::ACTION_POINTER_2_DOWN);
+  return pinch;
 }
 
-void PointerInput::SendWheelPinch(int action) {
-  canvas_.OnTouchEvent({action, {onMousePinch_->anchor, onMousePinch_->other}, true});
+void PointerInput::SendWheelPinch(const WheelPinch& pinch, int action) {
+  canvas_.OnTouchEvent({action, {pinch.anchor, pinch.other}, true});
 }
 
 }  // namespace orvo

@@ -36,8 +36,8 @@ class PointerInput {
   void ReadLeftButton();
   void ReadRightButton();
   void ReadWheel();
-  void BeginWheelPinch();
-  void SendWheelPinch(int action);
+  WheelPinch& BeginWheelPinch();
+  void SendWheelPinch(const WheelPinch& pinch, int action);
   void SendTouch(int action, const Array<MotionEvent::Pointer>& pointers);
 
   Canvas& canvas_;

@@ -121,6 +121,10 @@ class SurfaceBase {
   void Record(const MotionEventRecord& record);
   Point ToSurfaceUnits(float screenX, float screenY) const;
   Point PositionOf(const MotionEventRecord& record) const;
+  // The first and the latest motion of the cycle under way. Record sets both, and DoEvent and
+  // DoEnd look for one before anything reads them.
+  const MotionEventRecord& FirstMotion() const { return Deref(start_); }
+  const MotionEventRecord& LatestMotion() const { return Deref(last_); }
 
   void CancelVanishedTouches(Array<TouchPoint>& list);
   TouchPoint CreateTouchPoint(const Shared<TouchComponent>& component) const;

@@ -82,7 +82,7 @@ bool SurfaceBase::DoEvent(const Shared<TouchComponent>& component) {
 
 SurfaceBase::TouchPoint SurfaceBase::CreateTouchPoint(
     const Shared<TouchComponent>& component) const {
-  const Point position = PositionOf(*last_);
+  const Point position = PositionOf(LatestMotion());
   return {component, position, static_cast<float>(position.x), static_cast<float>(position.y)};
 }
 
@@ -92,8 +92,9 @@ TouchEvent& SurfaceBase::AddEvent(int type, const Shared<TouchComponent>& compon
 
 // The finger went down on the component since the last cycle.
 bool SurfaceBase::BeganOn(const TouchComponent& component) const {
-  return start_->event.GetAction() == MotionEvent::ACTION_DOWN &&
-         component.Contains(PositionOf(*start_));
+  const MotionEventRecord& first = FirstMotion();
+  return first.event.GetAction() == MotionEvent::ACTION_DOWN &&
+         component.Contains(PositionOf(first));
 }
 
 void SurfaceBase::HandleDown(const Shared<TouchComponent>& component) {
@@ -122,7 +123,7 @@ void SurfaceBase::HandleMove(const Shared<TouchComponent>& component) {
 
   touchDownComponentId_ = component->id;
   AddEvent(TYPE_DOWN, component);
-  const Point travel = PositionOf(*last_) - PositionOf(*start_);
+  const Point travel = PositionOf(LatestMotion()) - PositionOf(FirstMotion());
   TouchEvent& drag = AddEvent(TYPE_DRAG, component);
   drag.dx = travel.x;
   drag.dy = travel.y;
@@ -144,7 +145,7 @@ void SurfaceBase::HandleUp(const Shared<TouchComponent>& component) {
   }
 
   if (const int start = SearchTouchKey(startTouchList_, component->GetKey()); start >= 0) {
-    const Point travel = PositionOf(*last_) - startTouchList_[start].position;
+    const Point travel = PositionOf(LatestMotion()) - startTouchList_[start].position;
     if (travel.x * travel.x + travel.y * travel.y < CLICK_TRAVEL * CLICK_TRAVEL) {
       AddEvent(TYPE_CLICK, component);
     } else {
@@ -160,7 +161,7 @@ void SurfaceBase::AddDragEvent(const Shared<TouchComponent>& component, TouchPoi
     event.dx = amount.x;
     event.dy = amount.y;
   };
-  const Point position = PositionOf(*last_);
+  const Point position = PositionOf(LatestMotion());
   const TouchOption option = component->option.value_or(TouchOption());
 
   const Point steps{TakeGridSteps(position.x, start.dragBaseX, option.dragGridW),
@@ -182,13 +183,15 @@ void SurfaceBase::AddPinchEvents(const Shared<TouchComponent>& component, int fi
     if (!component->Contains(start)) return;
   }
 
+  // The tracker keeps a change only while both fingers are down.
+  const FixedArray<Point, 2>& fingers = Deref(pinch_.fingers);
   auto place = std::find_if_not(taskBuffer_.begin() + firstEvent, taskBuffer_.end(),
                                 [](const TouchEvent& event) { return event.IsPositive(); });
   const auto insert = [&](int type, int pinch) {
     TouchEvent event(type, component);
     event.pinch = pinch;
     event.pinchPointBegin_ = pinch_.startPoints;
-    event.pinchPointNow_ = *pinch_.fingers;
+    event.pinchPointNow_ = fingers;
     place = taskBuffer_.insert(place, event) + 1;
   };
   if (pinch_.started) insert(TYPE_PINCH_START, 0);
@@ -233,7 +236,7 @@ void SurfaceBase::AddLeaveEvents() {
 }
 
 void SurfaceBase::UpdateTouchPoints() {
-  const int action = last_->event.GetAction();
+  const int action = LatestMotion().event.GetAction();
   touch_ = action == MotionEvent::ACTION_DOWN || action == MotionEvent::ACTION_MOVE;
 
   lastTouchList_.clear();

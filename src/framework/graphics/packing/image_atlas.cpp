@@ -82,8 +82,10 @@ std::optional<Point> ImageAtlas::TakeFreshPlace(Size size) {
 bool ImageAtlas::IsVacant(const Rect& area) const {
   if (area.Right() > imgAtlas_->GetWidth() || area.Bottom() > imgAtlas_->GetHeight()) return false;
 
-  for (const auto& [image, region] : regions_) {
-    if (region.place && Touches(area, *region.place)) return false;
+  // Not a structured binding: clang-tidy 16's optional check crashes on one here.
+  for (const auto& entry : regions_) {
+    const std::optional<Rect>& place = entry.second.place;
+    if (place && Touches(area, *place)) return false;
   }
   return std::ranges::none_of(spaces_, [&](const Rect& space) { return Touches(area, space); });
 }

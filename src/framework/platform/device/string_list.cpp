@@ -15,10 +15,11 @@ std::string StringUtil::Pack(const Items& items) {
   std::string packed;
   for (int i = 0; i < items.Length(); ++i) {
     if (i > 0) packed += ',';
-    if (!items[i]) continue;
+    const std::optional<std::string>& item = items[i];
+    if (!item) continue;
 
     packed += '"';
-    for (const char letter : *items[i]) {
+    for (const char letter : *item) {
       if (IsSpecial(letter)) packed += ESCAPE;
       packed += letter;
     }

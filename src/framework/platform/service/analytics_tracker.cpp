@@ -90,7 +90,9 @@ std::optional<std::string> NextHit() {
 // Hits go out strictly in order: a failed one stays at the head until the next dispatch.
 void RunSender() {
   try {
-    while (const std::optional<std::string> url = NextHit()) {
+    for (;;) {
+      const std::optional<std::string> url = NextHit();
+      if (!url) return;
       HttpObject(false).Connect(*url);
       ChangeQueue([] { analyticsBuffer.pop_front(); });
     }

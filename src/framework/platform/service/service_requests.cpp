@@ -116,7 +116,10 @@ std::optional<ConnectTask> OrvoBase::TakeTask() {
 void OrvoBase::ExecuteConnectTask() {
   if (!login_) return;
 
-  while (std::optional<ConnectTask> task = TakeTask()) {
+  for (;;) {
+    std::optional<ConnectTask> task = TakeTask();
+    if (!task) return;
+
     // It may have been signed before the first login gave us an id.
     const std::string user = Contains(task->url_, "&userid=") ? "" : "&userid=" + GetUserId();
     try {

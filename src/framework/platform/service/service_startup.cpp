@@ -32,13 +32,9 @@ bool Confirms(const std::string& question) {
 }
 
 bool AsksToCheckAgain() {
-  const bool local = Language::Japanese();
-  Dialog dialog(Dialog::TYPE_YES_NO, local ? "连接确认" : "Connection");
-  dialog.SetText(local ? "没有检测出网络。\n请确认信号以及是否允许联网。"
-                       : "Network was not detected. \nOr radio waves do not, there is a "
-                         "possibility that the communication is not permitted.");
-  dialog.SetButtons(StringUtil::Split(local ? "再接続,中止" : "Retry,Cancel", ","));
-  return dialog.Show() == Dialog::BUTTON_YES;
+  return Dialog::AskToReconnect("没有检测出网络。\n请确认信号以及是否允许联网。",
+                                "Network was not detected. \nOr radio waves do not, there is a "
+                                "possibility that the communication is not permitted.");
 }
 
 void WarnIfBlockedAbroad(const std::string& host) {

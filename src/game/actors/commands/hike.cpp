@@ -5,7 +5,7 @@
 #include "game/data/facilities/chip_model.h"
 #include "game/data/goods/harvest.h"
 #include "game/data/people/customer.h"
-#include "game/ids/body.h"
+#include "game/ids/people/body.h"
 #include "game/map/buildings/building.h"
 #include "game/map/map.h"
 

@@ -3,7 +3,7 @@
 #include "game/actors/actor_tools.h"
 #include "game/actors/commands/handlers.h"
 #include "game/data/people/balloon_data.h"
-#include "game/ids/wear.h"
+#include "game/ids/people/wear.h"
 #include "game/map/buildings/building.h"
 
 namespace game {

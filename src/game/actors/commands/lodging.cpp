@@ -4,7 +4,7 @@
 #include "game/actors/commands/handlers.h"
 #include "game/actors/commands/visits/visit.h"
 #include "game/data/people/balloon_data.h"
-#include "game/ids/body.h"
+#include "game/ids/people/body.h"
 #include "game/map/map.h"
 #include "game/state/player.h"
 

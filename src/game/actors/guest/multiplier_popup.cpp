@@ -1,8 +1,8 @@
 #include "framework/base/maths/geometry.h"
 #include "game/actors/actor_tools.h"
-#include "game/ids/com.h"
-#include "game/ids/effect.h"
-#include "game/ids/game.h"
+#include "game/ids/interface/com.h"
+#include "game/ids/interface/effect.h"
+#include "game/ids/interface/game.h"
 
 namespace game {
 namespace {

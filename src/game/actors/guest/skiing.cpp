@@ -4,7 +4,7 @@
 #include "game/actors/actor_tools.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/data/goods/ski.h"
-#include "game/ids/effect.h"
+#include "game/ids/interface/effect.h"
 #include "game/ids/row_ids.h"
 #include "game/map/buildings/building.h"
 #include "game/map/map.h"

@@ -2,7 +2,7 @@
 #include "framework/base/maths/geometry.h"
 #include "game/core/app_data.h"
 #include "game/data/sprite_layers.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/util/lib/lib.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/core/app_data.h"
 #include "game/data/sprite_layers.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 
 namespace game {
 namespace {

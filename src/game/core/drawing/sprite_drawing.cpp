@@ -3,9 +3,9 @@
 #include "game/core/app_data.h"
 #include "game/data/goods/harvest.h"
 #include "game/data/sprite_layers.h"
-#include "game/ids/com.h"
-#include "game/ids/game.h"
-#include "game/ids/window.h"
+#include "game/ids/interface/com.h"
+#include "game/ids/interface/game.h"
+#include "game/ids/interface/window.h"
 #include "game/util/lib/lib.h"
 
 namespace game {

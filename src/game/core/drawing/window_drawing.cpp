@@ -2,8 +2,8 @@
 #include "framework/graphics/image.h"
 #include "game/core/app_data.h"
 #include "game/data/sprite_layers.h"
-#include "game/ids/com.h"
-#include "game/ids/window.h"
+#include "game/ids/interface/com.h"
+#include "game/ids/interface/window.h"
 #include "game/ui/game_view.h"
 #include "game/util/lib/lib.h"
 

@@ -1,7 +1,7 @@
 // Reads the places that a facility's sprites mark: seats, beds, walks, ramps and nets.
 #include "game/data/facilities/chip_model.h"
 #include "game/data/sprite_layers.h"
-#include "game/ids/markers.h"
+#include "game/ids/scenery/markers.h"
 #include "game/map/map.h"
 #include "game/util/lib/lib.h"
 

@@ -5,7 +5,7 @@
 #include "game/data/facilities/chip_model.h"
 #include "game/data/goods/harvest.h"
 #include "game/data/levels.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/state/player.h"
 #include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"

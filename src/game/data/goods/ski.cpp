@@ -7,7 +7,7 @@
 #include "game/data/people/customer.h"
 #include "game/data/progress/sponsor.h"
 #include "game/data/sprite_layers.h"
-#include "game/ids/ski.h"
+#include "game/ids/people/ski.h"
 #include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 

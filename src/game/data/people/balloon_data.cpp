@@ -5,7 +5,7 @@
 #include "framework/media/text_layout.h"
 #include "game/core/app_data.h"
 #include "game/data/sprite_layers.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 

@@ -2,9 +2,9 @@
 
 #include "game/core/app_data.h"
 #include "game/data/sprite_layers.h"
-#include "game/ids/animal.h"
-#include "game/ids/clerk.h"
-#include "game/ids/game.h"
+#include "game/ids/interface/game.h"
+#include "game/ids/people/animal.h"
+#include "game/ids/people/clerk.h"
 #include "game/map/buildings/building_objects.h"
 #include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"

@@ -13,7 +13,7 @@
 #include "game/data/story/event_data.h"
 #include "game/data/tournaments/race_tables.h"
 #include "game/data/tournaments/rally_data.h"
-#include "game/ids/window.h"
+#include "game/ids/interface/window.h"
 #include "game/map/map.h"
 #include "game/state/get.h"
 #include "game/state/player.h"

@@ -2,7 +2,7 @@
 
 #include "framework/io/stream_util.h"
 #include "game/core/app_data.h"
-#include "game/ids/window.h"
+#include "game/ids/interface/window.h"
 #include "game/state/player.h"
 #include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"

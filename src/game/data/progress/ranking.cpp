@@ -3,7 +3,7 @@
 #include "framework/io/stream_util.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 

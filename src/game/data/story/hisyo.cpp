@@ -3,7 +3,7 @@
 #include "framework/io/property.h"
 #include "game/core/app_data.h"
 #include "game/data/sprite_layers.h"
-#include "game/ids/hisyo.h"
+#include "game/ids/people/hisyo.h"
 #include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 

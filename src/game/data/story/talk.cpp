@@ -9,9 +9,9 @@
 #include "game/data/people/figures.h"
 #include "game/data/story/event_char.h"
 #include "game/data/story/hisyo.h"
-#include "game/ids/body.h"
-#include "game/ids/clerk.h"
-#include "game/ids/window.h"
+#include "game/ids/interface/window.h"
+#include "game/ids/people/body.h"
+#include "game/ids/people/clerk.h"
 #include "game/menus/sub_form.h"
 #include "game/util/string_array_stream.h"
 

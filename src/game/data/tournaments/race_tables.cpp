@@ -3,8 +3,8 @@
 #include "framework/locale/translate.h"
 #include "game/core/app_data.h"
 #include "game/data/progress/sponsor.h"
-#include "game/ids/com.h"
-#include "game/ids/window.h"
+#include "game/ids/interface/com.h"
+#include "game/ids/interface/window.h"
 #include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 

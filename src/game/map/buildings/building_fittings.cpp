@@ -7,10 +7,10 @@
 #include "game/data/goods/ski.h"
 #include "game/data/people/customer.h"
 #include "game/data/people/figures.h"
-#include "game/ids/chip.h"
-#include "game/ids/clerk.h"
-#include "game/ids/game.h"
+#include "game/ids/interface/game.h"
+#include "game/ids/people/clerk.h"
 #include "game/ids/row_ids.h"
+#include "game/ids/scenery/chip.h"
 #include "game/map/buildings/building.h"
 #include "game/map/drawing/sprite_layers.h"
 

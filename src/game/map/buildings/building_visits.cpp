@@ -4,7 +4,7 @@
 #include "game/actors/human_customer.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
-#include "game/ids/swim.h"
+#include "game/ids/people/swim.h"
 #include "game/map/buildings/building.h"
 #include "game/map/map.h"
 #include "game/util/lib/lib.h"

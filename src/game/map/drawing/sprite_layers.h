@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/media/seb.h"
-#include "game/ids/markers.h"
+#include "game/ids/scenery/markers.h"
 #include "game/map/map.h"
 
 namespace game {

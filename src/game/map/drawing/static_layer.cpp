@@ -7,7 +7,7 @@
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
-#include "game/ids/game.h"
+#include "game/ids/interface/game.h"
 #include "game/ids/row_ids.h"
 #include "game/map/buildings/building.h"
 #include "game/map/drawing/sprite_layers.h"

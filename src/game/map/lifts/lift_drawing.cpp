@@ -4,7 +4,7 @@
 #include "framework/media/resource_manager.h"
 #include "game/actors/human_customer.h"
 #include "game/core/app_data.h"
-#include "game/ids/lift.h"
+#include "game/ids/scenery/lift.h"
 #include "game/map/drawing/sprite_layers.h"
 #include "game/map/lifts/lift_car.h"
 #include "game/map/lifts/lift_model.h"

@@ -2,10 +2,10 @@
 
 #include "game/actors/human_customer.h"
 #include "game/core/app_data.h"
+#include "game/map/files/record_io.h"
 #include "game/map/lifts/lift_car.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/map/map.h"
-#include "game/map/record_io.h"
 #include "game/util/lib/lib.h"
 #include "game/util/string_array_stream.h"
 

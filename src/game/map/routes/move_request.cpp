@@ -1,7 +1,7 @@
 // Turns a route into the points that an actor walks through.
 
 #include "game/core/app_data.h"
-#include "game/map/map_base.h"
+#include "game/map/grid/map_base.h"
 
 namespace game {
 namespace {

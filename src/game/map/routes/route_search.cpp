@@ -2,7 +2,7 @@
 
 #include "framework/base/config.h"
 #include "framework/base/log.h"
-#include "game/map/map_base.h"
+#include "game/map/grid/map_base.h"
 #include "game/util/lib/lib.h"
 
 namespace game {

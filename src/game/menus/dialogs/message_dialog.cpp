@@ -1,6 +1,7 @@
 // A message with buttons, and the window of a manual save, which looks the same.
 #include "framework/base/log.h"
 #include "framework/base/text/string_util.h"
+#include "framework/io/errors.h"
 #include "framework/locale/translate.h"
 #include "framework/media/text_layout.h"
 #include "game/menus/dialogs/dialog_kinds.h"
@@ -84,6 +85,14 @@ void InitSave(SubForm& window) {
   InitDialog(window, "游戏保存中", "");
 }
 
+// In the game's words: the system's own, which name files and codes, go to the log.
+std::string ReasonOf(const std::exception& error) {
+  if (dynamic_cast<const DiskFullException*>(&error)) return LT("磁盘已满。");
+  const bool denied = dynamic_cast<const NotPermitException*>(&error) ||
+                      dynamic_cast<const engine::UnauthorizedAccessException*>(&error);
+  return denied ? LT("无法写入存档文件夹。") : "";
+}
+
 // Gives the message that tells how it went.
 std::string Save(bool withCarryOver) {
   AppData& app = App();
@@ -97,7 +106,7 @@ std::string Save(bool withCarryOver) {
     return "游戏保存完成";
   } catch (const std::exception& error) {
     Log::Info(error);
-    return LT("保存失败【<0>】<1>", app.saveErrLine_, Describe(error));
+    return LT("保存失败【<0>】<1>", app.saveErrLine_, ReasonOf(error));
   }
 }
 

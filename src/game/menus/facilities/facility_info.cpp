@@ -5,8 +5,8 @@
 #include "game/data/goods/food.h"
 #include "game/data/goods/harvest.h"
 #include "game/data/goods/ski.h"
-#include "game/ids/com.h"
 #include "game/ids/flag_ids.h"
+#include "game/ids/interface/com.h"
 #include "game/map/buildings/building.h"
 #include "game/map/map.h"
 #include "game/menus/facilities/facility_kinds.h"
@@ -70,7 +70,7 @@ Ptr<ScrollList> CurrentList(const SubForm& menu) {
 void AddListPage(SubForm& menu, int page, ItemList items, int rowsShown,
                  int step = PAGE_ROW.height) {
   menu.chipPage_.push_back(page);
-  menu.scrolls_[*SlotOf(page, ShownModel(menu))] =
+  menu.scrolls_[Deref(SlotOf(page, ShownModel(menu)))] =
       MakeShared<ScrollList>(std::move(items), rowsShown, step);
 }
 

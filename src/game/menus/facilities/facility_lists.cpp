@@ -3,7 +3,7 @@
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
 #include "game/data/facilities/chip_model.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/map/buildings/building.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/map/lifts/lift_set.h"

@@ -5,7 +5,7 @@
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/data/land/develop_area.h"
-#include "game/ids/effect.h"
+#include "game/ids/interface/effect.h"
 #include "game/ids/sound_ids.h"
 #include "game/map/buildings/building.h"
 #include "game/map/map.h"

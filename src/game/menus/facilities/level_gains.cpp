@@ -3,7 +3,7 @@
 #include "framework/base/maths/geometry.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/menus/kit/page_layout.h"
 #include "game/util/lib/lib.h"
 #include "game/util/lvup_object.h"

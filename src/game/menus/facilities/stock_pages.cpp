@@ -7,7 +7,7 @@
 #include "game/data/goods/food.h"
 #include "game/data/goods/harvest.h"
 #include "game/data/goods/ski.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/map/buildings/building.h"
 #include "game/menus/facilities/facility_pages.h"
 #include "game/menus/goods/goods_drawing.h"

@@ -5,7 +5,7 @@
 #include "game/data/facilities/chip_model.h"
 #include "game/data/goods/harvest.h"
 #include "game/data/goods/ski.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/map/buildings/building.h"
 #include "game/map/map_chip.h"
 #include "game/menus/facilities/facility_kinds.h"
@@ -136,9 +136,11 @@ bool ProChipAddResource(SubForm& menu) {
   menu.SetSoftLabel(offersDetails ? SOFT_SYOUSAI : SOFT_NONE, SOFT_MODORU);
 
   list.Update();
+  // Up and down choose the row; the left and right keys work its arrows as 2 and 3 do.
   if (const Ptr<Allotment> row = list.GetSelectItem<Allotment>()) {
-    row->amount = StepByKeys(row->amount, row->Supply() + 1, Keys::KeyMask(KEY_ID_LESS),
-                             Keys::KeyMask(KEY_ID_MORE));
+    row->amount =
+        StepByKeys(row->amount, row->Supply() + 1, Keys::KEY_LEFT | Keys::KeyMask(KEY_ID_LESS),
+                   Keys::KEY_RIGHT | Keys::KeyMask(KEY_ID_MORE));
   }
 
   if (const Shared<SubForm> next = ChooseNextMenu(menu)) {

@@ -6,8 +6,8 @@
 #include "game/data/facilities/chip_model.h"
 #include "game/data/goods/food.h"
 #include "game/data/goods/harvest.h"
-#include "game/ids/com.h"
-#include "game/ids/window.h"
+#include "game/ids/interface/com.h"
+#include "game/ids/interface/window.h"
 #include "game/menus/kit/page_layout.h"
 #include "game/util/lib/lib.h"
 

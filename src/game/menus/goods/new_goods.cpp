@@ -6,7 +6,7 @@
 #include "game/data/goods/food.h"
 #include "game/data/goods/harvest.h"
 #include "game/data/story/hisyo.h"
-#include "game/ids/clerk.h"
+#include "game/ids/people/clerk.h"
 #include "game/map/buildings/building.h"
 #include "game/map/map.h"
 #include "game/menus/goods/goods_drawing.h"

@@ -5,7 +5,7 @@
 #include "framework/media/resource_manager.h"
 #include "framework/media/text_layout.h"
 #include "game/core/app_data.h"
-#include "game/ids/window.h"
+#include "game/ids/interface/window.h"
 #include "game/menus/sub_form.h"
 #include "game/screens/map/map_form_base.h"
 #include "game/ui/game_view.h"

@@ -3,7 +3,7 @@
 #include "framework/media/sprite_record.h"
 #include "framework/media/text_layout.h"
 #include "game/data/people/customer.h"
-#include "game/ids/event_scene.h"
+#include "game/ids/interface/event_scene.h"
 #include "game/state/player.h"
 
 namespace game::sheet {

@@ -4,7 +4,7 @@
 
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
-#include "game/ids/window.h"
+#include "game/ids/interface/window.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/map/lifts/lift_set.h"
 #include "game/map/map.h"

@@ -2,7 +2,7 @@
 #include "framework/base/settings.h"
 #include "framework/media/resource_manager.h"
 #include "game/data/story/hisyo.h"
-#include "game/ids/window.h"
+#include "game/ids/interface/window.h"
 #include "game/menus/kit/menu_drawing.h"
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/main_menu/main_menu.h"

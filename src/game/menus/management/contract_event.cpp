@@ -4,7 +4,7 @@
 #include "game/data/story/hisyo.h"
 #include "game/data/story/story_texts.h"
 #include "game/ids/event_ids.h"
-#include "game/ids/event_scene.h"
+#include "game/ids/interface/event_scene.h"
 #include "game/menus/management/management.h"
 #include "game/menus/management/management_kinds.h"
 

@@ -8,7 +8,7 @@
 #include "game/data/goods/ski.h"
 #include "game/data/tournaments/race_tables.h"
 #include "game/ids/event_ids.h"
-#include "game/ids/ski.h"
+#include "game/ids/people/ski.h"
 #include "game/menus/management/management.h"
 #include "game/menus/management/management_kinds.h"
 #include "game/state/player.h"

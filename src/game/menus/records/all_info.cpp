@@ -90,7 +90,10 @@ bool ProAllInfo(SubForm& menu) {
     SwitchBalancePeriod(menu);
   }
 
-  if (KeyPressed(Keys::KEY_1)) return menu.Push(CreateRanking(Ranking::TYPE_MONEY));
+  // Select presses the rankings button as its key 1 does.
+  if (KeyPressed(Keys::KEY_1 | Keys::KEY_SELECT)) {
+    return menu.Push(CreateRanking(Ranking::TYPE_MONEY));
+  }
   return BackPressed() ? menu.Pop() : true;
 }
 

@@ -10,10 +10,12 @@ enum Period { THIS_MONTH, THIS_YEAR, PERIOD_END };
 
 constexpr int LINE_STEP = 16;
 
+// Mark-up leaves the colour of its last run set, which in English is the red "year".
 void DrawHeader(Graphics& g, int period) {
   const FontScope font(g, 11);
   g.SetColor(sheet::COLOR_HEADING);
   DrawFitted(g, LT("<0>收支", period == THIS_MONTH ? "月间" : "<co=255,0,0>年</co>间"), 30, 23, 66);
+  g.SetColor(sheet::COLOR_HEADING);
   DrawFitted(g, "收入", 104, 23, 46);
   DrawFitted(g, "支出", 172, 23, 42);
 }

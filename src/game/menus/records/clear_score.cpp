@@ -107,7 +107,8 @@ bool ProClearPoint(SubForm& menu) {
     default:
       menu.frame_++;
       menu.scrollList_->Update();
-      return KeyPressed(Keys::KEY_1) ? Conclude(menu) : true;
+      // Select presses the button as its key 1 does.
+      return KeyPressed(Keys::KEY_1 | Keys::KEY_SELECT) ? Conclude(menu) : true;
   }
 }
 

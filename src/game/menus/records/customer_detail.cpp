@@ -4,7 +4,7 @@
 #include "game/data/facilities/chip_model.h"
 #include "game/data/goods/ski.h"
 #include "game/data/people/customer.h"
-#include "game/ids/body.h"
+#include "game/ids/people/body.h"
 #include "game/map/map.h"
 #include "game/menus/records/record_kinds.h"
 #include "game/menus/records/records.h"
@@ -13,7 +13,18 @@ namespace game {
 namespace {
 
 enum DetailPage { PAGE_STATUS, PAGE_EQUIPMENT, PAGE_END };
-enum Topic { SKILL, CHARM, MONEY, STRENGTH, HUNGER, THIRST, INTEREST, SATISFACTION, PORTRAIT };
+enum Topic {
+  SKILL,
+  CHARM,
+  MONEY,
+  STRENGTH,
+  HUNGER,
+  THIRST,
+  INTEREST,
+  SATISFACTION,
+  PORTRAIT,
+  TOPIC_END
+};
 
 // By Topic; the portrait has the kind's own text.
 constexpr FixedArray CUSTOMER_PARAM_EXP_LIST{
@@ -24,6 +35,7 @@ constexpr FixedArray CUSTOMER_PARAM_EXP_LIST{
 
 bool ProCustomerDetail(SubForm& menu) {
   ScrollControl(PAGE_END, 1, menu.select_, menu.scrollValue_);
+  StepCustomerTopic(menu);
   return BackPressed() ? menu.Pop() : true;
 }
 
@@ -170,6 +182,12 @@ void DrawLevels(Graphics& g, const Customer& kind) {
 SubForm::Process CustomerDetail() {
   return {.update_ = ProCustomerDetail,
           .draw_ = [](SubForm& menu, Graphics& g) { DrawCustomerDetail(menu, g, {}); }};
+}
+
+void StepCustomerTopic(SubForm& menu) {
+  if (menu.select_ == PAGE_STATUS && KeyRepeats(Keys::KEY_SOFT1)) {
+    menu.value1_ = (menu.value1_ + 1) % TOPIC_END;
+  }
 }
 
 void DrawCustomerDetail(SubForm& menu, Graphics& g, sheet::Page page) {

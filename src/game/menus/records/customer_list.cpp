@@ -22,6 +22,7 @@ bool ProCustomerList(SubForm& menu) {
   ScrollList& list = *menu.scrollList_;
   if (menu.processStep_ == DETAIL) {
     list.select_ = StepLeftRight(list.select_, list.list_.Length());
+    StepCustomerTopic(menu);
     if (BackPressed()) {
       menu.processStep_ = LIST;
       list.ResetCamera();

@@ -5,7 +5,7 @@
 #include "game/data/people/customer.h"
 #include "game/data/story/hisyo.h"
 #include "game/data/story/story_texts.h"
-#include "game/ids/event_scene.h"
+#include "game/ids/interface/event_scene.h"
 #include "game/menus/records/record_kinds.h"
 #include "game/menus/records/records.h"
 

@@ -18,5 +18,7 @@ Shared<ScrollList> GetAchieveList();
 void DrawAchievements(SubForm& menu, Graphics& g, sheet::Page page);
 // Of the menu's human_.
 void DrawCustomerDetail(SubForm& menu, Graphics& g, sheet::Page page);
+// The unlabelled left soft key steps through the rows that the explanation below is about.
+void StepCustomerTopic(SubForm& menu);
 
 }  // namespace game

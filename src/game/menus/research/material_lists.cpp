@@ -5,8 +5,8 @@
 #include "framework/media/seb.h"
 #include "game/data/goods/harvest.h"
 #include "game/data/land/develop_area.h"
-#include "game/ids/com.h"
-#include "game/ids/window.h"
+#include "game/ids/interface/com.h"
+#include "game/ids/interface/window.h"
 #include "game/menus/goods/goods_drawing.h"
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/kit/page_layout.h"
@@ -115,6 +115,10 @@ void InitHarvestInfo(SubForm& menu) {
 
 bool ProHarvestInfo(SubForm& menu) {
   menu.page_ = StepLeftRight(menu.page_, PAGE_COUNT);
+  // Left and right turn the page, so the unlabelled left soft key steps on to the next season.
+  if (menu.page_ == PAGE_ONE_SEASON && KeyRepeats(Keys::KEY_SOFT1)) {
+    menu.tab_ = (menu.tab_ + 1) % SEASON_END;
+  }
   if (menu.page_ != menu.value2_ || menu.tab_ != menu.value1_) ChangeHarvestInfo(menu);
   return ScrollOrClose(menu);
 }

@@ -83,9 +83,10 @@ bool ProAmount(SubForm& menu) {
 
   Harvest& product = *Selected(menu);
   if (const int most = product.CreateMaxNum(); most > 0) {
-    menu.value1_ =
-        StepByKeys(menu.value1_ - 1, most, Keys::KeyMask(KEY_ID_LESS), Keys::KeyMask(KEY_ID_MORE)) +
-        1;
+    // Left and right choose the product, so down and up work the amount's arrows as 2 and 3 do.
+    menu.value1_ = StepByKeys(menu.value1_ - 1, most, Keys::KEY_DOWN | Keys::KeyMask(KEY_ID_LESS),
+                              Keys::KEY_UP | Keys::KeyMask(KEY_ID_MORE)) +
+                   1;
     if (SelectPressed()) {
       Make(product, menu.value1_);
       ReturnToList(menu);

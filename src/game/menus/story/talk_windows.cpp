@@ -1,8 +1,8 @@
 // Somebody speaks, page by page: one speech, or a run of them with pauses between.
 #include "framework/media/resource_manager.h"
 #include "framework/media/text_layout.h"
-#include "game/ids/com.h"
-#include "game/ids/window.h"
+#include "game/ids/interface/com.h"
+#include "game/ids/interface/window.h"
 #include "game/menus/kit/menu_drawing.h"
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/story/story_kinds.h"

@@ -4,7 +4,7 @@
 #include "framework/base/settings.h"
 #include "framework/graphics/graphics.h"
 #include "game/data/sprite_layers.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/system/system_kinds.h"
 #include "game/online/friends/friend_data.h"

@@ -3,7 +3,7 @@
 #include "framework/media/resource_manager.h"
 #include "game/data/story/event_data.h"
 #include "game/data/story/hisyo.h"
-#include "game/ids/window.h"
+#include "game/ids/interface/window.h"
 #include "game/menus/kit/menu_drawing.h"
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/system/system_kinds.h"

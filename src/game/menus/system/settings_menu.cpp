@@ -3,7 +3,7 @@
 #include "framework/base/log.h"
 #include "framework/locale/language.h"
 #include "framework/media/resource_manager.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/menus/kit/menu_drawing.h"
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/system/system_kinds.h"

@@ -5,8 +5,8 @@
 #include "game/data/goods/ski.h"
 #include "game/data/people/customer.h"
 #include "game/data/progress/sponsor.h"
-#include "game/ids/com.h"
-#include "game/ids/window.h"
+#include "game/ids/interface/com.h"
+#include "game/ids/interface/window.h"
 #include "game/menus/facilities/facility_menus.h"
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/kit/page_layout.h"
@@ -24,6 +24,8 @@ void InitTuneList(SubForm& menu) {
 }
 
 bool ProTuneList(SubForm& menu) {
+  // The arrows move about the grid, so the unlabelled left soft key steps on to the next tab.
+  if (KeyRepeats(Keys::KEY_SOFT1)) menu.value1_ = (menu.value1_ + 1) % Customer::EQUIP_END;
   FollowEquipTab(menu, EquipGrid::TUNING);
   menu.scrollList_->Update();
   if (const Ptr<Ski> ski = menu.scrollList_->GetSelectItem<Ski>(); SelectPressed() && ski) {

@@ -1,6 +1,6 @@
 #include "framework/app/canvas.h"
 #include "framework/media/resource_manager.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/online/friends/friend_form.h"
 #include "game/online/orvo_text.h"
 

@@ -2,7 +2,7 @@
 #include "framework/base/log.h"
 #include "framework/media/resource_manager.h"
 #include "framework/platform/service/orvo_base.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/menus/sub_form.h"
 #include "game/online/friends/friend_form.h"
 #include "game/online/orvo_text.h"

@@ -3,7 +3,7 @@
 #include "framework/io/property.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/ids/sound_ids.h"
 #include "game/online/friends/friend_form.h"
 #include "game/online/friends/friend_sprites.h"

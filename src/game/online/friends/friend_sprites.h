@@ -2,7 +2,7 @@
 
 // The pictures of "friend.dat". While the archive cannot be loaded they draw nothing.
 
-#include "game/ids/friend.h"
+#include "game/ids/interface/friend.h"
 #include "game/prelude.h"
 
 namespace game {

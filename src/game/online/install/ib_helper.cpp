@@ -22,10 +22,11 @@ IbResult IbHelper::LaunchBonusFlow(const std::string& data, int requestCode) {
   enum Item { RESPONSE_CODE, MESSAGE, BONUS };
   const PanelResult answer = AppPlugin::LaunchBonusFlow(data, requestCode);
   IbResult result{JInteger::ParseInt(Deref(answer[RESPONSE_CODE])), answer[MESSAGE].value_or("")};
-  if (!answer[BONUS]) return result;
+  const std::optional<std::string>& bonus = answer[BONUS];
+  if (!bonus) return result;
 
   try {
-    result.bonus_ = BonusItem::Read(IntentUtil::UnpackReceivedData(*answer[BONUS]));
+    result.bonus_ = BonusItem::Read(IntentUtil::UnpackReceivedData(*bonus));
   } catch (const std::exception& error) {
     result = {IbResult::IBHELPER_BAD_RESPONSE, "Failed to read install bonus data."};
     Log::Info("Install bonus error: " + result.message_, error);

@@ -72,7 +72,9 @@ bool LanguageForm::Update() {
   if (!OrvoPlugin::IsLanguagePanelFinish()) return true;
 
   const PanelResult result = OrvoPlugin::GetLanguagePanelResult();
-  if (result[0]) Act(JInteger::ParseInt(*result[0]), result[1].value_or(""));
+  if (const std::optional<std::string>& choice = result[0]) {
+    Act(JInteger::ParseInt(*choice), result[1].value_or(""));
+  }
   return Pop();
 }
 

@@ -4,7 +4,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/io/storage.h"
 #include "framework/media/resource_manager.h"
-#include "game/ids/friend.h"
+#include "game/ids/interface/friend.h"
 #include "game/online/orvo_service.h"
 #include "game/online/orvo_text.h"
 #include "game/online/screens/panel_drawing.h"
@@ -89,7 +89,7 @@ void LineupForm::Draw(Graphics& g) {
 }
 
 // Two lines are uncovered in two steps, any other number in three.
-void LineupForm::LayOutExplanation(const LineupData& entry) {
+TextLayout& LineupForm::LayOutExplanation(const LineupData& entry) {
   TextLayout& text = lay_.emplace();
   text.SetSize(160, 58);
   text.SetAnchor(ANCHOR_CENTER | ANCHOR_MIDDLE);
@@ -100,6 +100,7 @@ void LineupForm::LayOutExplanation(const LineupData& entry) {
 
   const bool twoLines = text.GetHeight() >= 37 && text.GetHeight() <= 46;
   clip_ = twoLines ? Array<int>{29, 58} : Array<int>{19, 38, 58};
+  return text;
 }
 
 void LineupForm::DrawEntry(Graphics& g, Point corner, const LineupData& entry) {
@@ -114,7 +115,7 @@ void LineupForm::DrawEntry(Graphics& g, Point corner, const LineupData& entry) {
     FillRect(g, {corner.x + 73, corner.y + 8, 160, 61}, OpaqueColor(255, 187, 76));
   }
 
-  if (!lay_) LayOutExplanation(entry);
+  TextLayout& explanation = lay_ ? *lay_ : LayOutExplanation(entry);
   if (frame_ < STEP_FRAMES) return;
 
   const int step = frame_ / STEP_FRAMES - 1;
@@ -122,7 +123,7 @@ void LineupForm::DrawEntry(Graphics& g, Point corner, const LineupData& entry) {
   {
     const ClipScope uncovered(g, 0, corner.y + 10, view_->GetGameWidth(),
                               clip_[std::min(step, clip_.Length() - 1)]);
-    lay_->Draw(g, corner.x + 73, corner.y + 10);
+    explanation.Draw(g, corner.x + 73, corner.y + 10);
   }
   if (push_) {
     GameView::AddTouch(g, GameView::ID_DLGCMD, 0, corner.y, view_->GetGameWidth(), 77,

@@ -22,7 +22,7 @@ class LineupForm : public OnlineForm {
 
  private:
   int ReturnCommand() const { return linups_.Length(); }
-  void LayOutExplanation(const LineupData& entry);
+  TextLayout& LayOutExplanation(const LineupData& entry);
   void DrawEntry(Graphics& g, Point corner, const LineupData& entry);
   void DrawReturnPanel(Graphics& g, Point corner);
 

@@ -2,7 +2,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/online/screens/connect_form.h"
 #include "game/online/screens/match_form.h"
 #include "game/online/screens/panel_drawing.h"

@@ -6,7 +6,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/io/http.h"
 #include "framework/media/resource_manager.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/ui/form_manager.h"
 #include "game/ui/game_view.h"
 

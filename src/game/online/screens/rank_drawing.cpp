@@ -1,7 +1,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/online/screens/rank_form.h"
 #include "game/ui/game_view.h"
 #include "game/util/lib/lib.h"

@@ -2,8 +2,8 @@
 
 #include "framework/media/resource_manager.h"
 #include "game/data/tournaments/race_tables.h"
-#include "game/ids/com.h"
-#include "game/ids/window.h"
+#include "game/ids/interface/com.h"
+#include "game/ids/interface/window.h"
 #include "game/menus/kit/menu_drawing.h"
 #include "game/menus/kit/menu_keys.h"
 #include "game/race/menus/equip_grid.h"
@@ -41,6 +41,8 @@ void FollowSlot(SubForm& menu) {
 }
 
 bool ProRallyItemSelect(SubForm& menu) {
+  // The arrows move about the grid, so the unlabelled left soft key steps on to the next slot.
+  if (KeyRepeats(Keys::KEY_SOFT1)) menu.value1_ = (menu.value1_ + 1) % Resort().rallyItem_.Length();
   FollowSlot(menu);
   menu.scrollList_->Update();
 

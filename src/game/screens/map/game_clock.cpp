@@ -164,11 +164,12 @@ void GameForm::ProgressTime(int add) {
   Resort().Process(AppData::GetHour(), change.hour, change.month);
 
   if (change.hour) RunHourlyActions(*this, change);
+  // The new year's books are opened first, so that they hold its first month's running costs.
+  if (change.year) CloseYear();
   if (change.month) CloseMonth(*this);
   if (change.season && AppData::GetSeason() == SEASON_SPRING) {
     Push(MakeShared<SubForm>(SubForm::TYPE_SEASON_END));
   }
-  if (change.year) CloseYear();
 }
 
 }  // namespace game

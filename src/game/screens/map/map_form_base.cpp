@@ -1,7 +1,7 @@
 #include "game/screens/map/map_form_base.h"
 
 #include "game/core/app_data.h"
-#include "game/map/map_base.h"
+#include "game/map/grid/map_base.h"
 #include "game/ui/game_view.h"
 
 namespace game {

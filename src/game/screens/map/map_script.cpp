@@ -8,7 +8,7 @@
 #include "game/data/land/develop_area.h"
 #include "game/data/people/customer.h"
 #include "game/data/story/event_data.h"
-#include "game/ids/game.h"
+#include "game/ids/interface/game.h"
 #include "game/map/map.h"
 #include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"

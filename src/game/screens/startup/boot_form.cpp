@@ -1,5 +1,6 @@
 #include "game/screens/startup/boot_form.h"
 
+#include "engine/system/clock.h"
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
 #include "framework/app/dialog.h"
@@ -19,7 +20,7 @@
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound.h"
-#include "game/ids/load.h"
+#include "game/ids/interface/load.h"
 #include "game/ids/sound_ids.h"
 #include "game/menus/sub_form.h"
 #include "game/online/orvo_service.h"
@@ -59,6 +60,133 @@ constexpr FixedArray<Archive, 20> ARCHIVES{{
     {RSRES_ENTRANCE, &AppData::resEntrance_}, {RSRES_MINI_MAP, &AppData::resMiniMap_},
     {RSRES_SWIM, &AppData::resSwim_},         {RSRES_SHOP, &AppData::resShop_},
 }};
+
+Shared<ResourceManager> ReadArchive(ResourceRecord record) {
+  const auto manager = MakeShared<ResourceManager>();
+  manager->Load(RecordStore::ReadRecord(RS_RESOURCE, record));
+  return manager;
+}
+
+Shared<ResourceManager> ReadSounds() {
+  const auto sounds = MakeShared<ResourceManager>();
+  if (!Config::DEBUG) sounds->SetRecordNameBits(0);
+  sounds->Load(AppData::RSFILENAMESS[RS_RESOURCE][RSRES_SOUND]);
+
+  for (int i = 0; i < sounds->sound.Length(); ++i) {
+    const Shared<SoundBase>& sound = sounds->sound[i];
+    if (!sound) continue;
+
+    const bool music = AppData::BGM.Contains(i);
+    sound->SetSoundType(music ? SoundBase::TYPE_MUSIC : SoundBase::TYPE_EFFECT);
+    if (music && i != RESSND_BGM_RACE_START) sound->SetLoop(SoundBase::LOOP_FOREVER);
+  }
+  return sounds;
+}
+
+void Dispose(Shared<ResourceManager>& manager) {
+  if (manager) std::exchange(manager, nullptr)->Dispose();
+}
+
+}  // namespace
+
+// What the loader needs, read on a worker of its own while the screen keeps its opening pause:
+// the archives, the winter's pictures, the sounds and the tables, in that order. The loader takes
+// each in its turn and waits only for what is not read yet. Reading stops at the first part that
+// fails, and taking that part throws what reading it threw.
+class BootReader {
+ public:
+  static Shared<BootReader> Start() {
+    auto reader = MakeShared<BootReader>();
+    JThread([reader] { reader->ReadAll(); }).Start();
+    return reader;
+  }
+
+  // `index` counts in ARCHIVES.
+  Shared<ResourceManager> TakeArchive(int index) {
+    Await(index);
+    return std::exchange(archives_[index], nullptr);
+  }
+  AppData::SeasonImages TakeSeason() {
+    Await(PART_SEASON);
+    return std::exchange(season_, {});
+  }
+  Shared<ResourceManager> TakeSounds() {
+    Await(PART_SOUNDS);
+    return std::exchange(sounds_, nullptr);
+  }
+  JarInflater TakeTables() {
+    Await(PART_TABLES);
+    return *std::exchange(tables_, std::nullopt);
+  }
+
+  // Stops the reading and releases what was read and not taken.
+  void Abandon() {
+    stop_ = true;
+    engine::Clock::WaitUntil([this] { return done_.load(); });
+    for (Shared<ResourceManager>& archive : archives_) Dispose(archive);
+    Dispose(season_.outdoor);
+    Dispose(season_.clerks);
+    Dispose(season_.lifts);
+    Dispose(sounds_);
+  }
+
+ private:
+  // The archives come first, one part each.
+  static constexpr int PART_SEASON = ARCHIVES.Length();
+  static constexpr int PART_SOUNDS = PART_SEASON + 1;
+  static constexpr int PART_TABLES = PART_SOUNDS + 1;
+
+  void ReadAll() {
+    const ScopeExit finish([this] {
+      done_ = true;
+      engine::Clock::Notify();
+    });
+    for (int index = 0; index < ARCHIVES.Length(); ++index) {
+      Read(index, [&] { archives_[index] = ReadArchive(ARCHIVES[index].record); });
+    }
+    Read(PART_SEASON, [this] { season_ = AppData::ReadSeason(SEASON_WINTER); });
+    Read(PART_SOUNDS, [this] { sounds_ = ReadSounds(); });
+    Read(PART_TABLES,
+         [this] { tables_ = JarInflater(RecordStore::ReadRecord(RS_RESOURCE, RSRES_XLS)); });
+  }
+
+  template <typename Reading>
+  void Read(int part, Reading reading) {
+    if (stop_) return;
+    try {
+      reading();
+    } catch (const std::exception&) {
+      error_ = std::current_exception();
+      failed_ = part;
+      stop_ = true;
+    }
+    read_ = part + 1;
+    engine::Clock::Notify();
+  }
+
+  void Await(int part) {
+    engine::Clock::WaitUntil([this, part] { return read_ > part || done_; });
+    if (read_ <= part) throw InvalidOperationException("the reading stopped before this part");
+    if (part != failed_) return;
+
+    if (part < ARCHIVES.Length()) {
+      Log::Error(fmt::format("[ err id :{} ]", static_cast<int>(ARCHIVES[part].record)));
+    }
+    std::rethrow_exception(error_);
+  }
+
+  std::array<Shared<ResourceManager>, ARCHIVES.Length()> archives_;
+  AppData::SeasonImages season_;
+  Shared<ResourceManager> sounds_;
+  std::optional<JarInflater> tables_;
+  std::atomic<int> read_ = 0;  // the parts before this one are read, or failed
+  std::atomic<bool> stop_ = false;
+  std::atomic<bool> done_ = false;
+  int failed_ = -1;
+  std::exception_ptr error_;
+};
+
+namespace {
 
 void Publish(Shared<ResourceManager>& field, const Shared<ResourceManager>& loaded) {
   IApplication::GetCurrentApp()->RunOnUiThread([&] {
@@ -135,15 +263,18 @@ void BootForm::ChangeState(int state) {
   });
 }
 
+// Everything is read during the pause already, and then shown being loaded.
 void BootForm::Run(int splashFrames) {
+  const Shared<BootReader> reader = BootReader::Start();
   JThread::Sleep(START_DELAY_MILLIS);
   loadMax_ = GAUGE_STEPS;
   loadCnt_ = 0;
   try {
     UpgradeSystemSave();
     ChangeState(STATE_LOAD);
-    Load();
+    Load(*reader);
   } catch (const std::exception& error) {
+    reader->Abandon();
     return Fail(error, LOAD_FAILED);
   }
 
@@ -164,15 +295,18 @@ void BootForm::UpgradeSystemSave() {
   });
 }
 
-void BootForm::Load() {
+void BootForm::Load(BootReader& reader) {
   const int64_t begin = JSystem::CurrentTimeMillis();
   const int64_t freeBefore = JRuntime::GetRuntime().FreeMemory();
 
-  LoadArchives();
-  App().LoadSeason(SEASON_WINTER);
-  LoadSounds();
+  for (int index = 0; index < ARCHIVES.Length(); ++index) {
+    ++loadCnt_;
+    Publish(App().*ARCHIVES[index].manager, reader.TakeArchive(index));
+  }
+  App().UseSeason(reader.TakeSeason());
+  Publish(App().resSound_, reader.TakeSounds());
   ++loadCnt_;
-  JarInflater tables(RecordStore::ReadRecord(RS_RESOURCE, RSRES_XLS));
+  JarInflater tables = reader.TakeTables();
   ++loadCnt_;
   App().LoadData(tables);
 
@@ -180,36 +314,6 @@ void BootForm::Load() {
   Lib::Log(fmt::format("free={}", (freeBefore - JRuntime::GetRuntime().FreeMemory()) / 1024));
   Lib::Log(fmt::format("load end{}ms", JSystem::CurrentTimeMillis() - begin));
   Lib::Log(fmt::format("loadMax={}", loadCnt_.load()));
-}
-
-void BootForm::LoadArchives() {
-  for (const Archive& archive : ARCHIVES) {
-    ++loadCnt_;
-    const auto manager = MakeShared<ResourceManager>();
-    try {
-      manager->Load(RecordStore::ReadRecord(RS_RESOURCE, archive.record));
-    } catch (const std::exception&) {
-      Log::Error(fmt::format("[ err id :{} ]", static_cast<int>(archive.record)));
-      throw;
-    }
-    Publish(App().*archive.manager, manager);
-  }
-}
-
-void BootForm::LoadSounds() {
-  const auto sounds = MakeShared<ResourceManager>();
-  if (!Config::DEBUG) sounds->SetRecordNameBits(0);
-  sounds->Load(AppData::RSFILENAMESS[RS_RESOURCE][RSRES_SOUND]);
-
-  for (int i = 0; i < sounds->sound.Length(); ++i) {
-    const Shared<SoundBase>& sound = sounds->sound[i];
-    if (!sound) continue;
-
-    const bool music = AppData::BGM.Contains(i);
-    sound->SetSoundType(music ? SoundBase::TYPE_MUSIC : SoundBase::TYPE_EFFECT);
-    if (music && i != RESSND_BGM_RACE_START) sound->SetLoop(SoundBase::LOOP_FOREVER);
-  }
-  Publish(App().resSound_, sounds);
 }
 
 void BootForm::PlaySplashToItsEnd(int splashFrames) {

@@ -8,6 +8,8 @@
 
 namespace game {
 
+class BootReader;
+
 // The first screen. While its loader thread reads the resources and tables and starts the online
 // service, it shows a gauge under falling snow; then it hands over to the title.
 class BootForm : public MyFormBase {
@@ -53,9 +55,7 @@ class BootForm : public MyFormBase {
 
   void Run(int splashFrames);
   void UpgradeSystemSave();
-  void Load();
-  void LoadArchives();
-  void LoadSounds();
+  void Load(BootReader& reader);
   void PlaySplashToItsEnd(int splashFrames);
   void Fail(const std::exception& error, const std::string& text);
 

@@ -1,5 +1,6 @@
 #include "game/screens/startup/main_app.h"
 
+#include "engine/system/debug_log.h"
 #include "engine/window/screen.h"
 #include "framework/app/canvas.h"
 #include "framework/app/dialog.h"
@@ -93,10 +94,13 @@ void Main::OnUpdate() {
     WaitOutJingle();
     ApplyFrameRate();
   } catch (const NotPermitException& error) {
+    // Not an error of the game, so not for its error log; but whoever started it from a terminal
+    // learns which file was refused.
+    engine::WriteDebugLog(Describe(error));
     Dialog::Show(Dialog::TYPE_INFO, "确认", LT("无法启动") + "<br>" + error.DisplayMessage());
     CloseAllForms();
   } catch (const std::exception& error) {
-    Log::Error("update", error);
+    Log::Fatal("update", error);
     if (App().save_) {
       ReportErrorInGame(error);
     } else {

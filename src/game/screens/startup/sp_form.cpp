@@ -14,7 +14,7 @@
 #include "framework/media/main_panel.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/menus/sub_form.h"
 #include "game/screens/startup/boot_form.h"
 #include "game/screens/startup/support/support_container.h"
@@ -175,7 +175,7 @@ void SpForm::UpdateMenu() {
   } else if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
     switch (commands_[select_].id) {
       case COMMAND_SEND_ALL: Ask(commands_[select_].label); break;
-      case COMMAND_SHOW_ERROR: canvas_->ImeOnBlock(*text_, 0, 1); break;
+      case COMMAND_SHOW_ERROR: canvas_->ImeOnBlock(Deref(text_), 0, 1); break;
       case COMMAND_RECEIVE: AskForInquiryCode(); break;
     }
   } else if (AppData::IsPushSoftLabel(SOFT_MODORU)) {

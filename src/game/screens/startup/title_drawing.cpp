@@ -7,8 +7,8 @@
 #include "framework/graphics/offscreen.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
-#include "game/ids/com.h"
-#include "game/ids/title.h"
+#include "game/ids/interface/com.h"
+#include "game/ids/interface/title.h"
 #include "game/screens/startup/my_config.h"
 #include "game/screens/startup/save_slot.h"
 #include "game/screens/startup/title_form.h"
@@ -163,6 +163,9 @@ void TitleForm::DrawMenu(Graphics& g) {
   }
   GameView::AddTouch(g, GameView::ID_DLGSEL, 138, -49, 82, 28,
                      GameView::VALUE_SELMENU | MENU_RANKING);
+
+  const Point finger = selMenu_ == MENU_START ? Point{179, -81} : Point{220, -35};
+  App().resCom_->DrawSeb(g, finger.x, finger.y, RESCOM_SEB_FINGER_L);
 
   if (Config::SHOW_DEBUG && pad_->ShowDebug()) DrawDebugStamp(g);
 }

@@ -10,9 +10,9 @@
 #include "framework/io/record_store.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
+#include "game/ids/interface/title.h"
 #include "game/ids/sound_ids.h"
-#include "game/ids/title.h"
 #include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"
 #include "game/screens/startup/boot_form.h"
@@ -196,10 +196,11 @@ void TitleForm::UpdateMenu(bool poundTapped) {
   if (TakeCarryOverAnswer()) return;
   if (poundTapped && Config::DEBUG_CMD_DEV && !Config::PTW) return ResetDownloads();
 
-  // The keys know only the one entry; the high scores are a button to be touched.
-  if (canvas_->CheckKeyRepeat(Canvas::KEY_LEFT) || canvas_->CheckKeyRepeat(Canvas::KEY_RIGHT)) {
-    selMenu_ = MENU_START;
-  }
+  // Any arrow moves between the two entries, so that the keys reach the high scores as well; a
+  // finger shows which one select presses.
+  constexpr int ARROWS = Canvas::KEY_LEFT | Canvas::KEY_RIGHT | Canvas::KEY_UP | Canvas::KEY_DOWN;
+  if (canvas_->CheckKeyRepeat(ARROWS))
+    selMenu_ = selMenu_ == MENU_START ? MENU_RANKING : MENU_START;
   if (TakeMenuAnswer()) return;
 
   if (AppData::IsPushSoftLabel(SOFT_SYURYOU)) {

@@ -1,6 +1,6 @@
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/ui/game_view.h"
 #include "game/ui/my_form_base.h"
 

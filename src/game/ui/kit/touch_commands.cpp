@@ -45,7 +45,7 @@ TouchCommand TouchCommands::Drug(int value, int mark, int margin) {
 
 TouchCommand TouchCommands::DrugExt(int value, int extValue) {
   TouchCommand command = Drug(value, 1, 0);
-  if (extValue != 0) command.option->ExtendValues(extValue);
+  if (extValue != 0) Deref(command.option).ExtendValues(extValue);
   return command;
 }
 

@@ -6,7 +6,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
-#include "game/ids/window.h"
+#include "game/ids/interface/window.h"
 
 namespace game {
 namespace {

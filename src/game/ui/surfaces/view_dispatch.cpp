@@ -178,8 +178,10 @@ void GameView::Set(TouchValueAccessor& screen, int type, int value,
   if (!IsTyped(type)) return;
 
   screen.SetTouchValue(KindOf(type), value);
-  if (!component || !component->option) return;
-  for (const int extra : component->option->extendValues) {
+  if (!component) return;
+  const std::optional<TouchOption>& option = component->option;
+  if (!option) return;
+  for (const int extra : option->extendValues) {
     screen.SetTouchValue(KindOf(extra), IndexOf(extra));
   }
 }

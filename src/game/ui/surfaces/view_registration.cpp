@@ -316,7 +316,7 @@ void GameView::DrawOutlines(Graphics& g, const Registration& request, Point orig
   ScopeExit restoreColor([&g, color = g.GetColor()] { g.SetColor(color); });
   g.SetColor(0, 149, 241);
   if (request.Check(TouchOption::FLAG_TOUCH_F_RECT)) {
-    const Array<int>& args = request.option->args;
+    const Array<int>& args = Deref(request.option).args;
     const Rect outline =
         args.empty() ? area : Rect{origin.x + args[0], origin.y + args[1], args[2], args[3]};
     AlphaScope pulse(g, ToInt(std::sin(JMath::ToRadians(loopFrame_ % 45 * 4)) * 255));
@@ -330,8 +330,9 @@ void GameView::DrawOutlines(Graphics& g, const Registration& request, Point orig
 
 Rect GameView::HitArea(Registration& request) const {
   const bool held = CheckFirstTouch(request.id, request.value);
-  const bool ownMargin = request.option && request.option->margin;
-  TouchMargin margin = ownMargin ? *request.option->margin : DefaultMargin(request.id);
+  const std::optional<TouchMargin> ownMargin =
+      request.option ? request.option->margin : std::nullopt;
+  TouchMargin margin = ownMargin.value_or(DefaultMargin(request.id));
 
   switch (request.id) {
     case ID_MAINMENU:
@@ -412,8 +413,9 @@ void GameView::CompleteComponents() {
   }
 
   // A bar with nothing to scroll makes room for the rows.
-  if (bar && Deref(bar->option).args[1] >= bar->option->args[0]) {
-    bar->option->flag |= TouchOption::FLAG_MIN_PRIORITY;
+  TouchOption* const barOption = bar ? &Deref(bar->option) : nullptr;
+  if (barOption && barOption->args[1] >= barOption->args[0]) {
+    barOption->flag |= TouchOption::FLAG_MIN_PRIORITY;
     bar->x += 20;
     for (const Shared<TouchComponent>& row : rows) row->width += 20;
   }

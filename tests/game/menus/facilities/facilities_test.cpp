@@ -3,6 +3,7 @@
 #include "game/data/goods/harvest.h"
 #include "game/data/goods/ski.h"
 #include "game/data/land/develop_area.h"
+#include "game/data/people/customer.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/map/lifts/lift_set.h"
 #include "game/map/map.h"
@@ -12,8 +13,8 @@
 #include "game/state/player.h"
 #include "game/ui/game_view.h"
 #include "game/util/scroll_list.h"
-#include "support/game_showroom.h"
-#include "support/game_test.h"
+#include "support/game/game_showroom.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {
@@ -117,6 +118,18 @@ TEST_F(FacilityMenuTest, StrengtheningTakesMaterialsAndMoneyAndRaisesLevels) {
   EXPECT_EQ(model.bonusPopularLv_.exp_, 3 * material.buildPopular_);
 }
 
+TEST_F(FacilityMenuTest, TheLeftAndRightKeysSetAnAmountToPutIn) {
+  StockMaterials(3);
+  Resort().money_ = 1'000'000;
+  Building& stove = PlaceHotelFacility(ChipModel::HOTEL_BUILD_TYPE_HEATING);
+  const Harvest& material = *App().harvestList_[0];
+  OpenMenu(driver, SubForm::CreateChipAddResource(*stove.parent_));
+
+  Press({Keys::KEYID_RIGHT, Keys::KEYID_RIGHT, Keys::KEYID_LEFT, Keys::KEYID_SELECT});
+  ASSERT_TRUE(driver.IsMenu(SubForm::TYPE_CHIP_UPDATE_EVENT_2));
+  EXPECT_EQ(material.GetNum(), 2);
+}
+
 TEST_F(FacilityMenuTest, TuningSpendsPointsAndGivesASuitedMaterialsBonusOnce) {
   const int points = Resort().GetResearchPoint();
   const Harvest& material = *App().harvestList_[0];
@@ -134,6 +147,15 @@ TEST_F(FacilityMenuTest, TuningSpendsPointsAndGivesASuitedMaterialsBonusOnce) {
   EXPECT_EQ(Resort().GetResearchPoint(), points - 1);
   EXPECT_EQ(ski.Exp(), 10 + 2 * 2 * material.equipExp_);
   EXPECT_EQ(ski.bonus_[Ski::BONUS_COST], material.equipRentalPrice_);
+}
+
+TEST_F(FacilityMenuTest, TheTuningTabsAreReachedWithTheLeftSoftKey) {
+  const Shared<SubForm> menu = OpenMenu(driver, SubForm::TYPE_TUNE_LIST);
+  for (int press = 1; press <= Customer::EQUIP_END; press++) {
+    driver.Press(Keys::KEYID_SOFT1);
+    EXPECT_EQ(menu->value2_, press % Customer::EQUIP_END);  // the grid shows that tab
+  }
+  EXPECT_TRUE(menu->IsAlive());
 }
 
 TEST_F(FacilityMenuTest, ALiftChangesSpeedAtOnceAndModelForAPrice) {

@@ -12,7 +12,7 @@
 #include "game/ids/flag_ids.h"
 #include "game/map/map.h"
 #include "game/state/player.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/ids/event_ids.h"
 #include "game/ids/flag_ids.h"
 #include "game/state/player.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {
@@ -24,11 +24,16 @@ class RecordsTest : public support::GameTest {
 
   void TapKey(int keyId) { driver.Tap(GameView::ID_KEYCLICK, keyId); }
 
-  void FinishTheGame() {
+  // The button "continue" is tapped, or pressed with select.
+  void FinishTheGame(bool withSelect = false) {
     const auto sheet = Open(SubForm::TYPE_CLEAR_POINT);
     while (driver.Top() != sheet) driver.Press(Keys::KEYID_SELECT);
     driver.Step(90);
-    TapKey(Keys::KEYID_1);
+    if (withSelect) {
+      driver.Press(Keys::KEYID_SELECT);
+    } else {
+      TapKey(Keys::KEYID_1);
+    }
     driver.CloseWindows();
   }
 };
@@ -43,6 +48,9 @@ TEST_F(RecordsTest, TheInformationPagesGoRoundAndOnlyTheBooksHaveAPeriod) {
   }
 
   TapKey(Keys::KEYID_1);
+  EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_RANKING));
+  driver.PressBack();
+  driver.Press(Keys::KEYID_SELECT);  // presses the same button
   EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_RANKING));
 }
 
@@ -103,7 +111,7 @@ TEST_F(RecordsTest, TheClearScoreIsKeptOnlyWhenItIsABetterOne) {
 
   const std::string holder = std::exchange(Resort().saveName_, "another");
   Resort().count_[Player::COUNT_TOTAL_GUEST] = 1234;
-  FinishTheGame();
+  FinishTheGame(true);
   EXPECT_TRUE(App().CheckEvent(EV_ENDING_LOW_SCORE));
   EXPECT_EQ(App().sysSave_->strs[SYSSAVES_HIGHSCORE_NAME], holder);
 }
@@ -134,6 +142,10 @@ TEST_F(RecordsTest, TheGuestListPagesRoundTheKinds) {
   driver.Press(Keys::KEYID_SELECT);
   driver.Press(Keys::KEYID_LEFT);
   EXPECT_EQ(menu->human_->GetModel(), menu->scrollList_->list_.back().As<Customer>());
+
+  const int explained = menu->value1_;
+  driver.Press(Keys::KEYID_SOFT1);  // the next row of the detail is explained
+  EXPECT_EQ(menu->value1_, explained + 1);
 }
 
 TEST_F(RecordsTest, WithoutKnownGuestsSelectDoesNothing) {

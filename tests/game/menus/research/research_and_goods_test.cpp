@@ -1,3 +1,4 @@
+#include "game/core/app_data.h"
 #include "game/data/goods/food.h"
 #include "game/data/goods/harvest.h"
 #include "game/data/progress/invention.h"
@@ -6,8 +7,8 @@
 #include "game/menus/research/research_menus.h"
 #include "game/state/player.h"
 #include "game/util/scroll_list.h"
-#include "support/game_showroom.h"
-#include "support/game_test.h"
+#include "support/game/game_showroom.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {
@@ -100,8 +101,13 @@ TEST_F(WorkshopTest, ProcessingMakesAsManyAsTheStockAllows) {
   EXPECT_FALSE(rows[1].As<Harvest>()->IsCreateOk()) << "the next to be unlocked";
 
   Select();
-  driver.Press(Keys::KEYID_2);  // round from one to the most
+  driver.Press(Keys::KEYID_2);   // round from one to the most
+  driver.Press(Keys::KEYID_UP);  // and round to one
   Select();
+  ReadUntil(driver, SubForm::TYPE_HARVEST_PROCESS);
+  EXPECT_EQ(product.GetNum(), 1);
+  Select();
+  Select();  // the other one
   ReadUntil(driver, SubForm::TYPE_HARVEST_PROCESS);
   Select();
   Select();  // nothing is left to make more from
@@ -158,6 +164,19 @@ TEST_F(WorkshopTest, AnEmptyGoodsListStillPagesAndCloses) {
 
   driver.PressBack();
   EXPECT_TRUE(driver.IsOnMap());
+}
+
+TEST_F(WorkshopTest, TheLeftSoftKeyStepsThroughTheSeasonsOfAnAreasYield) {
+  const auto menu = OpenMenu(driver, CreateHarvestInfo(*App().developArea_[0]));
+  const int now = AppData::GetSeason();
+  for (int press = 1; press <= SEASON_END; press++) {
+    driver.Press(Keys::KEYID_SOFT1);
+    EXPECT_EQ(menu->value1_, (now + press) % SEASON_END);  // the list shows that season
+  }
+
+  driver.Press(Keys::KEYID_RIGHT);  // every season on one page: no tabs to step through
+  driver.Press(Keys::KEYID_SOFT1);
+  EXPECT_EQ(menu->tab_, now);
 }
 
 TEST_F(WorkshopTest, EveryPageOfGoodsGetsTheWholeExperienceHoweverFastItIsRead) {

@@ -2,8 +2,8 @@
 #include "game/menus/sub_form.h"
 #include "game/online/friends/friend_form.h"
 #include "game/online/screens/rank_form.h"
-#include "support/game_online.h"
-#include "support/game_test.h"
+#include "support/game/game_online.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/core/app_data.h"
 #include "game/online/screens/rank_form.h"
 #include "game/ui/form_manager.h"
-#include "support/game_online.h"
+#include "support/game/game_online.h"
 
 namespace game {
 namespace {

@@ -13,8 +13,8 @@
 #include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
-#include "support/game_builder.h"
-#include "support/game_test.h"
+#include "support/game/game_builder.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {
@@ -322,6 +322,18 @@ TEST_F(MapScreenTest, TheYearTurnsWhenTheSkiSeasonBegins) {
 
   turnMonth(4);
   EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_SEASON_END));
+}
+
+TEST_F(MapScreenTest, TheBooksOfANewYearHoldTheUpkeepOfItsFirstMonth) {
+  Array<int>& clock = App().save_->ints;
+  clock[SAVEI_MONTH] = 10;
+  clock[SAVEI_SEC] = SECONDS_PER_MONTH - 10;
+  screen().ProgressTime(GameForm::SECONDS_PER_STEP);
+
+  const auto& upkeep = Resort().moneyTable_[Player::MONEY_TYPE_RUNNING];
+  EXPECT_GT(Spent(Player::MONEY_TYPE_RUNNING), 0);
+  EXPECT_EQ(upkeep[Player::MONEY_YEAR][Player::MONEY_EXPENSE],
+            upkeep[Player::MONEY_MONTH][Player::MONEY_EXPENSE]);
 }
 
 TEST_F(MapScreenTest, TheResolutionFollowsTheQualityOfTheGameThatIsLoaded) {

@@ -4,6 +4,7 @@
 
 #include "engine/system/assets.h"
 #include "framework/app/dialog.h"
+#include "framework/base/jsystem.h"
 #include "framework/base/text/string_ex.h"
 #include "framework/io/errors.h"
 #include "framework/io/property.h"
@@ -11,7 +12,7 @@
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound.h"
 #include "game/core/app_data.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/ids/sound_ids.h"
 #include "game/menus/sub_form.h"
 #include "game/online/friends/friend_data.h"
@@ -21,7 +22,7 @@
 #include "game/screens/startup/main_app.h"
 #include "game/screens/startup/record_store_resume.h"
 #include "game/ui/form_manager.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {
@@ -114,6 +115,54 @@ TEST_F(TitleTest, TheServiceRecordEndsWithTheOnlineManagersBlocks) {
   bonuses.Load(bonusBlock);
   EXPECT_EQ(std::exchange(friends.friendHistory_, {})[0].minute_, 40);
   EXPECT_EQ(std::exchange(bonuses.installList_, {})[0].gottenTime_, 1234);
+}
+
+// The boot reads while it pauses, but shows nothing of it before the pause is over, and then the
+// gauge and the whole splash.
+TEST_F(TitleTest, ABootKeepsItsPauseAndItsSplashAndThenHasEverythingAnew) {
+  constexpr int64_t PAUSE_MILLIS = 500;
+  constexpr int64_t SPLASH_MILLIS = 700;
+  constexpr int64_t FRAME_MILLIS = 50;
+  const Shared<ResourceManager> common = App().resCom_;
+  const Shared<ResourceManager> sounds = App().resSound_;
+  const BootForm& boot = *App().frmBoot_;
+
+  const int64_t start = JSystem::CurrentTimeMillis();
+  FormManager::GetInstance().ChangeCurrentForm(App().frmBoot_);
+  driver.Skip();
+  while (boot.state_ == BootForm::STATE_BOOT) {
+    ASSERT_EQ(App().resCom_, common);
+    driver.Skip();
+  }
+  const int64_t loading = JSystem::CurrentTimeMillis() - start;
+  EXPECT_GE(loading, PAUSE_MILLIS);
+  EXPECT_LE(loading, PAUSE_MILLIS + 2 * FRAME_MILLIS);
+
+  driver.SkipUntil("the title", [&] { return driver.IsOnTitle(); });
+  EXPECT_GE(JSystem::CurrentTimeMillis() - start, PAUSE_MILLIS + SPLASH_MILLIS);
+  EXPECT_GT(boot.loadCnt_, boot.loadMax_);
+  EXPECT_NE(App().resCom_, common);
+  EXPECT_NE(App().resSound_, sounds);
+  EXPECT_TRUE(App().resSound_->sound[RESSND_BGM_TITLE]);
+}
+
+// Each keeps its file, so that a picture costs its decoded pixels only while it is in use.
+TEST_F(TitleTest, EveryPictureOfTheArchivesComesBackFromItsFileAfterLeavingMemory) {
+  const AppData& hub = App();
+  for (const Shared<ResourceManager>& archive :
+       {hub.resCom_, hub.resGame_, hub.resWindow_, hub.resChip_, hub.resSeason_, hub.resWear_,
+        hub.resHead_, hub.resSki_, hub.resBody_, hub.resHisyo_, hub.resNude_, hub.resShop_}) {
+    for (const Shared<Image>& picture : archive->img) {
+      if (!picture) continue;
+      SCOPED_TRACE(picture->ToString());
+      picture->Use();
+      ASSERT_TRUE(picture->GetImage());
+      picture->Unuse();
+      EXPECT_FALSE(picture->GetImage());
+      picture->Use();
+      EXPECT_TRUE(picture->GetImage());
+    }
+  }
 }
 
 // Boots again from a copy of the data in which one archive is damaged.

@@ -11,8 +11,8 @@
 #include "game/screens/startup/support/support_transfer.h"
 #include "game/state/player.h"
 #include "game/ui/game_view.h"
-#include "support/fake_service.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
+#include "support/online/fake_service.h"
 
 namespace game {
 namespace {

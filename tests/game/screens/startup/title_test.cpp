@@ -7,7 +7,7 @@
 #include "game/screens/startup/title_form.h"
 #include "game/state/player.h"
 #include "game/ui/game_view.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 namespace game {
 namespace {
@@ -41,6 +41,17 @@ TEST_F(TitleTest, AFirstStartLeavesASystemSaveAndFourEmptySlots) {
   ASSERT_EQ(store.GetNumRecords(), 5);
   EXPECT_FALSE(store.ReadRecord(RSSYS_SYSSAVE).empty());
   EXPECT_EQ(App().sysSave_->ints[SYSSAVEI_VER], APPLI_VERSION);
+}
+
+TEST_F(TitleTest, AnArrowMovesToTheHighScoresAndBack) {
+  driver.Press(Keys::KEYID_RIGHT);
+  driver.Press(Keys::KEYID_SELECT);
+  ASSERT_TRUE(driver.IsMenu(SubForm::TYPE_HI_SCORE));
+  driver.PressBack();
+
+  driver.Press(Keys::KEYID_DOWN);
+  driver.Press(Keys::KEYID_SELECT);
+  EXPECT_EQ(driver.Describe(), "TitleForm:1");  // the slot list
 }
 
 TEST_F(TitleTest, LeavingTheNameEntryStartsNothing) {

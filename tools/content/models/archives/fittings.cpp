@@ -1,8 +1,8 @@
 #include "content/models/archives/archives.h"
 #include "content/models/archives/room_markers.h"
-#include "game/ids/chip.h"
-#include "game/ids/head.h"
-#include "game/ids/markers.h"
+#include "game/ids/people/head.h"
+#include "game/ids/scenery/chip.h"
+#include "game/ids/scenery/markers.h"
 
 namespace content {
 namespace {

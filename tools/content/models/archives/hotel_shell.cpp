@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "content/models/archives/archives.h"
-#include "game/ids/chip.h"
-#include "game/ids/markers.h"
-#include "game/ids/wall.h"
+#include "game/ids/scenery/chip.h"
+#include "game/ids/scenery/markers.h"
+#include "game/ids/scenery/wall.h"
 
 // The hotel around its rooms: floors, walls and entrances.
 

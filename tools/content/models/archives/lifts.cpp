@@ -2,8 +2,8 @@
 
 #include "content/models/archives/archives.h"
 #include "content/models/archives/lift_wires.h"
-#include "game/ids/lift.h"
-#include "game/ids/markers.h"
+#include "game/ids/scenery/lift.h"
+#include "game/ids/scenery/markers.h"
 
 namespace content {
 namespace {

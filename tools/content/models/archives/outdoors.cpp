@@ -1,8 +1,8 @@
 #include "content/models/archives/archives.h"
 #include "content/models/archives/terrain.h"
-#include "game/ids/markers.h"
-#include "game/ids/season.h"
-#include "game/ids/vehicle.h"
+#include "game/ids/scenery/markers.h"
+#include "game/ids/scenery/season.h"
+#include "game/ids/scenery/vehicle.h"
 
 namespace content {
 namespace {

@@ -1,7 +1,7 @@
 #include "content/models/archives/archives.h"
 #include "content/models/archives/terrain.h"
-#include "game/ids/markers.h"
-#include "game/ids/race.h"
+#include "game/ids/scenery/markers.h"
+#include "game/ids/scenery/race.h"
 
 namespace content {
 namespace {

@@ -1,7 +1,7 @@
 #include "content/models/archives/room_markers.h"
 
 #include "content/models/archives/archives.h"
-#include "game/ids/markers.h"
+#include "game/ids/scenery/markers.h"
 
 namespace content {
 namespace {

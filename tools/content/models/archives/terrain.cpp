@@ -29,6 +29,18 @@ constexpr std::array<std::array<double, 2>, 2> DITHER{{{0.125, 0.625}, {0.875, 0
 // A soft mound of snow on an open slope, in cell units. It falls to nothing before the cell's
 // border, so that any look of a slope meets any other without a seam.
 struct Mound {
+  // A point in the mound's own units, and its falloff: 1 at the middle, 0 or less outside.
+  struct Place {
+    double dx, dy;
+    double falloff;
+  };
+
+  Place At(double pointX, double pointY) const {
+    const double dx = (pointX - x) / across;
+    const double dy = (pointY - y) / along;
+    return {dx, dy, 1 - dx * dx - dy * dy};
+  }
+
   double x, y;           // its middle
   double across, along;  // half its extent along x and along y
   double height;         // in tones of light and shade at its steepest
@@ -48,13 +60,11 @@ double ReliefShade(const std::vector<Mound>& relief, double x, double y) {
   double slopeX = 0;
   double slopeY = 0;
   for (const Mound& mound : relief) {
-    const double dx = (x - mound.x) / mound.across;
-    const double dy = (y - mound.y) / mound.along;
-    const double falloff = 1 - dx * dx - dy * dy;
-    if (falloff <= 0) continue;
+    const Mound::Place place = mound.At(x, y);
+    if (place.falloff <= 0) continue;
     // The mound is falloff squared high; these are its slopes in its own units.
-    slopeX += -4 * mound.height * falloff * dx;
-    slopeY += -4 * mound.height * falloff * dy;
+    slopeX += -4 * mound.height * place.falloff * place.dx;
+    slopeY += -4 * mound.height * place.falloff * place.dy;
   }
   // The light comes from the left of the screen, from -x and +y, as on the models.
   return 0.7 * (slopeX - slopeY);
@@ -64,9 +74,7 @@ double ReliefShade(const std::vector<Mound>& relief, double x, double y) {
 double ReliefHeight(const std::vector<Mound>& relief, double x, double y) {
   double height = 0;
   for (const Mound& mound : relief) {
-    const double dx = (x - mound.x) / mound.across;
-    const double dy = (y - mound.y) / mound.along;
-    const double falloff = 1 - dx * dx - dy * dy;
+    const double falloff = mound.At(x, y).falloff;
     if (falloff > 0) height = std::max(height, falloff * falloff);
   }
   return height;

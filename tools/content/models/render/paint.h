@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "content/core/palette.h"
+#include "content/core/image/palette.h"
 #include "content/models/render/geometry.h"
 
 namespace content {

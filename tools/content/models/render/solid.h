@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "content/core/bitmap.h"
+#include "content/core/image/bitmap.h"
 #include "content/models/render/paint.h"
 
 namespace content {

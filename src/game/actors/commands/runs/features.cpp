@@ -112,7 +112,9 @@ std::optional<Flow> SlopeRun::RideMoguls(Building& field) {
     run_[MOGUL_STAGE] = MOGUL_FOLLOW;
     return Flow::Again;
   }
-  if (!Deref(guest_.chipTrickNode_).empty()) return FollowMogulCurve();
+  if (Array<MogulPoint>& points = Deref(guest_.chipTrickNode_); !points.empty()) {
+    return FollowMogulCurve(points);
+  }
 
   run_[MOGUL_STAGE] = MOGUL_PLAN;
   ++run_[FEATURE_POINT];
@@ -140,8 +142,7 @@ void SlopeRun::PlanMogulCurve(const Building& field) {
   }
 }
 
-std::optional<Flow> SlopeRun::FollowMogulCurve() {
-  Array<MogulPoint>& points = *guest_.chipTrickNode_;
+std::optional<Flow> SlopeRun::FollowMogulCurve(Array<MogulPoint>& points) {
   const MogulPoint point = points.front();
   const int height = Rank() + 1;
   guest_.overwriteSeb_ = point.seb;

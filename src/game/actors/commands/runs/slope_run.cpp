@@ -96,7 +96,7 @@ void FollowTheGround(HumanCustomer& guest) {
 }
 
 Flow SlopeRun::Step() {
-  if (guest_.jumpEvent_ && !FinishJump()) return Flow::Wait;
+  if (guest_.jumpEvent_ && !FinishJump(*guest_.jumpEvent_)) return Flow::Wait;
 
   const bool unplanned = !guest_.skiNode_ || (run_[STAGE] == PUSHING_OFF && Nodes().empty());
   if (unplanned && !Plan()) {
@@ -113,9 +113,9 @@ Flow SlopeRun::Step() {
   }
 }
 
-bool SlopeRun::FinishJump() {
+bool SlopeRun::FinishJump(JumpEvent& jump) {
   const int effort = IsDarkHere() ? DARKNESS_EFFORT : 1;
-  if (!guest_.jumpEvent_->Update(guest_, run_, CHARM_EXP, EXP_MUL, effort)) return false;
+  if (!jump.Update(guest_, run_, CHARM_EXP, EXP_MUL, effort)) return false;
 
   guest_.jumpEvent_.reset();
   if (Nodes().Length() >= 2 && !Node().GetChipModel()) DropNode();

@@ -13,7 +13,7 @@ class SlopeRun {
 
  private:
   // slope_run.cpp
-  bool FinishJump();
+  bool FinishJump(JumpEvent& jump);
   bool Plan();
   Flow PushOff();
   Flow Descend();
@@ -36,7 +36,7 @@ class SlopeRun {
   void TakeOff(Building& ramp);
   std::optional<Flow> RideMoguls(Building& field);
   void PlanMogulCurve(const Building& field);
-  std::optional<Flow> FollowMogulCurve();
+  std::optional<Flow> FollowMogulCurve(Array<MogulPoint>& points);
 
   Array<TrickNode>& Nodes() const { return Deref(guest_.skiNode_); }
   TrickNode& Node() const { return Nodes()[0]; }

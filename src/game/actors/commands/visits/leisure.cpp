@@ -4,8 +4,8 @@
 #include "game/actors/commands/visits/visit.h"
 #include "game/data/goods/ski.h"
 #include "game/data/people/balloon_data.h"
-#include "game/ids/chip.h"
-#include "game/ids/clerk.h"
+#include "game/ids/people/clerk.h"
+#include "game/ids/scenery/chip.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/actors/actor_tools.h"
 #include "game/actors/commands/visits/visit.h"
-#include "game/ids/body.h"
+#include "game/ids/people/body.h"
 #include "game/map/map_chip.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "game/actors/actor_tools.h"
 #include "game/actors/commands/visits/visit.h"
 #include "game/data/goods/food.h"
-#include "game/ids/body.h"
-#include "game/ids/clerk.h"
+#include "game/ids/people/body.h"
+#include "game/ids/people/clerk.h"
 #include "game/ids/row_ids.h"
 #include "game/map/map_chip.h"
 

@@ -5,8 +5,8 @@
 #include "game/data/goods/food.h"
 #include "game/data/goods/ski.h"
 #include "game/data/people/customer.h"
-#include "game/ids/body.h"
-#include "game/ids/clerk.h"
+#include "game/ids/people/body.h"
+#include "game/ids/people/clerk.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/data/goods/ski.h"
 #include "game/data/people/balloon_data.h"
 #include "game/data/people/customer.h"
-#include "game/ids/clerk.h"
+#include "game/ids/people/clerk.h"
 #include "game/map/map_chip.h"
 #include "game/state/player.h"
 

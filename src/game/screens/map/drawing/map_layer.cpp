@@ -12,7 +12,7 @@
 #include "game/data/goods/harvest.h"
 #include "game/data/land/develop_area.h"
 #include "game/data/people/balloon_data.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/map/drawing/sprite_layers.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/map/lifts/lift_set.h"
@@ -20,8 +20,8 @@
 #include "game/screens/map/input/figure_picking.h"
 #include "game/screens/map/palette/build_command.h"
 #include "game/screens/startup/my_config.h"
+#include "game/state/drawing/snow.h"
 #include "game/state/player.h"
-#include "game/state/snow.h"
 #include "game/ui/game_view.h"
 
 namespace game {

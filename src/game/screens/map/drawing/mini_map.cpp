@@ -1,6 +1,6 @@
 // The whole resort as a small picture on a layer of its own, with its figures below.
 
-#include "game/ids/mini_map.h"
+#include "game/ids/interface/mini_map.h"
 #include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/locale/translate.h"
@@ -9,9 +9,9 @@
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/data/progress/ranking.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
+#include "game/ids/interface/window.h"
 #include "game/ids/row_ids.h"
-#include "game/ids/window.h"
 #include "game/map/map.h"
 #include "game/screens/map/game_form.h"
 #include "game/screens/map/palette/build_command.h"

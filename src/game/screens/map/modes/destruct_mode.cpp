@@ -5,7 +5,7 @@
 #include "game/actors/human_customer.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
-#include "game/ids/effect.h"
+#include "game/ids/interface/effect.h"
 #include "game/ids/sound_ids.h"
 #include "game/map/lifts/lift_car.h"
 #include "game/map/map.h"

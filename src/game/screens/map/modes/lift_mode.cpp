@@ -4,7 +4,7 @@
 #include "framework/app/canvas.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
-#include "game/ids/effect.h"
+#include "game/ids/interface/effect.h"
 #include "game/ids/row_ids.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/map/lifts/lift_set.h"

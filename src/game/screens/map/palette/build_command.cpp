@@ -7,7 +7,7 @@
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/data/land/develop_area.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/map/map.h"
 #include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"

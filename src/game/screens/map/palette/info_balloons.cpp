@@ -5,7 +5,7 @@
 #include "framework/media/resource_manager.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/data/goods/harvest.h"
-#include "game/ids/com.h"
+#include "game/ids/interface/com.h"
 #include "game/map/lifts/lift_set.h"
 #include "game/screens/map/game_form.h"
 #include "game/screens/map/palette/build_command.h"
