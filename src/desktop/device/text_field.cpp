@@ -13,6 +13,7 @@ using namespace orvo;
 
 constexpr int BLINK_MILLIS = 500;
 constexpr char32_t DELETE_CHARACTER = 0x7F;
+constexpr uint32_t SELECTION_COLOR = 0xFFB4D5FE;
 
 std::string ClipboardText() {
   char* text = SDL_GetClipboardText();
@@ -38,7 +39,12 @@ bool TextField::HandleEvent(const SDL_Event& event) {
 }
 
 bool TextField::HandleKey(int key, bool control) {
+  if (control && key == SDLK_a) {
+    allSelected_ = !Text().empty();
+    return true;
+  }
   if (control && key == SDLK_v) Insert(ClipboardText());
+  if (allSelected_ && TakeSelection(key)) return true;
 
   switch (key) {
     case SDLK_BACKSPACE: control ? beforeCaret_.clear() : void(TakeBeforeCaret()); return true;
@@ -51,7 +57,29 @@ bool TextField::HandleKey(int key, bool control) {
   }
 }
 
+// With the whole text selected, deleting or typing replaces it and an arrow ends the selection.
+bool TextField::TakeSelection(int key) {
+  allSelected_ = false;
+  switch (key) {
+    case SDLK_BACKSPACE:
+    case SDLK_DELETE:
+      beforeCaret_.clear();
+      afterCaret_.clear();
+      return true;
+    case SDLK_LEFT:
+    case SDLK_HOME: afterCaret_ = std::exchange(beforeCaret_, "") + afterCaret_; return true;
+    case SDLK_RIGHT:
+    case SDLK_END: beforeCaret_ += std::exchange(afterCaret_, ""); return true;
+    default: allSelected_ = true; return false;
+  }
+}
+
 void TextField::Insert(std::string_view text) {
+  if (allSelected_ && !text.empty()) {
+    allSelected_ = false;
+    beforeCaret_.clear();
+    afterCaret_.clear();
+  }
   while (!text.empty()) {
     const char32_t character = engine::TakeCharacter(text);
     if (character < U' ' || character == DELETE_CHARACTER) continue;
@@ -88,7 +116,12 @@ void TextField::Draw(const Painter& painter, Rect area, TextStyle style) const {
   const Point corner{area.x + std::min(0, area.width - line - caret),
                      area.Center().y - style.size / 2};
 
-  painter.Text(beforeCaret_ + composition_ + afterCaret_, corner, style, area);
+  const std::string shown = beforeCaret_ + composition_ + afterCaret_;
+  if (allSelected_) {
+    painter.Fill({corner.x, corner.y, Painter::Width(shown, style.size), style.size},
+                 SELECTION_COLOR);
+  }
+  painter.Text(shown, corner, style, area);
   painter.Fill({corner.x + composedFrom, corner.y + style.size + line, caret - composedFrom, line},
                style.color);
   if (engine::Clock::NowMillis() / BLINK_MILLIS % 2 == 0) {

@@ -20,6 +20,8 @@ class TextField {
 
  private:
   bool HandleKey(int key, bool control);
+  // False for a key that leaves the selection as it is.
+  bool TakeSelection(int key);
   void Insert(std::string_view text);
   std::string TakeBeforeCaret();
   std::string TakeAfterCaret();
@@ -28,6 +30,7 @@ class TextField {
   std::string afterCaret_;
   std::string composition_;
   int maxLength_;
+  bool allSelected_ = false;  // Ctrl+A: the next edit replaces the whole text
 };
 
 }  // namespace desktop

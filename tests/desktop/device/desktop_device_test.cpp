@@ -21,6 +21,11 @@ void Press(std::initializer_list<SDL_Keycode> keys) {
   }
 }
 
+void PressWithControl(SDL_Keycode key) {
+  SDL_Event event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key, .mod = KMOD_LCTRL}}};
+  SDL_PushEvent(&event);
+}
+
 void Type(std::string_view text) {
   SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
   text.copy(event.text.text, sizeof event.text.text - 1);
@@ -74,6 +79,23 @@ TEST_F(Desktop, TheTextPanelEditsWholeCharactersUpToItsLimit) {
   const PackedStrings result =
       Device().ShowInputPanel({.text = "白雪场", .positive = "OK", .maxLength = 5});
   EXPECT_THAT(native::StringUtil::GetStrArray(result), ElementsAre("OK", "白山,a雪"));
+}
+
+TEST_F(Desktop, ControlASelectsTheWholeTextForTheNextEdit) {
+  const auto selectThen = [&](std::optional<SDL_Keycode> key, std::string_view typed) {
+    PressWithControl(SDLK_a);
+    if (key) Press({*key});
+    Type(typed);
+    Press({SDLK_RETURN});
+    const PackedStrings result =
+        Device().ShowInputPanel({.text = "白雪场", .positive = "OK", .maxLength = 5});
+    return native::StringUtil::GetStrArray(result).at(1);
+  };
+
+  EXPECT_EQ(selectThen(std::nullopt, "Powder"), "Powde");
+  EXPECT_EQ(selectThen(SDLK_BACKSPACE, "雪"), "雪");
+  EXPECT_EQ(selectThen(SDLK_HOME, "新"), "新白雪场");
+  EXPECT_EQ(selectThen(SDLK_END, "山"), "白雪场山");
 }
 
 TEST_F(Desktop, TheLanguagePanelAsksForThePacksAddress) {
