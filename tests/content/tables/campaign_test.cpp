@@ -20,7 +20,7 @@ class CampaignTest : public testing::Test {
     std::string file;
     std::string sound;
     std::string spoilt;
-    std::string complaint;
+    std::string complaint;  // empty when the change is harmless
   };
 
   CampaignTest() {
@@ -46,8 +46,12 @@ class CampaignTest : public testing::Test {
       ASSERT_NE(place, std::string::npos);
 
       WriteFile(path, std::string(original).replace(place, fault.sound.size(), fault.spoilt));
-      EXPECT_THAT([&] { Compile(); },
-                  testing::ThrowsMessage<ContentError>(HasSubstr(fault.complaint)));
+      if (fault.complaint.empty()) {
+        EXPECT_NO_THROW(Compile());
+      } else {
+        EXPECT_THAT([&] { Compile(); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(fault.complaint)));
+      }
       WriteFile(path, original);
     }
   }
@@ -120,6 +124,20 @@ TEST_F(CampaignTest, NamesTheFileTheRowAndTheRuleOfAFaultyRow) {
       {"tables/goods.toml", "[\"gift_shop\"]", "[\"gift_shop\", \"cafe\"]",
        "\"cafe\" cannot sell a souvenir"},
       {"text/soft_keys.toml", "\"Back\"", "\"Back <0>\"", "placeholders"},
+  });
+}
+
+// Saves store row numbers, so a file must not count on into the next file's numbers.
+TEST_F(CampaignTest, KeepsTheRowsOfEachFileInItsOwnRange) {
+  const std::string dining = "tables/facilities/dining.toml";
+  ExpectComplaints({
+      {dining, "first_id = 140", "first_id = 156", ""},
+      {dining, "first_id = 140", "first_id = 157",
+       "dining.toml:170: boutique: number 170 runs into leisure.toml, whose rows count from 170"},
+      {"tables/facilities/services.toml", "first_id = 110", "first_id = 140",
+       "services.toml:2: dining.toml also counts its rows from 140"},
+      {"tables/events/story.toml", "first_id = 130", "first_id = 190",
+       "price_war: number 219 runs into guests.toml"},
   });
 }
 

@@ -1,6 +1,7 @@
 #include "content/tables/source/sheet.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace content {
 namespace {
@@ -12,6 +13,10 @@ std::vector<std::string> SourcesOf(const Build& build, const std::string& name) 
   std::vector<std::string> paths = build.SourceFiles("tables/" + name, ".toml");
   if (paths.empty()) paths.push_back(build.SourcePath("tables/" + name + ".toml"));
   return paths;
+}
+
+std::string FileName(const Row& file) {
+  return std::filesystem::path(file.Place().file).filename().string();
 }
 
 }  // namespace
@@ -50,12 +55,27 @@ void Sheet::ClaimFixedIds(const Ids& ids, std::string_view idPrefix) {
   }
 }
 
+// Numbered rows may stand anywhere; the others must stay below the next file's `first_id`. A file
+// that ran on into the next one's numbers would shift all of that file's rows, and an old save
+// would then name the wrong ones.
 void Sheet::NumberTheRest() {
+  std::map<int, std::string> starts;  // file name by first_id
   for (const Row& file : files_) {
-    int next = file.Int("first_id", 0);
+    const int first = file.Has("first_id") ? file.InRange("first_id", 0, HIGHEST_ID) : 0;
+    const auto [other, isNew] = starts.emplace(first, FileName(file));
+    Require(isNew, file.Has("first_id") ? WhereIs(file.Get("first_id")) : file.Place(),
+            "{} also counts its rows from {}", other->second, first);
+  }
+
+  for (const Row& file : files_) {
+    const auto start = starts.find(file.Int("first_id", 0));
+    const auto end = std::next(start);
+    int next = start->first;
     for (Row& row : rows_) {
       if (row.Id() != NONE || row.Place().file != file.Place().file) continue;
       while (owners_.contains(next)) ++next;
+      Require(end == starts.end() || next < end->first, row.Place(),
+              "number {} runs into {}, whose rows count from {}", next, end->second, end->first);
       Claim(row, next);
     }
   }

@@ -14,7 +14,7 @@ namespace content {
 //
 // Saves store row numbers, so they must not move. A row takes the number that an id header or its
 // own `id` column gives it; the others count up in the order written, each file from its
-// `first_id`, stepping over the numbers that are taken.
+// `first_id` to below the next file's, stepping over the numbers that are taken.
 class Sheet {
  public:
   // Each id that begins with `idPrefix` must have the row of its name.
