@@ -49,7 +49,8 @@ void Chronicle::Print() const {
 }
 
 void Chronicle::AddTo(Report& report) const {
-  Print();
+  // A run of no months, as the monkey's start, has seen no year.
+  if (year_.number != 0) Print();
   const bool cleared = Resort().CheckEventFlag(FLAG_ENDING);
   report.Add("cleared", cleared ? 1 : 0);
   // The data folder is new for each run, so its best clear score is this game's (a first game that

@@ -10,6 +10,11 @@
 namespace engine::gpu {
 namespace {
 
+// Two seconds at the game's usual rate, and room for the map's two layers and a race's. A window
+// that is being resized lets go of a screen in each frame, and keeps only the last few.
+constexpr int KEPT_TARGET_FRAMES = 40;
+constexpr size_t KEPT_TARGETS = 3;
+
 struct KeptTarget {
   TargetObjects objects;
   int deletions = 0;  // how many times DeleteDiscarded has passed it by
@@ -59,16 +64,25 @@ void DeleteDiscarded() {
   discarded.objects.clear();
 
   std::erase_if(discarded.targets, [](KeptTarget& kept) {
-    const bool old = ++kept.deletions > 1;
+    const bool old = ++kept.deletions > KEPT_TARGET_FRAMES;
     if (old) Delete(kept.objects);
     return old;
   });
 }
 
+// Oldest first, off any thread: what no longer fits goes with the other discarded objects.
 void DiscardTarget(const TargetObjects& target) {
   Discarded& discarded = GetDiscarded();
   const std::lock_guard lock(discarded.mutex);
   discarded.targets.push_back({target});
+
+  while (discarded.targets.size() > KEPT_TARGETS) {
+    const TargetObjects oldest = discarded.targets.front().objects;
+    discarded.targets.erase(discarded.targets.begin());
+    discarded.objects.emplace_back(GlObject::Framebuffer, oldest.framebuffer);
+    discarded.objects.emplace_back(GlObject::Renderbuffer, oldest.depthBuffer);
+    discarded.objects.emplace_back(GlObject::Texture, oldest.texture);
+  }
 }
 
 std::optional<TargetObjects> ReuseTarget(int width, int height, unsigned storage) {

@@ -22,9 +22,9 @@ struct TargetObjects {
   unsigned depthBuffer = 0;
 };
 
-// A render target that loses its owner is kept until the second DeleteDiscarded after, so that a
-// new one of the same size and format, as when a screen's layer is made again, takes its objects
-// instead of holding twice the memory while the old ones are freed.
+// A render target that loses its owner is kept for some frames, so that a new one of the same size
+// and format, as when the map's layer is made again after a race or a load, takes its objects over
+// instead of holding twice the memory while the rasteriser frees the old ones.
 void DiscardTarget(const TargetObjects& target);
 std::optional<TargetObjects> ReuseTarget(int width, int height, unsigned storage);
 

@@ -16,10 +16,19 @@ namespace {
 
 using Monkey = support::TitleTest;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST_F(Monkey, CountsItsInputsAndFindsNoErrorEarlyOn) {
   const playtest::Report report = playtest::Monkey(driver, {.inputs = 300});
   EXPECT_THAT(report.ToJson(), HasSubstr("\"inputs\": 300"));
+  EXPECT_FALSE(report.Failed()) << report.ToJson();
+}
+
+// It takes over a game of no months, whose figures are those of no year.
+TEST_F(Monkey, PrintsNoYearBeforeItsFirstStep) {
+  testing::internal::CaptureStdout();
+  const playtest::Report report = playtest::Monkey(driver, {.inputs = 1});
+  EXPECT_THAT(testing::internal::GetCapturedStdout(), Not(HasSubstr("year  0")));
   EXPECT_FALSE(report.Failed()) << report.ToJson();
 }
 
