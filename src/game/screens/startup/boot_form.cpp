@@ -62,13 +62,13 @@ constexpr FixedArray<Archive, 20> ARCHIVES{{
 }};
 
 Shared<ResourceManager> ReadArchive(ResourceRecord record) {
-  const auto manager = MakeShared<ResourceManager>();
+  auto manager = MakeShared<ResourceManager>();
   manager->Load(RecordStore::ReadRecord(RS_RESOURCE, record));
   return manager;
 }
 
 Shared<ResourceManager> ReadSounds() {
-  const auto sounds = MakeShared<ResourceManager>();
+  auto sounds = MakeShared<ResourceManager>();
   if (!Config::DEBUG) sounds->SetRecordNameBits(0);
   sounds->Load(AppData::RSFILENAMESS[RS_RESOURCE][RSRES_SOUND]);
 
@@ -116,7 +116,10 @@ class BootReader {
   }
   JarInflater TakeTables() {
     Await(PART_TABLES);
-    return *std::exchange(tables_, std::nullopt);
+    // Await throws unless the tables were read.
+    JarInflater tables = std::move(Deref(tables_));
+    tables_.reset();
+    return tables;
   }
 
   // Stops the reading and releases what was read and not taken.
