@@ -435,11 +435,12 @@ void BootForm::SnowUpdate() {
   const int height = view_->GetGameHeight();
 
   if (++snowCount_ > snowNext_) {
-    snowNext_ = Lib::GetRand(1, 2);
+    snowNext_ = 1 + snowRandom_.NextInt(2);
     snowCount_ = 0;
-    const int size = Lib::Random(resLoad_->seb[RESLOAD_SNOW]->GetMaxFrame());
-    const int column = Lib::Random(std::max(view_->GetGameWidth(), height) / COLUMN_WIDTH);
-    snows_.push_back({column * COLUMN_WIDTH + Lib::GetRand(-10, 10), 0, size});
+    const int size = snowRandom_.NextInt(std::max(resLoad_->seb[RESLOAD_SNOW]->GetMaxFrame(), 1));
+    const int columns = std::max(view_->GetGameWidth(), height) / COLUMN_WIDTH;
+    const int column = snowRandom_.NextInt(std::max(columns, 1));
+    snows_.push_back({column * COLUMN_WIDTH + snowRandom_.NextInt(21) - 10, 0, size});
   }
 
   for (Snow& snow : snows_) snow.y_ += snow.size_ * 5 + 5;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "framework/base/maths/jrandom.h"
 #include "game/ui/my_form_base.h"
 
 namespace game {
@@ -77,6 +78,8 @@ class BootForm : public MyFormBase {
   Array<Snow> snows_;  // smallest first
   int snowCount_ = 0;  // frames since the last new flake
   int snowNext_ = 0;
+  // The flakes' own: the loader thread draws from the game's generator meanwhile.
+  JRandom snowRandom_;
 };
 
 }  // namespace game
