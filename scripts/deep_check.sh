@@ -103,7 +103,7 @@ step "Boot, load, save and quit under the thread sanitizer [1 min]" \
   build/tsan/playtest --data-dir "$tsan_folder" save-once
 step "The real game's start and quit under the thread sanitizer [1 min]" \
   env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  timeout --preserve-status -s INT 60 build/tsan/vantorra --data-dir "$tsan_folder"
+  timeout --preserve-status -s INT -k 30 60 build/tsan/vantorra --data-dir "$tsan_folder"
 step "Random input under the thread sanitizer" build/tsan/playtest monkey --inputs 500
 rm -rf "$tsan_folder"
 unset LP_NUM_THREADS
