@@ -13,6 +13,8 @@
 #include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
+#include "game/ui/game_view.h"
+#include "support/drawing.h"
 #include "support/game/game_builder.h"
 #include "support/game/game_test.h"
 
@@ -369,6 +371,58 @@ TEST_F(MapScreenTest, TheMiniMapFiguresHopFromTheStartAndAgainWhenTheyChange) {
   Resort().count_[Player::COUNT_FALL_DOWN] = 1;
   screen().UpdateMiniMapInfo();
   EXPECT_THAT(frames(), testing::ElementsAre(1, 1, 0));
+}
+
+// The resort's picture is 200 x 212 with its top 39 below its offset. A view that leaves it room
+// above the figure bar centres it in the height below the top bar, wherever the camera is; a wide
+// view keeps it to the band above the bar, scrolling with the camera's top edge.
+TEST_F(MapScreenTest, TheMiniMapIsCentredOrScrollsWithinTheBandAboveItsBar) {
+  const ScopeExit shrink([&] { driver.Resize(support::GameOptions().size); });
+  const auto placeAt = [&](Size window, std::initializer_list<int> cameras) {
+    driver.Resize(window);
+    driver.Step(12);
+    std::vector<Point> offsets;
+    for (const int camera : cameras) {
+      screen().camY_ = camera;
+      offsets.push_back(screen().GetTouchOff());
+    }
+    return offsets;
+  };
+  ASSERT_EQ(map().viewH_, 1595);
+  ASSERT_EQ(map().viewY_, 298);
+
+  // 240 x 378 and 240 x 363: centred on the view's height.
+  EXPECT_THAT(placeAt({480, 852}, {0, 3000}), testing::Each(Point{160, 69}));
+  EXPECT_THAT(placeAt({420, 720}, {0, 3000}), testing::Each(Point{160, 61}));
+
+  // 427 x 240: 171 between the bars, so the offset runs from -55 to -14.
+  EXPECT_THAT(placeAt({1280, 720}, {298, 600, 2000}),
+              testing::ElementsAre(Point{253, -14}, Point{253, -37}, Point{253, -55}));
+
+  // A picture of 160 fits the band, but centred on the view it would reach under the bar.
+  const ScopeExit restore([was = map().viewH_] { map().viewH_ = was; });
+  map().viewH_ = 1200;
+  EXPECT_THAT(placeAt({1280, 720}, {298, 2000}), testing::Each(Point{253, -9}));
+}
+
+TEST_F(MapScreenTest, ATapOnTheMiniMapPointsAtThePlaceDrawnThere) {
+  const ScopeExit shrink([&] { driver.Resize(support::GameOptions().size); });
+  driver.Resize({480, 852});
+  driver.Step(12);
+  driver.Press(Keys::KEYID_1);
+  ASSERT_EQ(screen().state_, GameForm::STATE_MINI_MAP);
+
+  // The view's frame is drawn round the cursor.
+  const Point offset{160, 69};
+  const Point cursor = screen().GetCursor();
+  const Rect& frame = GameForm::miniTouchArea_;
+  EXPECT_NEAR(frame.x + frame.width / 2, offset.x + cursor.x * 2 / 15, 2);
+  EXPECT_NEAR(frame.y + frame.height / 2, offset.y + cursor.y * 2 / 15, 2);
+
+  const Point corner = Cell(CORNER).GetCellCenter();
+  driver.Tap(offset + Point{corner.x * 2 / 15, corner.y * 2 / 15});
+  EXPECT_NEAR(screen().GetCursor().x, corner.x, 8);
+  EXPECT_NEAR(screen().GetCursor().y, corner.y, 8);
 }
 
 TEST_F(MapScreenTest, TheMiniMapIsGoneWithTheGame) {
