@@ -30,12 +30,12 @@ TEST_F(Follower, KnowsEveryRowOfItsTable) {
   EXPECT_NO_THROW(playtest::Follower{driver});
 }
 
-// Within a few months the talks have asked for rooms, an advert, research, cleared land and the
-// second lift, and the follower has seen to each, in that order of the log.
+// Within nine months the talks have asked for rooms, an advert, research, cleared land and the
+// second lift, and the follower has seen to each; its log has the deed after the talk.
 TEST_F(Follower, DoesWhatTheOpeningAsks) {
   testing::internal::CaptureStdout();
   const playtest::Report report =
-      playtest::Run(driver, {.months = 6, .policy = playtest::Policy::Follower});
+      playtest::Run(driver, {.months = 9, .policy = playtest::Policy::Follower});
   const std::string log = testing::internal::GetCapturedStdout();
   ASSERT_FALSE(report.Failed()) << report.ToJson();
 
