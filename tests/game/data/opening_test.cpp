@@ -80,6 +80,7 @@ class Opening : public support::GameTest {
 
 TEST_F(Opening, EveryTipOfTheFirstYearNamesWhatIsOpen) {
   constexpr int CHUNK = 50;  // map updates, about ten game minutes
+  constexpr int SIX_PLOTS = 6;
   ExpectTipsCanBeFollowed("at the start");
   ASSERT_FALSE(shown.empty()) << "a new game must have a tip to show";
 
@@ -94,6 +95,9 @@ TEST_F(Opening, EveryTipOfTheFirstYearNamesWhatIsOpen) {
   while (!AnyFound(App().rallyDataList_)) {
     ASSERT_LE(AppData::GetYear(), 2) << "no tournament opened in the second winter";
     driver.Play(CHUNK);
+    // As if the player had followed Gen by February: six plots clear, which brings a permit.
+    int& cleared = Resort().count_[Player::COUNT_DEVELOP];
+    if (AppData::GetMonth() == 2 && cleared < SIX_PLOTS) cleared = SIX_PLOTS;
     if (started() == events) continue;
 
     events = started();
@@ -108,6 +112,7 @@ TEST_F(Opening, EveryTipOfTheFirstYearNamesWhatIsOpen) {
   for (const int flag : {FLAG_OPEN_DEVELOP, FLAG_OPEN_RANK, FLAG_OPEN_SHOP_UPDATE}) {
     EXPECT_TRUE(Resort().CheckEventFlag(flag)) << "feature flag " << flag;
   }
+  EXPECT_EQ(Resort().GetBuildLiftNum(), 1) << "six plots bring the permit for a second lift";
   for (const auto& goal : App().achieveList_) {
     if (goal->tips_.empty() || WaitsForRank(goal->id_) || !WhatIsShut(*goal).empty()) continue;
     EXPECT_TRUE(goal->IsFound()) << "the tip \"" << goal->tips_ << "\" never came, though "
