@@ -24,8 +24,8 @@ class Builder {
     Sponsor,
     Research,
     Advert,
-    Lift,     // better lines, and a new one where the permits allow
-    NewLift,  // only the new one
+    Lift,     // better lines, and once a day a new one that reaches higher than the rest
+    NewLift,  // a new line that climbs some way, wherever a permit allows; the others stay
     Piste,    // snowmen, nets, lamps and the like
     Goods,
     Tournament,
