@@ -77,7 +77,7 @@ void TourMainMenu(Tour& tour) {
   tour.Stop("build", [&] {
     DiscoverAll(App().chipModelList_);
     OpenMenu(driver, SubForm::TYPE_BUILD_2);
-    for (const char* tab : {"basics", "facilities", "scenery"}) {
+    for (const char* tab : {"basics", "facilities", "scenery", "slopes"}) {
       tour.Picture(tab);
       SubForm::Top()->tab_++;
       driver.Step(4);
