@@ -13,6 +13,7 @@
 #include "game/menus/menu_kinds.h"
 #include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"
+#include "game/state/get.h"
 #include "game/state/player.h"
 #include "game/ui/game_view.h"
 #include "game/util/scroll_list.h"
@@ -220,19 +221,34 @@ TEST_F(Menus, ALockedLiftSaysWhatBringsTheNextLine) {
 
 TEST_F(Menus, ALockedFacilitySaysWhatBringsIt) {
   Resort().money_ = 100'000'000;
-  const auto stocked = std::ranges::find_if(app.chipModelList_, [this](const auto& model) {
-    if (!model || !model->IsBuiltFromStock()) return false;
-    return std::ranges::any_of(app.pumpkinList_, [&](const auto& lot) {
-      return lot && std::ranges::any_of(lot->allList_, [&](const Pumpkin::Offer& offer) {
-               return offer.kind == Pumpkin::LIST_CHIP && offer.index == model->id_;
+  const auto givenByAnEvent = [this](const ChipModel& model) {
+    return std::ranges::any_of(app.eventList_, [&](const auto& event) {
+      return event && std::ranges::any_of(event->moveScript_, [&](const EventData::Line& line) {
+               return line[0] == EventData::EVENT_TYPE_GET && line[1] == Get::TYPE_MAPCHIP &&
+                      line[2] == model.id_;
              });
     });
+  };
+  const auto soldByTheMerchant = [this](const ChipModel& model) {
+    return std::ranges::any_of(app.pumpkinList_, [&](const auto& lot) {
+      return lot && std::ranges::any_of(lot->allList_, [&](const Pumpkin::Offer& offer) {
+               return offer.kind == Pumpkin::LIST_CHIP && offer.index == model.id_;
+             });
+    });
+  };
+  const auto stocked = std::ranges::find_if(app.chipModelList_, [&](const auto& model) {
+    return model && model->IsBuiltFromStock() && !givenByAnEvent(*model) &&
+           soldByTheMerchant(*model);
   });
   ASSERT_NE(stocked, app.chipModelList_.end());
   ChipModel& sold = **stocked;
   sold.SetNum(0);
+
+  const std::string later = FacilityLockReason(sold);
+  EXPECT_THAT(later, HasSubstr("南瓜先生有售")) << "the event that brings the merchant's lot";
+  EXPECT_NE(later, "南瓜先生有售");
   for (const auto& event : app.eventList_) {
-    if (event) event->exeNum_ = 1;  // no story is left to hand one out
+    if (event) event->exeNum_ = 1;  // no story is left to bring one
   }
   EXPECT_EQ(FacilityLockReason(sold), "") << "no merchant comes with it yet";
   for (const auto& lot : app.pumpkinList_) {

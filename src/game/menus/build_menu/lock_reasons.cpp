@@ -16,15 +16,30 @@ namespace {
 
 using Line = EventData::Line;
 
-// What a pending event hands out, which picks the wording of its conditions.
-enum class Prize { LIFT_PERMIT, FACILITY };
+// What a pending event brings, which picks the wording of its conditions.
+enum Prize { PRIZE_LIFT_PERMIT, PRIZE_FACILITY, PRIZE_MERCHANT_LOT, PRIZE_END };
 
-// Events that have yet to run, in the order of the table, whose script does `grants`.
-Array<Ptr<const EventData>> PendingEvents(const std::function<bool(const Line&)>& grants) {
+// For each kind of condition that the player can be told of, its wording by prize; an empty one
+// is not told.
+struct Wording {
+  int condition;
+  FixedArray<const char*, PRIZE_END> texts;
+};
+constexpr FixedArray<Wording, 4> WORDINGS{{
+    {EventData::TERM_PIONEER_NUM,
+     {"开拓土地可获得缆车许可：还差<0>块", "开拓土地可获得：还差<0>块", ""}},
+    {EventData::TERM_RANK,
+     {"达到排名<0>可获得缆车许可", "达到排名<0>可获得", "达到排名<0>后南瓜先生有售"}},
+    {EventData::TERM_INVENTION, {"研究<0>可获得缆车许可", "研究<0>可获得", ""}},
+    {EventData::TERM_YEAR, {"第<0>年可获得缆车许可", "第<0>年可获得", "第<0>年起南瓜先生有售"}},
+}};
+
+// Events that have yet to run, in the order of the table, whose script does `brings`.
+Array<Ptr<const EventData>> PendingEvents(const std::function<bool(const Line&)>& brings) {
   Array<Ptr<const EventData>> pending;
   for (const Shared<EventData>& event : App().eventList_) {
     if (!event || (event->IsOneTime() && event->CheckEvent())) continue;
-    if (std::ranges::any_of(event->moveScript_, grants)) pending.push_back(event.get());
+    if (std::ranges::any_of(event->moveScript_, brings)) pending.push_back(event.get());
   }
   return pending;
 }
@@ -37,36 +52,40 @@ std::optional<int64_t> TargetOf(const Line& line) {
   return std::nullopt;
 }
 
-// How to meet one condition that does not hold yet; empty when it holds or cannot be put to the
-// player in words.
-std::string DescribeCondition(const Line& line, Prize prize) {
+// What is still missing for a condition that can be told: plots to clear, the rank, the research
+// or the year. None when it holds or cannot be told.
+std::optional<std::string> Missing(const Line& line) {
   const AppData& app = App();
-  const bool permit = prize == Prize::LIFT_PERMIT;
-
   switch (line[0]) {
     case EventData::TERM_PIONEER_NUM: {
       const std::optional<int64_t> target = TargetOf(line);
       const int64_t cleared = Resort().count_[Player::COUNT_DEVELOP];
-      if (!target || cleared >= *target) return "";
-      return LT(permit ? "开拓土地可获得缆车许可：还差<0>块" : "开拓土地可获得：还差<0>块",
-                *target - cleared);
+      if (!target || cleared >= *target) return std::nullopt;
+      return std::to_string(*target - cleared);
     }
-    case EventData::TERM_RANK: {
-      if (app.rankList_[line[1]]->IsCleared()) return "";
-      return LT(permit ? "达到排名<0>可获得缆车许可" : "达到排名<0>可获得", Rank::Number(line[1]));
-    }
+    case EventData::TERM_RANK:
+      if (app.rankList_[line[1]]->IsCleared()) return std::nullopt;
+      return std::to_string(Rank::Number(line[1]));
     case EventData::TERM_INVENTION: {
       const Invention& project = *app.inventionList_[line[1]];
-      if (project.exeNum_ > 0) return "";
-      return LT(permit ? "研究<0>可获得缆车许可" : "研究<0>可获得", project.name_);
+      if (project.exeNum_ > 0) return std::nullopt;
+      return project.name_;
     }
     case EventData::TERM_YEAR: {
       const std::optional<int64_t> target = TargetOf(line);
-      if (!target || AppData::GetYear() >= *target) return "";
-      return LT(permit ? "第<0>年可获得缆车许可" : "第<0>年可获得", *target);
+      if (!target || AppData::GetYear() >= *target) return std::nullopt;
+      return std::to_string(*target);
     }
-    default: return "";
+    default: return std::nullopt;
   }
+}
+
+// How to meet one condition that does not hold yet; empty when it holds or is not told.
+std::string DescribeCondition(const Line& line, Prize prize) {
+  const auto wording = std::ranges::find(WORDINGS, line[0], &Wording::condition);
+  if (wording == WORDINGS.end() || *wording->texts[prize] == '\0') return "";
+  const std::optional<std::string> missing = Missing(line);
+  return missing ? LT(wording->texts[prize], *missing) : "";
 }
 
 // The first unmet condition of the event that can be told, or empty.
@@ -96,17 +115,25 @@ std::string StockReason(const ChipModel& model) {
     return line.Length() > ROW && line[0] == EventData::EVENT_TYPE_GET &&
            line[KIND] == Get::TYPE_MAPCHIP && line[ROW] == model.id_;
   };
-  if (std::string text = FirstTold(PendingEvents(gives), Prize::FACILITY); !text.empty())
+  if (std::string text = FirstTold(PendingEvents(gives), PRIZE_FACILITY); !text.empty())
     return text;
 
-  const auto sells = [&model](const Pumpkin::Offer& offer) {
-    return offer.kind == Pumpkin::LIST_CHIP && offer.index == model.id_;
+  // A lot of the merchant's that sells it, on his cart already or brought by a pending event.
+  const auto sells = [&model](const Pumpkin& lot) {
+    return std::ranges::any_of(lot.allList_, [&model](const Pumpkin::Offer& offer) {
+      return offer.kind == Pumpkin::LIST_CHIP && offer.index == model.id_;
+    });
   };
-  for (const Shared<Pumpkin>& lot : App().pumpkinList_) {
-    if (lot && lot->IsFound() && std::ranges::any_of(lot->allList_, sells))
-      return LT("南瓜先生有售");
-  }
-  return "";
+  const Table<Pumpkin>& lots = App().pumpkinList_;
+  if (std::ranges::any_of(lots,
+                          [&](const auto& lot) { return lot && lot->IsFound() && sells(*lot); }))
+    return LT("南瓜先生有售");
+
+  const auto stocksCart = [&](const Line& line) {
+    return line.Length() > 1 && line[0] == EventData::EVENT_TYPE_PUMPKIN_ITEM &&
+           lots.HasIndex(line[1]) && lots[line[1]] && sells(*lots[line[1]]);
+  };
+  return FirstTold(PendingEvents(stocksCart), PRIZE_MERCHANT_LOT);
 }
 
 std::string MaterialReason(const ChipModel& model) {
@@ -122,7 +149,7 @@ std::string MaterialReason(const ChipModel& model) {
 
 std::string LiftLockReason() {
   if (Resort().GetBuildLiftNum() > 0) return "";
-  return FirstTold(PendingEvents(GrantsLiftLine), Prize::LIFT_PERMIT);
+  return FirstTold(PendingEvents(GrantsLiftLine), PRIZE_LIFT_PERMIT);
 }
 
 std::string FacilityLockReason(const ChipModel& model) {
