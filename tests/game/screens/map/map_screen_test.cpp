@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/app/application.h"
+#include "framework/app/dialog.h"
 #include "framework/io/property.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
@@ -85,6 +86,13 @@ TEST_F(MapScreenTest, TheWheelOnlyZooms) {
   driver.Wheel(builder.ToView(FREE_FLOOR), -1);
   EXPECT_FALSE(screen().HasFloorCorner());
   EXPECT_LT(screen().GetScale(), GameForm::SCALE_NORMAL);
+}
+
+TEST_F(MapScreenTest, EscapeAsksWhetherToQuitWithNoPreselected) {
+  driver.PressBack();
+  EXPECT_THAT(driver.Device().dialogs, testing::ElementsAre("确认: 结束游戏"));
+  EXPECT_THAT(driver.Device().dialogPreselected, testing::ElementsAre(Dialog::BUTTON_NO));
+  EXPECT_TRUE(driver.IsOnMap());
 }
 
 TEST_F(MapScreenTest, ARoomIsPlacedByMouseAndPaidForAndGetsFinished) {
