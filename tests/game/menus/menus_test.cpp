@@ -172,6 +172,28 @@ TEST_F(Menus, TheEmptyEndOfTheBuildGridChoosesNothing) {
   EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_BUILD_2)) << driver.Describe();
 }
 
+TEST_F(Menus, TheWheelScrollsTheBuildGridAndLeavesTheChoiceAlone) {
+  for (const auto& model : app.chipModelList_) {
+    if (model && model->GetBuildTab() == ChipModel::TAB_DEFAULT) model->find_ = 0;
+  }
+  const Shared<SubForm> menu = Open(SubForm::TYPE_BUILD_2);
+  ScrollList& grid = *menu->scrollList_;
+  ASSERT_GT(grid.list_.Length(), grid.showMax_ + 2 * grid.div_);
+  const Shared<TouchComponent> camera = GameView::GetInstance().GetComponentId(GameView::ID_CAMERA);
+  ASSERT_TRUE(camera);
+  const Point overTheGrid{camera->x + camera->width / 2, camera->y + camera->height / 2};
+
+  driver.Wheel(overTheGrid, -2);
+  EXPECT_EQ(grid.camY_, 2 * grid.STEP_Y);
+  EXPECT_EQ(grid.select_, 0);
+  EXPECT_EQ(grid.scrollValue_, 2 * grid.div_);
+  EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_BUILD_2));
+
+  driver.Wheel(overTheGrid, 5);
+  EXPECT_EQ(grid.camY_, 0);
+  EXPECT_EQ(grid.select_, 0);
+}
+
 TEST_F(Menus, ARewardIsNamedAndGrantedOnce) {
   const ChipModel& shop = *app.chipModelList_[ChipModel::RENTAL_SHOP_ID];
   const int owned = shop.GetNum();
