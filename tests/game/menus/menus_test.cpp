@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include "engine/window/input.h"
 #include "framework/io/property.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
@@ -9,6 +10,7 @@
 #include "game/menus/menu_kinds.h"
 #include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"
+#include "game/state/get.h"
 #include "game/state/player.h"
 #include "game/ui/game_view.h"
 #include "game/util/scroll_list.h"
@@ -202,6 +204,29 @@ TEST_F(Menus, ARewardIsNamedAndGrantedOnce) {
   EXPECT_THAT(window->eventText_, HasSubstr(shop.name_ + "<br>入手2个！"));
   driver.CloseWindows();
   EXPECT_EQ(shop.GetNum(), owned + 2);
+}
+
+// The press that was under way when the window opened is not a tap on it.
+TEST_F(Menus, AWindowThatOpensDuringAPressIgnoresItAndTakesTheNextClick) {
+  const ChipModel& shop = *app.chipModelList_[ChipModel::RENTAL_SHOP_ID];
+  const int owned = shop.GetNum();
+  const GameView& view = GameView::GetInstance();
+  const Point middle{view.GetGameWidth() / 2, view.GetGameHeight() / 2};
+  engine::Input::QueueMouseMove({200.5f, 120.5f});
+  engine::Input::QueueMouseButton(engine::MouseButton::Left, true);
+  driver.Step(3);
+
+  const Shared<SubForm> window = SubForm::CreateGetEvent(Get::MapChip(shop.id_, 1));
+  driver.Open(window, 80);
+  engine::Input::QueueMouseButton(engine::MouseButton::Left, false);
+  driver.Step(3);
+  EXPECT_EQ(driver.Top(), window);
+
+  driver.Tap(middle);
+  EXPECT_FALSE(window->IsAlive());
+  EXPECT_EQ(shop.GetNum(), owned + 1);
+  EXPECT_TRUE(driver.IsOnMap());
+  EXPECT_FALSE(driver.Map().buildCommand_) << "the click that closed it stays with it";
 }
 
 TEST_F(Menus, AListOfRewardsIsGrantedOnlyOnConfirming) {
