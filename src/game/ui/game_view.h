@@ -206,6 +206,8 @@ class GameView : public SurfaceBase, public TouchIds {
   void OnTouchUnMarker(const TouchEvent& event);
   void OnTouchSlider(const TouchEvent& event);
   void OnTouchWheel(const TouchEvent& event);
+  bool OnWheelOverNothing(Point position, float notches) override;
+  void ScrollBarByWheel(const Shared<TouchComponent>& bar, float notches);
   Shared<TouchComponent> FindScrollBarBeside(int y) const;
 
   int64_t markComponentKey_ = NO_MARK;

@@ -23,6 +23,9 @@ class SurfaceBase {
 
   virtual void Draw(Graphics& g) = 0;
   virtual void OnTouchEvent(const TouchEvent& event) = 0;
+  // The wheel turned where no component lies; the position is in surface units. True when the
+  // surface made use of it.
+  virtual bool OnWheelOverNothing(Point /*position*/, float /*notches*/) { return false; }
   // The components of a game surface are dropped whenever a screen starts or finishes.
   virtual bool IsGameSurface() const = 0;
   virtual void RotateClear() = 0;
@@ -86,6 +89,9 @@ class SurfaceBase {
   virtual bool DoEvent(const Shared<TouchComponent>& component);
   // Offers the wheel turned since the last cycle; true when the component took it.
   bool DoWheel(const Shared<TouchComponent>& component);
+  bool IsWheelOver(const TouchComponent& component) const;
+  // When no component of any surface lay under the pointer; true when this surface used it.
+  bool DoWheelOverNothing();
   virtual void DoEnd();
 
   // The latest pointer position, in surface units.

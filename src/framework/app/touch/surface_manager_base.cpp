@@ -83,8 +83,14 @@ void SurfaceManagerBase::OfferTouch() {
 }
 
 void SurfaceManagerBase::OfferWheel() {
+  bool overComponent = false;
   for (const Shared<TouchComponent>& component : ComponentsInTouchOrder()) {
+    overComponent |= component->surface_->IsWheelOver(*component);
     if (component->surface_->DoWheel(component)) return;
+  }
+  if (overComponent) return;
+  for (const Ptr<SurfaceBase> surface : surfaceList_ | reverse) {
+    if (surface->DoWheelOverNothing()) return;
   }
 }
 

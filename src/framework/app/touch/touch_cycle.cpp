@@ -92,6 +92,21 @@ bool SurfaceBase::DoWheel(const Shared<TouchComponent>& component) {
   return !component->Check(TouchOption::FLAG_THROUGH);
 }
 
+bool SurfaceBase::IsWheelOver(const TouchComponent& component) const {
+  return wheel_ && component.Contains(wheel_->position);
+}
+
+bool SurfaceBase::DoWheelOverNothing() {
+  if (!wheel_) return false;
+  const double scale = scaleRatio_ / 100;
+  const Point position = wheel_->position;
+  if (!CheckHitPointRect(position.x, position.y, 0, 0, ToInt(width_ / scale),
+                         ToInt(height_ / scale))) {
+    return false;
+  }
+  return OnWheelOverNothing(position, wheel_->notches);
+}
+
 SurfaceBase::TouchPoint SurfaceBase::CreateTouchPoint(
     const Shared<TouchComponent>& component) const {
   const Point position = PositionOf(LatestMotion());

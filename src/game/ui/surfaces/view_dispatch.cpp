@@ -379,9 +379,17 @@ void GameView::OnTouchWheel(const TouchEvent& event) {
 
   const Shared<TouchComponent> bar =
       IsScrollBar(event.component->id) ? event.component : FindScrollBarBeside(event.y);
-  if (!bar) return;
+  if (bar) ScrollBarByWheel(bar, event.wheel);
+}
 
-  wheelRows_ -= event.wheel;
+bool GameView::OnWheelOverNothing(Point position, float notches) {
+  const Shared<TouchComponent> bar = FindScrollBarBeside(position.y);
+  if (bar) ScrollBarByWheel(bar, notches);
+  return bar != nullptr;
+}
+
+void GameView::ScrollBarByWheel(const Shared<TouchComponent>& bar, float notches) {
+  wheelRows_ -= notches;
   const int rows = ToInt(wheelRows_);
   wheelRows_ -= static_cast<float>(rows);
   if (rows == 0) return;
@@ -395,14 +403,22 @@ void GameView::OnTouchWheel(const TouchEvent& event) {
   OnTouchVScrollBar(drag);
 }
 
-// The bar of the list that lies level with `y`.
+// The bar nearest to `y`: what a bar registers is its thumb, which moves along the list.
 Shared<TouchComponent> GameView::FindScrollBarBeside(int y) const {
+  Shared<TouchComponent> nearest;
+  int nearestDistance = 0;
   for (const Shared<TouchComponent>& component : GetComponents()) {
-    if (IsScrollBar(component->id) && y >= component->y && y < component->y + component->height) {
-      return component;
+    if (!IsScrollBar(component->id)) continue;
+
+    const int top = component->y;
+    const int bottom = component->y + component->height;
+    const int distance = y < top ? top - y : (y >= bottom ? y - bottom + 1 : 0);
+    if (!nearest || distance < nearestDistance) {
+      nearest = component;
+      nearestDistance = distance;
     }
   }
-  return nullptr;
+  return nearest;
 }
 
 }  // namespace game
