@@ -419,10 +419,21 @@ TEST_F(MapScreenTest, ATapOnTheMiniMapPointsAtThePlaceDrawnThere) {
   EXPECT_NEAR(frame.x + frame.width / 2, offset.x + cursor.x * 2 / 15, 2);
   EXPECT_NEAR(frame.y + frame.height / 2, offset.y + cursor.y * 2 / 15, 2);
 
+  // A tap moves the cursor there and, once the frame has come round it, goes back to the map.
   const Point corner = Cell(CORNER).GetCellCenter();
   driver.Tap(offset + Point{corner.x * 2 / 15, corner.y * 2 / 15});
   EXPECT_NEAR(screen().GetCursor().x, corner.x, 8);
   EXPECT_NEAR(screen().GetCursor().y, corner.y, 8);
+
+  // The picture's last row is 319, short of where the map ends: 1595 map pixels make 212 and a
+  // part. A tap below it points at nothing, one on it at the map's bottom.
+  driver.Press(Keys::KEYID_1);
+  ASSERT_EQ(screen().state_, GameForm::STATE_MINI_MAP);
+  const Point before = screen().GetCursor();
+  driver.Tap({offset.x + corner.x * 2 / 15, 320});
+  EXPECT_EQ(screen().GetCursor(), before);
+  driver.Tap({offset.x + corner.x * 2 / 15, 319});
+  EXPECT_EQ(screen().GetCursor().y, ToInt((319 - offset.y) * GameForm::SCALE));
 }
 
 TEST_F(MapScreenTest, TheMiniMapIsGoneWithTheGame) {
