@@ -35,18 +35,22 @@ Ptr<MapChip> GetChipUnder(Point point) {
   return GameForm::GetMap().GetUnderChip(point.x, point.y);
 }
 
-// The map point under a touch on the mini map.
+int ToMini(int mapPixels) {
+  return ToInt(static_cast<float>(mapPixels) * GameForm::MINI_SCALE);
+}
+
+// The map point under a touch on the mini map, for a touch within the picture as it is drawn: the
+// map's bounds cut down to whole mini-map pixels.
 std::optional<Point> GetTouchPoint(const GameForm& screen, const TouchEvent& event) {
   const Map& map = GameForm::GetMap();
   const Point offset = screen.GetTouchOff();
-  const Point point{ToInt((event.x - offset.x) * GameForm::SCALE),
-                    ToInt((event.y - offset.y) * GameForm::SCALE)};
-
-  if (!OrvoMath::CheckHitPointRect(point.x, point.y, map.viewX_, map.viewY_, map.viewW_,
-                                   map.viewH_)) {
+  if (!OrvoMath::CheckHitPointRect(event.x, event.y, offset.x + ToMini(map.viewX_),
+                                   offset.y + ToMini(map.viewY_), ToMini(map.viewW_),
+                                   ToMini(map.viewH_))) {
     return std::nullopt;
   }
-  return point;
+  return Point{ToInt((event.x - offset.x) * GameForm::SCALE),
+               ToInt((event.y - offset.y) * GameForm::SCALE)};
 }
 
 void PressSelect() {
