@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/app/application.h"
+#include "framework/app/dialog.h"
 #include "framework/io/property.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
@@ -74,6 +75,33 @@ TEST_F(MapScreenTest, TheMapFollowsADragAndTheWheelWithinItsLimits) {
   EXPECT_EQ(screen().GetScale(), screen().GetScaleMin());
 }
 
+TEST_F(MapScreenTest, EachNotchZoomsAVisibleStepTowardsThePointer) {
+  builder.PointAt({38, 44});
+  const Point pointer{120, 150};
+  const auto underPointer = [&] {
+    const int scale = screen().GetScale();
+    return Point{screen().camX_ + pointer.x * GameForm::SCALE_NORMAL / scale,
+                 screen().camY_ + (pointer.y - GameForm::VIEW_Y) * GameForm::SCALE_NORMAL / scale};
+  };
+
+  const Point before = underPointer();
+  driver.Wheel(pointer, 1);
+  EXPECT_GE(screen().GetScale(), 115);
+  EXPECT_LE(std::abs(underPointer().x - before.x), 1);
+  EXPECT_LE(std::abs(underPointer().y - before.y), 1);
+  driver.Wheel(pointer, -1);
+  EXPECT_EQ(screen().GetScale(), GameForm::SCALE_NORMAL);
+
+  driver.Wheel(pointer, -30);
+  int notches = 0;
+  while (screen().GetScale() < screen().GetScaleMax() && notches < 30) {
+    driver.Wheel(pointer, 1);
+    ++notches;
+  }
+  EXPECT_GE(notches, 9);
+  EXPECT_LE(notches, 12);
+}
+
 TEST_F(MapScreenTest, TheWheelOnlyZooms) {
   builder.PointAt(DRINKS_MACHINE);
   builder.Tap(DRINKS_MACHINE);
@@ -87,6 +115,13 @@ TEST_F(MapScreenTest, TheWheelOnlyZooms) {
   driver.Wheel(builder.ToView(FREE_FLOOR), -1);
   EXPECT_FALSE(screen().HasFloorCorner());
   EXPECT_LT(screen().GetScale(), GameForm::SCALE_NORMAL);
+}
+
+TEST_F(MapScreenTest, EscapeAsksWhetherToQuitWithNoPreselected) {
+  driver.PressBack();
+  EXPECT_THAT(driver.Device().dialogs, testing::ElementsAre("确认: 结束游戏"));
+  EXPECT_THAT(driver.Device().dialogPreselected, testing::ElementsAre(Dialog::BUTTON_NO));
+  EXPECT_TRUE(driver.IsOnMap());
 }
 
 TEST_F(MapScreenTest, ARoomIsPlacedByMouseAndPaidForAndGetsFinished) {
