@@ -88,6 +88,7 @@ void Hands::Build(ChipModel& model, MapChip& cell, int direction) {
   PressOn(cell);
   if (screen.buildDialog_) {
     ReadUntil(SubForm::TYPE_DIALOG);
+    Press(orvo::Keys::KEYID_LEFT);  // from "否" to "是"
     Press();
     driver_.Play(2);
   }

@@ -163,7 +163,31 @@ TEST_F(MapScreenTest, BuildingOverARoomAsksFirst) {
   PressSelectAt(DRINKS_MACHINE);
   driver.Press(Keys::KEYID_SELECT);
   builder.Settle();
+  EXPECT_EQ(NameAt(DRINKS_MACHINE), "自动售货机") << "the question starts on 否";
+
+  PressSelectAt(DRINKS_MACHINE);
+  driver.Press(Keys::KEYID_LEFT);
+  driver.Press(Keys::KEYID_SELECT);
+  builder.Settle();
   EXPECT_EQ(NameAt(DRINKS_MACHINE), "盆栽冷杉");
+}
+
+// The facility stays in hand over the one just built.
+TEST_F(MapScreenTest, SelectPressedOnAfterABuildKeepsWhatWasBuilt) {
+  const int64_t cost = MapBuilder::Facility("咖啡馆").buildCost_;
+  builder.StartPlacing("咖啡馆");
+  builder.Select(CORNER);
+  const Ptr<Building> cafe = Cell(CORNER).GetBuilding();
+  ASSERT_TRUE(cafe);
+
+  for (int press = 0; press < 4; press++) {
+    driver.Press(Keys::KEYID_SELECT);
+    driver.Step(12);
+  }
+  builder.Settle();
+
+  EXPECT_EQ(Cell(CORNER).GetBuilding(), cafe);
+  EXPECT_EQ(Spent(Player::MONEY_TYPE_BUILD), cost);
 }
 
 TEST_F(MapScreenTest, AFixedBuildingIsNotBuiltOver) {

@@ -22,6 +22,7 @@ namespace {
 constexpr int CAMERA_FRAMES = 5;
 constexpr int BUILD_EFFECT_STEPS = 40;
 constexpr int ANSWER_YES = 0;
+constexpr int ANSWER_NO = 1;
 
 // Entries of a model's material costs.
 constexpr int HARVEST_ID = 0;
@@ -180,9 +181,11 @@ bool GameForm::BuildCheck(Map& map, const ChipModel& model, MapChip& chip, bool 
   if (!isEntrance(model) && AnyModel(covered, isEntrance)) {
     Push(SubForm::MakeDialog(LT("入口无法置换")));
   } else if (DestructCheck(covered, &model)) {
+    // The facility stays in hand over the one just built, so with "是" first the key that built it
+    // would, pressed twice more, tear it down and pay for it again.
     buildChip_ = &chip;
-    buildDialog_ =
-        SubForm::MakeDialog(LT("下面有设施，<br>要置换吗？"), SubForm::BUTTONSTR_HAI_IIE);
+    buildDialog_ = SubForm::MakeDialog(LT("下面有设施，<br>要置换吗？"), SubForm::BUTTONSTR_HAI_IIE,
+                                       ANSWER_NO);
     Push(buildDialog_);
   }
   return false;
