@@ -89,6 +89,26 @@ TEST_F(MapScreenTest, TheWheelOnlyZooms) {
   EXPECT_LT(screen().GetScale(), GameForm::SCALE_NORMAL);
 }
 
+TEST_F(MapScreenTest, AClickOnTheFiguresAtTheTopRightPointsAtNothingBehindThem) {
+  // The first goals are met at once, and their banner takes the place of the figures.
+  driver.Play(100);
+  Resort().achievePopup_.clear();
+  driver.Step(3);
+  const int right = GameView::GetInstance().GetGameWidth();
+  const Point research{right - 20, GameForm::VIEW_Y + 10};  // the points and their flask
+  const Point below{right - 20, GameForm::VIEW_Y + 60};
+
+  const Point before = screen().GetCurCellLocation();
+  driver.Tap(research);
+  driver.Step(5);
+  EXPECT_EQ(screen().GetCurCellLocation(), before);
+  EXPECT_FALSE(screen().buildCommand_);
+
+  driver.Tap(below);
+  driver.Step(5);
+  EXPECT_NE(screen().GetCurCellLocation(), before) << "the map itself still takes the click";
+}
+
 TEST_F(MapScreenTest, ARoomIsPlacedByMouseAndPaidForAndGetsFinished) {
   builder.StartPlacing("咖啡馆");
   builder.PointAt({38, 52});

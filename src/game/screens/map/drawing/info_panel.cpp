@@ -25,6 +25,11 @@ constexpr int SMALL_FONT = 10;
 constexpr int BANNER_ROW = 18;
 constexpr int SCORE_ROW = 15;
 constexpr int CREW_ROW = 20;
+// How far left of the right edge the status block's rows reach, and the height of its first.
+constexpr int RESEARCH_REACH = 46;
+constexpr int FEVER_REACH = 110;
+constexpr int CREW_REACH = 80;
+constexpr int STATUS_ROW = 22;
 constexpr int RISE_COLOR = OpaqueColor(20, 20, 255);
 
 SpriteRecord GetFirstSprite(int gameSeb) {
@@ -116,8 +121,15 @@ void DrawCrewRow(Graphics& g, const WorkerManager& crew, int right, int y) {
   g.DrawString(caption, right - 30, y - 13, ANCHOR_RIGHT);
 }
 
+// The status block only shows figures. Its rows keep a tap on them from reaching the map below,
+// where it would pick whatever stands behind the figures.
+void ShieldRow(Graphics& g, int left, int right, int top, int height) {
+  GameView::AddTouch(g, GameView::ID_NOTES, left, top, right - left, height);
+}
+
 void DrawStatus(Graphics& g, int right, int top) {
   const Player& resort = Resort();
+  ShieldRow(g, right - (resort.IsFever() ? FEVER_REACH : RESEARCH_REACH), right, top, STATUS_ROW);
   Lib::DrawNumAnime(g, resort.GetResearchPoint(), right - 3, top + 4, ANCHOR_RIGHT,
                     RESCOM_SEB_NUM_GREEN, -1, BuildCommand::NUM_ANIME_TABLE,
                     resort.researchPointAnimeFrame_[Player::POINT_RESOURCES], 1);
@@ -126,12 +138,14 @@ void DrawStatus(Graphics& g, int right, int top) {
 
   const int idleCrews = resort.GetWorkerNum();
   if (idleCrews > 0 && resort.CheckEventFlag(FLAG_OPEN_DEVELOP)) {
+    ShieldRow(g, right - CREW_REACH, right, top + 22, CREW_ROW);
     App().resGame_->DrawSeb(g, right - 40, top + 36, RESGAME_SEB_WORKER_HEAD);
     DrawFraction(g, idleCrews, resort.state_[Player::STATE_WORKER_NUM], right, top + 22);
   }
 
   int y = top + 34 + (idleCrews > 0 ? CREW_ROW : 0);
   for (const auto& crew : resort.workers_) {
+    if (!crew->workers_.empty()) ShieldRow(g, right - CREW_REACH, right, y - 15, CREW_ROW);
     DrawCrewRow(g, *crew, right, y);
     y += CREW_ROW;
   }
