@@ -112,6 +112,34 @@ TEST_F(Menus, QuittingNeedsAYes) {
   EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_MAIN_MENU)) << "no is preselected";
 }
 
+TEST_F(Menus, UnderAnOpenSubMenuAnotherTabOpensWithOneTap) {
+  const Shared<SubForm> menu = Open(SubForm::TYPE_MAIN_MENU);
+  auto& state = menu->State<MainMenuState>();
+  const auto tabOf = [&](MainMenuState::TabId id) {
+    const auto found = std::ranges::find(state.tabs, id, &MainMenuState::Tab::id);
+    return static_cast<int>(found - state.tabs.begin());
+  };
+  const auto tap = [&](int tab) { driver.Tap(GameView::ID_ENTER, GameView::VALUE_SELECT | tab); };
+  const int info = tabOf(MainMenuState::MAIN_MENU_INFO);
+  const int system = tabOf(MainMenuState::MAIN_MENU_SYSTEM);
+
+  driver.Tap(GameView::ID_DLGSEL, GameView::VALUE_SELECT | info);
+  ASSERT_EQ(menu->processStep_, MainMenuState::STEP_SUB_MENU);
+  tap(system);
+  EXPECT_EQ(menu->processStep_, MainMenuState::STEP_SUB_MENU);
+  EXPECT_EQ(menu->select_, system);
+  EXPECT_EQ(state.rows.Length(), 3) << "settings, how to play and quitting";
+
+  // Its own tab still only closes the sub-menu.
+  driver.Tap(GameView::ID_KEYCLICK, Keys::KEYID_LEFT);
+  EXPECT_EQ(menu->processStep_, MainMenuState::STEP_TABS);
+  EXPECT_EQ(menu->select_, system);
+
+  driver.Tap(GameView::ID_DLGSEL, GameView::VALUE_SELECT | info);
+  tap(tabOf(MainMenuState::MAIN_MENU_BUILD));
+  EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_BUILD_2));
+}
+
 TEST_F(Menus, TheWayToTheTitleSavesFirst) {
   Resort().money_ = 777;
   driver.Open(SubForm::CreateGoTitle(), 1);
