@@ -89,24 +89,27 @@ TEST_F(MapScreenTest, TheWheelOnlyZooms) {
   EXPECT_LT(screen().GetScale(), GameForm::SCALE_NORMAL);
 }
 
-TEST_F(MapScreenTest, AClickOnTheFiguresAtTheTopRightPointsAtNothingBehindThem) {
+TEST_F(MapScreenTest, AClickOnWhatTheTopRightShowsPointsAtNothingBehindIt) {
   // The first goals are met at once, and their banner takes the place of the figures.
   driver.Play(100);
   Resort().achievePopup_.clear();
   driver.Step(3);
   const int right = GameView::GetInstance().GetGameWidth();
-  const Point research{right - 20, GameForm::VIEW_Y + 10};  // the points and their flask
-  const Point below{right - 20, GameForm::VIEW_Y + 60};
+  const Point figures{right - 20, GameForm::VIEW_Y + 10};  // the tune points by their flask
+  const Point notice{right - 60, GameForm::VIEW_Y + 10};
 
-  const Point before = screen().GetCurCellLocation();
-  driver.Tap(research);
-  driver.Step(5);
-  EXPECT_EQ(screen().GetCurCellLocation(), before);
-  EXPECT_FALSE(screen().buildCommand_);
+  const auto clickLeavesTheCursor = [&](Point point) {
+    const Point before = screen().GetCurCellLocation();
+    driver.Tap(point);
+    driver.Step(5);
+    return screen().GetCurCellLocation() == before && !screen().buildCommand_;
+  };
+  EXPECT_TRUE(clickLeavesTheCursor(figures));
+  EXPECT_FALSE(clickLeavesTheCursor(notice)) << "the map itself still takes the click";
 
-  driver.Tap(below);
-  driver.Step(5);
-  EXPECT_NE(screen().GetCurCellLocation(), before) << "the map itself still takes the click";
+  Resort().AddMenuOpen(Player::MENU_OPEN_INVENTION);
+  driver.Step(30);
+  EXPECT_TRUE(clickLeavesTheCursor(notice + Point{-40, 4}));
 }
 
 TEST_F(MapScreenTest, ARoomIsPlacedByMouseAndPaidForAndGetsFinished) {

@@ -36,6 +36,12 @@ SpriteRecord GetFirstSprite(int gameSeb) {
   return *App().resGame_->seb[gameSeb]->GetSprite(0, 0);
 }
 
+// What the top right shows is only read. Its rows keep a click on them from reaching the map
+// below, where it would pick whatever stands behind them.
+void ShieldRow(Graphics& g, int left, int right, int top, int height) {
+  GameView::AddTouch(g, GameView::ID_NOTES, left, top, right - left, height);
+}
+
 // Its two lines roll up through a window, one in each phase.
 void DrawAchievement(Graphics& g, const Notice& banner, int right, int bottom) {
   AppData& app = App();
@@ -44,6 +50,7 @@ void DrawAchievement(Graphics& g, const Notice& banner, int right, int bottom) {
   const int rolled =
       Graph::Easing(BANNER_ROW * banner.step, BANNER_ROW * (banner.step + 1), 10, banner.frame, 80);
 
+  ShieldRow(g, x, right, bottom - 91, 2 * BANNER_ROW);
   const ClipScope window(g, x, bottom - 91, width, 2 * BANNER_ROW);
   const FontScope font(g, SMALL_FONT);
   const auto drawLine = [&](int row, const std::string& text, int indent) {
@@ -69,6 +76,7 @@ bool DrawWarningTags(Graphics& g, int right, int top) {
   int y = top;
   for (int kind = 0; kind < Count(tags); kind++) {
     if (!tags[kind].first) continue;
+    ShieldRow(g, right - tag.w, right, y, tag.h);
     App().resGame_->DrawSeb(g, right, y, RESGAME_SEB_WARNING_TAG, kind);
     g.SetColor(COLOR_FONT_BLACK);
     g.DrawText(LT(tags[kind].second), right - tag.w + 23, y + 3, tag.w - 24, ANCHOR_LEFT);
@@ -119,12 +127,6 @@ void DrawCrewRow(Graphics& g, const WorkerManager& crew, int right, int y) {
   g.DrawString(caption, right - 29, y - 12, ANCHOR_RIGHT);
   g.SetColor(Graphics::WHITE);
   g.DrawString(caption, right - 30, y - 13, ANCHOR_RIGHT);
-}
-
-// The status block only shows figures. Its rows keep a tap on them from reaching the map below,
-// where it would pick whatever stands behind the figures.
-void ShieldRow(Graphics& g, int left, int right, int top, int height) {
-  GameView::AddTouch(g, GameView::ID_NOTES, left, top, right - left, height);
 }
 
 void DrawStatus(Graphics& g, int right, int top) {
@@ -214,6 +216,8 @@ void GameForm::DrawBuildCaution(Graphics& g) {
 void GameForm::DrawPisteScore(Graphics& g) {
   const int width = GameView::GetInstance().GetGameWidth();
   const int left = width + GetFirstSprite(RESGAME_SEB_CAUTION_PANEL).transX;
+  // Under the main menu a click beside its tabs closes it, here too.
+  if (App().IsTopForm(this)) ShieldRow(g, left, width, VIEW_Y, 3 * SCORE_ROW + 4);
   App().resGame_->DrawSeb(g, width, VIEW_Y, RESGAME_SEB_SCORE_PANEL, 0);
 
   // Under a menu the panel shows plain values.
