@@ -4,6 +4,7 @@
 #include "game/data/facilities/chip_model.h"
 #include "game/data/goods/harvest.h"
 #include "game/data/goods/pumpkin.h"
+#include "game/data/progress/invention.h"
 #include "game/data/progress/rank.h"
 #include "game/data/story/event_data.h"
 #include "game/data/story/story_texts.h"
@@ -138,6 +139,20 @@ TEST_F(Menus, UnderAnOpenSubMenuAnotherTabOpensWithOneTap) {
   driver.Tap(GameView::ID_DLGSEL, GameView::VALUE_SELECT | info);
   tap(tabOf(MainMenuState::MAIN_MENU_BUILD));
   EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_BUILD_2));
+}
+
+TEST_F(Menus, ResearchIsMarkedAsReadyOnlyWhileALabIsFree) {
+  Invention& project = *app.inventionList_[0];
+  project.SetFound();
+  project.rank_ = -1;
+  for (const Array<int>& need : project.material_) app.harvestList_[need[0]]->Add(need[1]);
+  Resort().money_ = 10'000'000;
+  ASSERT_TRUE(project.CheckExe());
+
+  EXPECT_TRUE(NewMarks().IsOk(SubForm::TYPE_INVENTION));
+  Resort().state_[Player::STATE_RESEARCH] = 0;
+  EXPECT_FALSE(NewMarks().IsOk(SubForm::TYPE_INVENTION));
+  EXPECT_FALSE(NewMarks().IsResearceCreate());
 }
 
 TEST_F(Menus, TheWayToTheTitleSavesFirst) {
