@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include "engine/window/input.h"
 #include "framework/io/property.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
@@ -311,6 +312,28 @@ TEST_F(Menus, ALockedFacilitySaysWhatBringsIt) {
   EXPECT_EQ(FacilityLockReason(**crafted), fmt::format("还缺1个{}", material.name_));
 }
 
+TEST_F(Menus, TheWheelScrollsTheBuildGridAndLeavesTheChoiceAlone) {
+  for (const auto& model : app.chipModelList_) {
+    if (model && model->GetBuildTab() == ChipModel::TAB_DEFAULT) model->find_ = 0;
+  }
+  const Shared<SubForm> menu = Open(SubForm::TYPE_BUILD_2);
+  ScrollList& grid = *menu->scrollList_;
+  ASSERT_GT(grid.list_.Length(), grid.showMax_ + 2 * grid.div_);
+  const Shared<TouchComponent> camera = GameView::GetInstance().GetComponentId(GameView::ID_CAMERA);
+  ASSERT_TRUE(camera);
+  const Point overTheGrid{camera->x + camera->width / 2, camera->y + camera->height / 2};
+
+  driver.Wheel(overTheGrid, -2);
+  EXPECT_EQ(grid.camY_, 2 * grid.STEP_Y);
+  EXPECT_EQ(grid.select_, 0);
+  EXPECT_EQ(grid.scrollValue_, 2 * grid.div_);
+  EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_BUILD_2));
+
+  driver.Wheel(overTheGrid, 5);
+  EXPECT_EQ(grid.camY_, 0);
+  EXPECT_EQ(grid.select_, 0);
+}
+
 TEST_F(Menus, ARewardIsNamedAndGrantedOnce) {
   const ChipModel& shop = *app.chipModelList_[ChipModel::RENTAL_SHOP_ID];
   const int owned = shop.GetNum();
@@ -319,6 +342,29 @@ TEST_F(Menus, ARewardIsNamedAndGrantedOnce) {
   EXPECT_THAT(window->eventText_, HasSubstr(shop.name_ + "<br>入手2个！"));
   driver.CloseWindows();
   EXPECT_EQ(shop.GetNum(), owned + 2);
+}
+
+// The press that was under way when the window opened is not a tap on it.
+TEST_F(Menus, AWindowThatOpensDuringAPressIgnoresItAndTakesTheNextClick) {
+  const ChipModel& shop = *app.chipModelList_[ChipModel::RENTAL_SHOP_ID];
+  const int owned = shop.GetNum();
+  const GameView& view = GameView::GetInstance();
+  const Point middle{view.GetGameWidth() / 2, view.GetGameHeight() / 2};
+  engine::Input::QueueMouseMove({200.5f, 120.5f});
+  engine::Input::QueueMouseButton(engine::MouseButton::Left, true);
+  driver.Step(3);
+
+  const Shared<SubForm> window = SubForm::CreateGetEvent(Get::MapChip(shop.id_, 1));
+  driver.Open(window, 80);
+  engine::Input::QueueMouseButton(engine::MouseButton::Left, false);
+  driver.Step(3);
+  EXPECT_EQ(driver.Top(), window);
+
+  driver.Tap(middle);
+  EXPECT_FALSE(window->IsAlive());
+  EXPECT_EQ(shop.GetNum(), owned + 1);
+  EXPECT_TRUE(driver.IsOnMap());
+  EXPECT_FALSE(driver.Map().buildCommand_) << "the click that closed it stays with it";
 }
 
 TEST_F(Menus, AListOfRewardsIsGrantedOnlyOnConfirming) {

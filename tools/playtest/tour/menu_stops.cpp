@@ -83,10 +83,11 @@ void TourMainMenu(Tour& tour) {
   tour.Stop("build", [&] {
     DiscoverAll(App().chipModelList_);
     OpenMenu(driver, SubForm::TYPE_BUILD_2);
-    for (const char* tab : {"basics", "facilities", "scenery", "slopes"}) {
-      tour.Picture(tab);
-      SubForm::Top()->tab_++;
+    const char* const tabs[] = {"basics", "facilities", "scenery", "slopes"};
+    for (int tab = 0; tab < std::ssize(tabs); tab++) {
+      SubForm::Top()->tab_ = tab;
       driver.Step(4);
+      tour.Picture(tabs[tab]);
     }
   });
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/app/application.h"
+#include "framework/app/dialog.h"
 #include "framework/io/property.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
@@ -74,6 +75,33 @@ TEST_F(MapScreenTest, TheMapFollowsADragAndTheWheelWithinItsLimits) {
   EXPECT_EQ(screen().GetScale(), screen().GetScaleMin());
 }
 
+TEST_F(MapScreenTest, EachNotchZoomsAVisibleStepTowardsThePointer) {
+  builder.PointAt({38, 44});
+  const Point pointer{120, 150};
+  const auto underPointer = [&] {
+    const int scale = screen().GetScale();
+    return Point{screen().camX_ + pointer.x * GameForm::SCALE_NORMAL / scale,
+                 screen().camY_ + (pointer.y - GameForm::VIEW_Y) * GameForm::SCALE_NORMAL / scale};
+  };
+
+  const Point before = underPointer();
+  driver.Wheel(pointer, 1);
+  EXPECT_GE(screen().GetScale(), 115);
+  EXPECT_LE(std::abs(underPointer().x - before.x), 1);
+  EXPECT_LE(std::abs(underPointer().y - before.y), 1);
+  driver.Wheel(pointer, -1);
+  EXPECT_EQ(screen().GetScale(), GameForm::SCALE_NORMAL);
+
+  driver.Wheel(pointer, -30);
+  int notches = 0;
+  while (screen().GetScale() < screen().GetScaleMax() && notches < 30) {
+    driver.Wheel(pointer, 1);
+    ++notches;
+  }
+  EXPECT_GE(notches, 9);
+  EXPECT_LE(notches, 12);
+}
+
 TEST_F(MapScreenTest, TheWheelOnlyZooms) {
   builder.PointAt(DRINKS_MACHINE);
   builder.Tap(DRINKS_MACHINE);
@@ -110,6 +138,13 @@ TEST_F(MapScreenTest, AClickOnWhatTheTopRightShowsPointsAtNothingBehindIt) {
   Resort().AddMenuOpen(Player::MENU_OPEN_INVENTION);
   driver.Step(30);
   EXPECT_TRUE(clickLeavesTheCursor(notice + Point{-40, 4}));
+}
+
+TEST_F(MapScreenTest, EscapeAsksWhetherToQuitWithNoPreselected) {
+  driver.PressBack();
+  EXPECT_THAT(driver.Device().dialogs, testing::ElementsAre("确认: 结束游戏"));
+  EXPECT_THAT(driver.Device().dialogPreselected, testing::ElementsAre(Dialog::BUTTON_NO));
+  EXPECT_TRUE(driver.IsOnMap());
 }
 
 TEST_F(MapScreenTest, ARoomIsPlacedByMouseAndPaidForAndGetsFinished) {
@@ -442,10 +477,56 @@ TEST_F(MapScreenTest, ATapOnTheMiniMapPointsAtThePlaceDrawnThere) {
   EXPECT_NEAR(frame.x + frame.width / 2, offset.x + cursor.x * 2 / 15, 2);
   EXPECT_NEAR(frame.y + frame.height / 2, offset.y + cursor.y * 2 / 15, 2);
 
+  // A tap moves the cursor there and, once the frame has come round it, goes back to the map.
   const Point corner = Cell(CORNER).GetCellCenter();
   driver.Tap(offset + Point{corner.x * 2 / 15, corner.y * 2 / 15});
   EXPECT_NEAR(screen().GetCursor().x, corner.x, 8);
   EXPECT_NEAR(screen().GetCursor().y, corner.y, 8);
+
+  // The picture's last row is 319, short of where the map ends: 1595 map pixels make 212 and a
+  // part. A tap below it points at nothing, one on it at the map's bottom.
+  driver.Press(Keys::KEYID_1);
+  ASSERT_EQ(screen().state_, GameForm::STATE_MINI_MAP);
+  const Point before = screen().GetCursor();
+  driver.Tap({offset.x + corner.x * 2 / 15, 320});
+  EXPECT_EQ(screen().GetCursor(), before);
+  driver.Tap({offset.x + corner.x * 2 / 15, 319});
+  EXPECT_EQ(screen().GetCursor().y, ToInt((319 - offset.y) * GameForm::SCALE));
+}
+
+// A facility that no way reaches wears the warning mark on the mini map, finished or not.
+TEST_F(MapScreenTest, TheMiniMapWarnsOfAFacilityWithoutAWayWhileItIsStillBeingBuilt) {
+  const ScopeExit shrink([&] { driver.Resize(support::GameOptions().size); });
+  driver.Resize({480, 852});
+  driver.Step(12);
+  driver.Press(Keys::KEYID_1);
+  ASSERT_EQ(screen().state_, GameForm::STATE_MINI_MAP);
+
+  Building& machine = *Cell(DRINKS_MACHINE).GetBuilding();
+  ASSERT_FALSE(machine.GetFirstHarvest());
+  ASSERT_TRUE(machine.IsShopStockOk());
+  const ScopeExit restore([&, was = machine.build_] {
+    machine.build_ = was;
+    machine.noWay_ = false;
+  });
+
+  // Two window pixels to a unit; the mark stands above the cell's centre.
+  const Point offset{160, 69};
+  const Point center = machine.parent_->GetCellCenter();
+  const Point mark{2 * (offset.x + ToInt(center.x * GameForm::MINI_SCALE)),
+                   2 * (offset.y + ToInt(center.y * GameForm::MINI_SCALE))};
+  const auto paint = [&](bool finished, bool noWay) {
+    machine.build_ = finished ? 1 : 0;
+    machine.noWay_ = noWay;
+    driver.Step(2);
+    const engine::gpu::Bitmap frame = driver.Picture().Crop(mark.x - 24, mark.y - 40, 48, 48);
+    return std::vector<uint32_t>(frame.Pixels().begin(), frame.Pixels().end());
+  };
+
+  const auto plain = paint(true, false);
+  ASSERT_TRUE(paint(false, false) == plain);
+  EXPECT_FALSE(paint(true, true) == plain);
+  EXPECT_FALSE(paint(false, true) == plain);
 }
 
 TEST_F(MapScreenTest, TheMiniMapIsGoneWithTheGame) {

@@ -130,7 +130,7 @@ void DrawFacilityMarks(Graphics& g, const Map& map, Point offset) {
     const Point at = offset + ToMini(building->parent_->GetCellCenter());
     if (building->GetFirstHarvest()) {
       App().resCom_->DrawSeb(g, at.x, at.y - 2, RESCOM_SEB_HARVEST_MARK);
-    } else if (building->IsFinished() && (!building->IsShopStockOk() || building->noWay_)) {
+    } else if (!building->IsShopStockOk() || building->noWay_) {
       DrawWarning(g, at);
     }
   }

@@ -35,18 +35,22 @@ Ptr<MapChip> GetChipUnder(Point point) {
   return GameForm::GetMap().GetUnderChip(point.x, point.y);
 }
 
-// The map point under a touch on the mini map.
+int ToMini(int mapPixels) {
+  return ToInt(static_cast<float>(mapPixels) * GameForm::MINI_SCALE);
+}
+
+// The map point under a touch on the mini map, for a touch within the picture as it is drawn: the
+// map's bounds cut down to whole mini-map pixels.
 std::optional<Point> GetTouchPoint(const GameForm& screen, const TouchEvent& event) {
   const Map& map = GameForm::GetMap();
   const Point offset = screen.GetTouchOff();
-  const Point point{ToInt((event.x - offset.x) * GameForm::SCALE),
-                    ToInt((event.y - offset.y) * GameForm::SCALE)};
-
-  if (!OrvoMath::CheckHitPointRect(point.x, point.y, map.viewX_, map.viewY_, map.viewW_,
-                                   map.viewH_)) {
+  if (!OrvoMath::CheckHitPointRect(event.x, event.y, offset.x + ToMini(map.viewX_),
+                                   offset.y + ToMini(map.viewY_), ToMini(map.viewW_),
+                                   ToMini(map.viewH_))) {
     return std::nullopt;
   }
-  return point;
+  return Point{ToInt((event.x - offset.x) * GameForm::SCALE),
+               ToInt((event.y - offset.y) * GameForm::SCALE)};
 }
 
 void PressSelect() {
@@ -243,6 +247,19 @@ void OnPinch(GameForm& screen, int pinch) {
   screen.touchDragCamera_ = false;
 }
 
+// A placement or the mini map's frame stays in the middle, as with a pinch; the map itself zooms
+// towards the pointer.
+void OnWheel(GameForm& screen, const TouchEvent& event) {
+  const int scale = screen.TurnWheel(event.wheel);
+  const bool keepsMiddle = screen.IsBuildState() || screen.state_ == GameForm::STATE_MINI_MAP;
+  if (keepsMiddle) {
+    screen.SetScale(scale);
+  } else {
+    screen.SetScale(scale, {event.x, event.y - GameForm::VIEW_Y});
+  }
+  screen.MatchPinchToScale();
+}
+
 // Seen from above, where a cell is a rectangle.
 bool HitsCells(const GameForm& screen, const Rect& cells, Point point) {
   const Map& map = GameForm::GetMap();
@@ -269,6 +286,7 @@ bool GameForm::OnTouchEvent(const TouchEvent& e) {
     case TouchEvent::TYPE_GRID_DRAG: OnDrag(*this, e); break;
     case TouchEvent::TYPE_UP: OnUp(*this); break;
     case TouchEvent::TYPE_PINCH: OnPinch(*this, e.pinch); break;
+    case TouchEvent::TYPE_WHEEL: OnWheel(*this, e); break;
     default: break;
   }
   return false;
