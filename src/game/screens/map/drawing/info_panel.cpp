@@ -50,7 +50,6 @@ void DrawAchievement(Graphics& g, const Notice& banner, int right, int bottom) {
   const int rolled =
       Graph::Easing(BANNER_ROW * banner.step, BANNER_ROW * (banner.step + 1), 10, banner.frame, 80);
 
-  ShieldRow(g, x, right, bottom - 91, 2 * BANNER_ROW);
   const ClipScope window(g, x, bottom - 91, width, 2 * BANNER_ROW);
   const FontScope font(g, SMALL_FONT);
   const auto drawLine = [&](int row, const std::string& text, int indent) {
