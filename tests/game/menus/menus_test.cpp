@@ -5,6 +5,7 @@
 #include "game/data/facilities/chip_model.h"
 #include "game/data/goods/harvest.h"
 #include "game/data/goods/pumpkin.h"
+#include "game/data/progress/invention.h"
 #include "game/data/progress/rank.h"
 #include "game/data/story/event_data.h"
 #include "game/data/story/story_texts.h"
@@ -111,6 +112,48 @@ TEST_F(Menus, QuittingNeedsAYes) {
   EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_MAIN_MENU));
   Press({Keys::KEYID_SELECT, Keys::KEYID_SELECT});
   EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_MAIN_MENU)) << "no is preselected";
+}
+
+TEST_F(Menus, UnderAnOpenSubMenuAnotherTabOpensWithOneTap) {
+  const Shared<SubForm> menu = Open(SubForm::TYPE_MAIN_MENU);
+  auto& state = menu->State<MainMenuState>();
+  const auto tabOf = [&](MainMenuState::TabId id) {
+    const auto found = std::ranges::find(state.tabs, id, &MainMenuState::Tab::id);
+    return static_cast<int>(found - state.tabs.begin());
+  };
+  const auto tap = [&](int tab) { driver.Tap(GameView::ID_ENTER, GameView::VALUE_SELECT | tab); };
+  const int info = tabOf(MainMenuState::MAIN_MENU_INFO);
+  const int system = tabOf(MainMenuState::MAIN_MENU_SYSTEM);
+
+  driver.Tap(GameView::ID_DLGSEL, GameView::VALUE_SELECT | info);
+  ASSERT_EQ(menu->processStep_, MainMenuState::STEP_SUB_MENU);
+  tap(system);
+  EXPECT_EQ(menu->processStep_, MainMenuState::STEP_SUB_MENU);
+  EXPECT_EQ(menu->select_, system);
+  EXPECT_EQ(state.rows.Length(), 3) << "settings, how to play and quitting";
+
+  // Its own tab still only closes the sub-menu.
+  driver.Tap(GameView::ID_KEYCLICK, Keys::KEYID_LEFT);
+  EXPECT_EQ(menu->processStep_, MainMenuState::STEP_TABS);
+  EXPECT_EQ(menu->select_, system);
+
+  driver.Tap(GameView::ID_DLGSEL, GameView::VALUE_SELECT | info);
+  tap(tabOf(MainMenuState::MAIN_MENU_BUILD));
+  EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_BUILD_2));
+}
+
+TEST_F(Menus, ResearchIsMarkedAsReadyOnlyWhileALabIsFree) {
+  Invention& project = *app.inventionList_[0];
+  project.SetFound();
+  project.rank_ = -1;
+  for (const Array<int>& need : project.material_) app.harvestList_[need[0]]->Add(need[1]);
+  Resort().money_ = 10'000'000;
+  ASSERT_TRUE(project.CheckExe());
+
+  EXPECT_TRUE(NewMarks().IsOk(SubForm::TYPE_INVENTION));
+  Resort().state_[Player::STATE_RESEARCH] = 0;
+  EXPECT_FALSE(NewMarks().IsOk(SubForm::TYPE_INVENTION));
+  EXPECT_FALSE(NewMarks().IsResearceCreate());
 }
 
 TEST_F(Menus, TheWayToTheTitleSavesFirst) {

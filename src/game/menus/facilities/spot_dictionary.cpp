@@ -125,7 +125,8 @@ void DrawBonus(Graphics& g, int x, int y, int type, int value) {
     App().resCom_->DrawSeb(g, x + 26, y + 8, RESCOM_SEB_MONEY_ICON);
     Lib::DrawMoney(g, value, valueX, y + 9, ANCHOR_LEFT, Lib::YES);
   } else {
-    App().DrawManageIcon(g, x + 26, y + 5, MANAGE_ICON_CHARM);
+    // The bonus is added to a room's appeal, as its name says, so it wears appeal's heart.
+    App().DrawManageIcon(g, x + 26, y + 5, MANAGE_ICON_POPULAR);
     Lib::DrawSignNum(g, value, valueX, y + 9, ANCHOR_LEFT, RESCOM_SEB_NUM_BLUE, GLYPH_PLUS);
   }
 }

@@ -118,17 +118,6 @@ bool EnterPressed() {
   return SelectPressed() || KeyPressed(Keys::KEY_RIGHT);
 }
 
-void ProSubMenu(SubForm& menu, const State& state) {
-  if (state.tabs[menu.select_].id == State::MAIN_MENU_SYSTEM && ProSystemButtons(menu)) return;
-
-  menu.focus_ = StepUpDown(menu.focus_, state.rows.Length());
-  if (EnterPressed()) {
-    RunRow(menu, state.rows[menu.focus_].target);
-  } else if (BackPressed(Keys::KEY_LEFT)) {
-    menu.processStep_ = State::STEP_TABS;
-  }
-}
-
 void OpenTab(SubForm& menu, State& state) {
   const State::Tab& tab = state.tabs[menu.select_];
   if (tab.rows.empty()) {
@@ -139,9 +128,26 @@ void OpenTab(SubForm& menu, State& state) {
   state.rows = tab.rows;
   std::erase_if(state.rows,
                 [](const State::Row& row) { return !NewMarks::CheckFindItem(row.target); });
+  state.openTab = menu.select_;
   state.age = 0;
   menu.focus_ = 0;
   menu.processStep_ = State::STEP_SUB_MENU;
+}
+
+void ProSubMenu(SubForm& menu, State& state) {
+  // A tap on another tab has chosen it: its sub-menu takes the place of the open one.
+  if (menu.select_ != state.openTab) {
+    OpenTab(menu, state);
+    return;
+  }
+  if (state.tabs[menu.select_].id == State::MAIN_MENU_SYSTEM && ProSystemButtons(menu)) return;
+
+  menu.focus_ = StepUpDown(menu.focus_, state.rows.Length());
+  if (EnterPressed()) {
+    RunRow(menu, state.rows[menu.focus_].target);
+  } else if (BackPressed(Keys::KEY_LEFT)) {
+    menu.processStep_ = State::STEP_TABS;
+  }
 }
 
 void ProTabs(SubForm& menu, State& state) {

@@ -33,6 +33,7 @@ struct MainMenuState {
   NewMarks marks;
   Array<Tab> tabs;
   Array<Row> rows;  // those on offer in the open sub-menu
+  int openTab = 0;  // the index of the tab whose sub-menu is open
   int age = 0;      // updates since the menu or its sub-menu opened
 
   Hint hint = Hint::None;

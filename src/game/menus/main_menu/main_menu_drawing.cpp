@@ -121,9 +121,12 @@ void DrawTab(SubForm& menu, Graphics& g, int index, const Rect& area) {
   const int captionX = (area.width + TAB_ICON_WIDTH) / 2;
   SubForm::DrawMenuFont(g, tab.caption, captionX, area.Center().y, selected);
 
+  // Under an open sub-menu its own tab closes it, and any other tab opens in its place.
   if (!hasInput) {
     Lib::FillAlpha(g, Graphics::BLACK, area.x, area.y, area.width, area.height, 96);
-    menu.AddTouch(g, area, SubForm::Click(Keys::KEYID_LEFT, 1, 1));
+    menu.AddTouch(g, area,
+                  index == state.openTab ? SubForm::Click(Keys::KEYID_LEFT, 1, 1)
+                                         : SubForm::Enter(GameView::VALUE_SELECT | index, 1, 1));
     return;
   }
 

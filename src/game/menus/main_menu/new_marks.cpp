@@ -64,7 +64,9 @@ NewMarks::NewMarks() {
   harvestNew_ = processing && AnyRow(app.harvestList_, IsUnseenRecipe);
   foodNew_ = goods && AnyRow(app.foodList_, IsUnseenGoods);
 
-  createInventionOk_ = AnyRow(app.inventionList_, CanStart);
+  // Nothing can be started while every lab is busy, whatever the projects would allow.
+  createInventionOk_ =
+      Resort().GetPossibleResearchNum() > 0 && AnyRow(app.inventionList_, CanStart);
   createFoodOk_ = goods && AnyRow(app.chipModelList_, CanCreateGoods);
   createHarvestOk_ = processing && AnyRow(app.harvestList_, CanProcess);
 }

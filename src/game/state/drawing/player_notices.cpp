@@ -11,6 +11,7 @@
 #include "game/ids/interface/com.h"
 #include "game/ids/interface/game.h"
 #include "game/state/player.h"
+#include "game/ui/game_view.h"
 #include "game/util/lib/lib.h"
 
 namespace game {
@@ -154,6 +155,8 @@ void Player::DrawReport(Graphics& g, const std::string& title, int itemNum, int 
   if (step == STEP_SLIDE_IN) x += Graph::Easing(BOX_WIDTH, 0, INTRO_FRAMES, frame, 80);
   if (step == STEP_OPEN) height = Graph::Easing(TITLE_HEIGHT, fullHeight, itemNum * 3, frame, 80);
 
+  // A notice is read, not used: a click on it must not reach the map below.
+  GameView::AddTouch(g, GameView::ID_NOTES, x, viewY, BOX_WIDTH, height);
   Lib::FillAlphaForced(g, Lib::GetColorOfRGB(240, 240, 240), x, viewY, BOX_WIDTH, height, 220);
   g.SetColor(rectColor);
   g.DrawRect(x + 1, viewY + 1, BOX_WIDTH - 3, height - 3);

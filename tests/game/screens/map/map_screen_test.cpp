@@ -117,6 +117,29 @@ TEST_F(MapScreenTest, TheWheelOnlyZooms) {
   EXPECT_LT(screen().GetScale(), GameForm::SCALE_NORMAL);
 }
 
+TEST_F(MapScreenTest, AClickOnWhatTheTopRightShowsPointsAtNothingBehindIt) {
+  // The first goals are met at once, and their banner takes the place of the figures.
+  driver.Play(100);
+  Resort().achievePopup_.clear();
+  driver.Step(3);
+  const int right = GameView::GetInstance().GetGameWidth();
+  const Point figures{right - 20, GameForm::VIEW_Y + 10};  // the tune points by their flask
+  const Point notice{right - 60, GameForm::VIEW_Y + 10};
+
+  const auto clickLeavesTheCursor = [&](Point point) {
+    const Point before = screen().GetCurCellLocation();
+    driver.Tap(point);
+    driver.Step(5);
+    return screen().GetCurCellLocation() == before && !screen().buildCommand_;
+  };
+  EXPECT_TRUE(clickLeavesTheCursor(figures));
+  EXPECT_FALSE(clickLeavesTheCursor(notice)) << "the map itself still takes the click";
+
+  Resort().AddMenuOpen(Player::MENU_OPEN_INVENTION);
+  driver.Step(30);
+  EXPECT_TRUE(clickLeavesTheCursor(notice + Point{-40, 4}));
+}
+
 TEST_F(MapScreenTest, EscapeAsksWhetherToQuitWithNoPreselected) {
   driver.PressBack();
   EXPECT_THAT(driver.Device().dialogs, testing::ElementsAre("确认: 结束游戏"));

@@ -25,10 +25,21 @@ constexpr int SMALL_FONT = 10;
 constexpr int BANNER_ROW = 18;
 constexpr int SCORE_ROW = 15;
 constexpr int CREW_ROW = 20;
+// How far left of the right edge the status block's rows reach, and the height of its first.
+constexpr int RESEARCH_REACH = 46;
+constexpr int FEVER_REACH = 110;
+constexpr int CREW_REACH = 80;
+constexpr int STATUS_ROW = 22;
 constexpr int RISE_COLOR = OpaqueColor(20, 20, 255);
 
 SpriteRecord GetFirstSprite(int gameSeb) {
   return *App().resGame_->seb[gameSeb]->GetSprite(0, 0);
+}
+
+// What the top right shows is only read. Its rows keep a click on them from reaching the map
+// below, where it would pick whatever stands behind them.
+void ShieldRow(Graphics& g, int left, int right, int top, int height) {
+  GameView::AddTouch(g, GameView::ID_NOTES, left, top, right - left, height);
 }
 
 // Its two lines roll up through a window, one in each phase.
@@ -64,6 +75,7 @@ bool DrawWarningTags(Graphics& g, int right, int top) {
   int y = top;
   for (int kind = 0; kind < Count(tags); kind++) {
     if (!tags[kind].first) continue;
+    ShieldRow(g, right - tag.w, right, y, tag.h);
     App().resGame_->DrawSeb(g, right, y, RESGAME_SEB_WARNING_TAG, kind);
     g.SetColor(COLOR_FONT_BLACK);
     g.DrawText(LT(tags[kind].second), right - tag.w + 23, y + 3, tag.w - 24, ANCHOR_LEFT);
@@ -118,6 +130,7 @@ void DrawCrewRow(Graphics& g, const WorkerManager& crew, int right, int y) {
 
 void DrawStatus(Graphics& g, int right, int top) {
   const Player& resort = Resort();
+  ShieldRow(g, right - (resort.IsFever() ? FEVER_REACH : RESEARCH_REACH), right, top, STATUS_ROW);
   Lib::DrawNumAnime(g, resort.GetResearchPoint(), right - 3, top + 4, ANCHOR_RIGHT,
                     RESCOM_SEB_NUM_GREEN, -1, BuildCommand::NUM_ANIME_TABLE,
                     resort.researchPointAnimeFrame_[Player::POINT_RESOURCES], 1);
@@ -126,12 +139,14 @@ void DrawStatus(Graphics& g, int right, int top) {
 
   const int idleCrews = resort.GetWorkerNum();
   if (idleCrews > 0 && resort.CheckEventFlag(FLAG_OPEN_DEVELOP)) {
+    ShieldRow(g, right - CREW_REACH, right, top + 22, CREW_ROW);
     App().resGame_->DrawSeb(g, right - 40, top + 36, RESGAME_SEB_WORKER_HEAD);
     DrawFraction(g, idleCrews, resort.state_[Player::STATE_WORKER_NUM], right, top + 22);
   }
 
   int y = top + 34 + (idleCrews > 0 ? CREW_ROW : 0);
   for (const auto& crew : resort.workers_) {
+    if (!crew->workers_.empty()) ShieldRow(g, right - CREW_REACH, right, y - 15, CREW_ROW);
     DrawCrewRow(g, *crew, right, y);
     y += CREW_ROW;
   }
@@ -200,6 +215,8 @@ void GameForm::DrawBuildCaution(Graphics& g) {
 void GameForm::DrawPisteScore(Graphics& g) {
   const int width = GameView::GetInstance().GetGameWidth();
   const int left = width + GetFirstSprite(RESGAME_SEB_CAUTION_PANEL).transX;
+  // Under the main menu a click beside its tabs closes it, here too.
+  if (App().IsTopForm(this)) ShieldRow(g, left, width, VIEW_Y, 3 * SCORE_ROW + 4);
   App().resGame_->DrawSeb(g, width, VIEW_Y, RESGAME_SEB_SCORE_PANEL, 0);
 
   // Under a menu the panel shows plain values.
