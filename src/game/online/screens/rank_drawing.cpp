@@ -119,8 +119,9 @@ void RankForm::DrawPageArrows(Graphics& g) const {
   }
   if (rankPageNext_ != NO_PAGE) {
     App().resCom_->DrawSeb(g, 117, 213, RESCOM_SEB_PAGE_ARROW, ARROW_DOWN);
-    GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 213, width, view_->GetGameHeight() - 183,
-                       GameView::KEYID_DOWN);
+    // Down to the bottom of the view, wherever the ranking stands in it.
+    const int below = view_->GetGameHeight() - g.GetOriginY() - 213;
+    GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 213, width, below, GameView::KEYID_DOWN);
   }
 }
 
