@@ -6,6 +6,7 @@
 #include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"
 #include "game/ui/form_manager.h"
+#include "game/ui/game_pad.h"
 #include "game/ui/game_view.h"
 
 namespace playtest {
@@ -43,6 +44,8 @@ void Tour::Show(const std::string& name, const std::function<Shared<FormBase>()>
 void Tour::TitleStop(const std::string& name, const std::function<void()>& visit) {
   const auto prepare = [this] {
     needsNewGame_ = true;
+    // The version shows until the title is first left, as on a fresh start.
+    GamePad::versionVisible_ = true;
     driver.GoToTitle();
   };
   Visit(name, prepare, visit);
