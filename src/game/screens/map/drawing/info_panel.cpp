@@ -26,6 +26,9 @@ constexpr int BANNER_ROW = 18;
 constexpr int SCORE_ROW = 15;
 constexpr int CREW_ROW = 20;
 constexpr int RISE_COLOR = OpaqueColor(20, 20, 255);
+// The crews' counters stand this far further in than the research points, whose digits end short
+// of their anchor; the outline of a yellow digit reaches the anchor itself.
+constexpr int CREW_COLUMN_INSET = 2;
 
 SpriteRecord GetFirstSprite(int gameSeb) {
   return *App().resGame_->seb[gameSeb]->GetSprite(0, 0);
@@ -124,15 +127,16 @@ void DrawStatus(Graphics& g, int right, int top) {
   Player::DrawResearchIcon(g, right - 44, top + 1);
   if (resort.IsFever()) DrawFever(g, right, top);
 
+  const int crewRight = right - CREW_COLUMN_INSET;
   const int idleCrews = resort.GetWorkerNum();
   if (idleCrews > 0 && resort.CheckEventFlag(FLAG_OPEN_DEVELOP)) {
-    App().resGame_->DrawSeb(g, right - 40, top + 36, RESGAME_SEB_WORKER_HEAD);
-    DrawFraction(g, idleCrews, resort.state_[Player::STATE_WORKER_NUM], right, top + 22);
+    App().resGame_->DrawSeb(g, crewRight - 40, top + 36, RESGAME_SEB_WORKER_HEAD);
+    DrawFraction(g, idleCrews, resort.state_[Player::STATE_WORKER_NUM], crewRight, top + 22);
   }
 
   int y = top + 34 + (idleCrews > 0 ? CREW_ROW : 0);
   for (const auto& crew : resort.workers_) {
-    DrawCrewRow(g, *crew, right, y);
+    DrawCrewRow(g, *crew, crewRight, y);
     y += CREW_ROW;
   }
 }
