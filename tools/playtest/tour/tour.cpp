@@ -44,9 +44,9 @@ void Tour::Show(const std::string& name, const std::function<Shared<FormBase>()>
 void Tour::TitleStop(const std::string& name, const std::function<void()>& visit) {
   const auto prepare = [this] {
     needsNewGame_ = true;
+    driver.GoToTitle();
     // The version shows until the title is first left, as on a fresh start.
     GamePad::versionVisible_ = true;
-    driver.GoToTitle();
   };
   Visit(name, prepare, visit);
 }
