@@ -49,6 +49,12 @@ class GameView : public SurfaceBase, public TouchIds {
   enum : int { SCROLL_ABOVE, SCROLL_BELOW };
 
   using Option = std::optional<TouchOption>;
+  // A control that the top screen drew where the view cannot show it whole.
+  struct StrayControl {
+    int id;
+    int value;
+    Rect area;  // in view units
+  };
   using DrawFunc = std::function<void(Graphics& g, float x, float y)>;
 
   struct Thumb {
@@ -94,6 +100,9 @@ class GameView : public SurfaceBase, public TouchIds {
   // The bounds of a sprite frame; for the arrow ids the view draws its own arrow:
   static Shared<TouchComponent> AddTouch(Graphics& g, int id, int x, int y, const Shared<Seb>& seb,
                                          int frame, int value = 0, Option option = {});
+
+  // The controls of the last frame drawn that reach past the view's edges.
+  const Array<StrayControl>& GetStrayControls() const { return strays_; }
 
   // The marker: the orange frame round a component that waits for its second tap.
   static void ClearMarker();
@@ -147,6 +156,7 @@ class GameView : public SurfaceBase, public TouchIds {
                                 Ptr<const TouchComponent> component);
 
   void Draw(Graphics& g) override;
+  void BeginTouchRegist(Graphics& g) override;
   void EndTouchRegist(Graphics& g) override;
   void OnTouchEvent(const TouchEvent& event) override;
   bool IsGameSurface() const override { return true; }
@@ -184,6 +194,7 @@ class GameView : public SurfaceBase, public TouchIds {
   bool DrawScrollBar(Graphics& g, Registration& request);
   void DrawOutlines(Graphics& g, const Registration& request, Point origin);
   Rect HitArea(Registration& request) const;
+  void CheckInsideView(const Registration& request, const Rect& shown);
   Rect KeepClearOfButtons(Rect area, int value) const;
   void SettleOverlaps(TouchComponent& added);
   void CompleteComponents();
@@ -218,6 +229,7 @@ class GameView : public SurfaceBase, public TouchIds {
   int loopFrame_ = 0;
   Array<MarkerPaint> delayPaintBuffer_;
   Array<DelayPaint> delayPaint_;
+  Array<StrayControl> strays_;
   std::set<int> clickedExtButtons_;
   std::optional<CaptureRequest> capture_;
 };

@@ -16,6 +16,16 @@ int CountRows(int items, int columns) {
   return Div(items + columns - 1, columns);
 }
 
+// Only the part of a list that the view shows can be dragged; a list's clip may reach past it.
+Rect InView(const Graphics& g, const Rect& area) {
+  const GameView& view = GameView::GetInstance();
+  const int left = std::max(area.x, -g.GetOriginX());
+  const int top = std::max(area.y, -g.GetOriginY());
+  const int right = std::min(area.Right(), view.GetGameWidth() - g.GetOriginX());
+  const int bottom = std::min(area.Bottom(), view.GetGameHeight() - g.GetOriginY());
+  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
 bool IsDraggingCamera() {
   return GameView::GetInstance().CheckFirstTouch(GameView::ID_CAMERA);
 }
@@ -55,7 +65,7 @@ void ScrollList::AddTouchSlipScroll(Graphics& g, int x, int y, int w, int h, int
   const int range = std::max(step * hiddenRows, 0);
 
   const bool dragging = IsDraggingCamera();
-  const Rect area = dragging ? EVERYWHERE : Rect{x, y, w, h};
+  const Rect area = dragging ? EVERYWHERE : InView(g, {x, y, w, h});
   GameView::AddTouch(g, GameView::ID_CAMERA, area.x, area.y, area.width, area.height, range,
                      TouchOption::Drag(1, 1, dragging ? TouchOption::FLAG_CANCEL_SCREEN_LIMIT : 0));
 }

@@ -161,6 +161,47 @@ TEST_F(GameViewTest, RecordedCommandsReplayUntilTheyAreCleared) {
   EXPECT_EQ(View::GetInstance().GetComponentLength(), 0);
 }
 
+// The view is 426 by 240. Room to be touched round a control may reach past the view, and so may
+// what takes a touch anywhere; the control itself may not.
+TEST_F(GameViewTest, ControlsThatReachPastTheViewAreReported) {
+  using Add = std::function<void(Graphics&)>;
+  const auto button = [](int x, int y, int w, int h, View::Option option = {}) -> Add {
+    return [=](Graphics& g) { View::AddTouch(g, View::ID_KEYCLICK, x, y, w, h, 1, option); };
+  };
+  struct Case {
+    const char* what;
+    Add add;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"inside, touching the edges", button(0, 0, 426, 20), false},
+      {"with margins past the edge",
+       button(0, 10, 50, 20, TouchOption::Create().Margin(40, 0, 40, 0)), false},
+      {"past the right edge", button(410, 10, 17, 20), true},
+      {"above the view", button(10, -5, 50, 20), true},
+      {"wholly below the view", button(10, 250, 50, 20), true},
+      {"moved out by the origin",
+       [&](Graphics& g) {
+         OriginScope moved(g, 420, 0);
+         button(0, 0, 20, 20)(g);
+       },
+       true},
+      {"the whole view", [](Graphics&) { View::AddTouch(View::ID_KEYCLICK, 1); }, false},
+      {"a catch-all larger than the view", button(-1000, -1000, 2000, 2000), false},
+      {"a drag that goes on past the screen's edge",
+       button(-30, -1000, 125, 2000,
+              TouchOption::Drag(1, 1, TouchOption::FLAG_CANCEL_SCREEN_LIMIT)),
+       false},
+      {"an empty area past the edge", button(500, 10, 0, 20), false},
+  };
+  for (const Case& test : cases) {
+    Show([&](Probe&, Graphics& g) { test.add(g); });
+    driver.Step();
+    const auto& strays = View::GetInstance().GetStrayControls();
+    EXPECT_EQ(!strays.empty(), test.reported) << test.what;
+  }
+}
+
 TEST_F(GameViewTest, ThePadLiesBelowTheViewOnlyWhereThereIsRoom) {
   const View& view = View::GetInstance();
   struct Case {

@@ -6,6 +6,8 @@
 #include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"
 #include "game/ui/form_manager.h"
+#include "game/ui/game_pad.h"
+#include "game/ui/game_view.h"
 
 namespace playtest {
 
@@ -43,6 +45,8 @@ void Tour::TitleStop(const std::string& name, const std::function<void()>& visit
   const auto prepare = [this] {
     needsNewGame_ = true;
     driver.GoToTitle();
+    // The version shows until the title is first left, as on a fresh start.
+    GamePad::versionVisible_ = true;
   };
   Visit(name, prepare, visit);
 }
@@ -85,6 +89,19 @@ void Tour::Picture(const std::string& detail) {
       fmt::format("{}/{}{}{}.png", folder_, stop_, detail.empty() ? "" : "_", detail));
   ++screens_;
   if (const Shared<SubForm> menu = SubForm::Top()) menuKinds_.insert(menu->type_);
+  ReportStrayControls(detail);
+}
+
+// A control that the view cannot show whole is cut at the window's edge.
+void Tour::ReportStrayControls(const std::string& detail) {
+  const GameView& view = GameView::GetInstance();
+  for (const GameView::StrayControl& control : view.GetStrayControls()) {
+    const Rect& area = control.area;
+    report_.Error(
+        fmt::format("{}{}{}: control {} ({:#x}) at {},{} {}x{} lies outside the {}x{} view", stop_,
+                    detail.empty() ? "" : "_", detail, control.id, control.value, area.x, area.y,
+                    area.width, area.height, view.GetGameWidth(), view.GetGameHeight()));
+  }
 }
 
 }  // namespace playtest

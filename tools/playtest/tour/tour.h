@@ -36,6 +36,7 @@ class Tour {
   void Visit(const std::string& name, const std::function<void()>& prepare,
              const std::function<void()>& visit);
   void ReturnToMap();
+  void ReportStrayControls(const std::string& detail);
 
   std::string folder_;
   std::string only_;

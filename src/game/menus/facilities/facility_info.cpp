@@ -13,6 +13,7 @@
 #include "game/menus/facilities/facility_menus.h"
 #include "game/menus/facilities/facility_pages.h"
 #include "game/menus/goods/goods_menus.h"
+#include "game/menus/kit/menu_drawing.h"
 #include "game/menus/kit/menu_keys.h"
 #include "game/state/player.h"
 #include "game/util/scroll_list.h"
@@ -232,7 +233,7 @@ void DrawPageScrollBar(Graphics& g, const FacilityPage& page) {
 
 void DrawPageRowHighlight(Graphics& g, int x, int y, int top) {
   FillArea(g, COLOR_COMMAND_BG, {x, y + top, PAGE_ROW.width, PAGE_ROW.height - top});
-  App().resCom_->DrawSeb(g, x - 6, y + 10, RESCOM_SEB_FINGER_R);
+  DrawRowFinger(g, x, y + 10);
 }
 
 Size EndPageRow(Graphics& g, int x, int y) {

@@ -10,6 +10,7 @@
 #include "game/menus/goods/goods_drawing.h"
 #include "game/menus/goods/goods_kinds.h"
 #include "game/menus/goods/goods_menus.h"
+#include "game/menus/kit/menu_drawing.h"
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/kit/page_layout.h"
 #include "game/menus/research/research_menus.h"
@@ -87,7 +88,7 @@ Size DrawGoodsListBox(SubForm& menu, Graphics& g, int x, int y, const ListItem& 
                       bool selected) {
   if (selected) {
     FillArea(g, COLOR_COMMAND_BG, {x, y + 2, ROW.width, ROW.height - 2});
-    App().resCom_->DrawSeb(g, x - 6, y + 10, RESCOM_SEB_FINGER_R);
+    DrawRowFinger(g, x, y + 10);
   }
 
   Food& food = *item.As<Food>();

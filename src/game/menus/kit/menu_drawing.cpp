@@ -169,6 +169,14 @@ void DrawRowCursor(Graphics& g, int x, int y, Size row) {
                                               Seb::ALL_LAYERS);
 }
 
+void DrawRowFinger(Graphics& g, int x, int y) {
+  // It reaches out of the window, and where the window fills the view's width, past the view's
+  // left edge as well; there it moves in until it shows whole.
+  const Rect reach = App().resCom_->seb[RESCOM_SEB_FINGER_R]->GetBoundingRect();
+  const int viewLeft = -g.GetOriginX();
+  App().resCom_->DrawSeb(g, std::max(x - 6, viewLeft - reach.x), y, RESCOM_SEB_FINGER_R);
+}
+
 void DrawConnect(Graphics& g, const std::string& text, int frame) {
   const GameView& view = GameView::GetInstance();
   Lib::FillAlpha(g, Graphics::BLACK, 0, 0, view.GetGameWidth(), view.GetGameHeight());

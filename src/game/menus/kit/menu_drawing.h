@@ -51,6 +51,8 @@ void DrawSelectBox(Graphics& g, float x, float y, int w, int h);
 void DrawRowSeparator(Graphics& g, int x, int y, Size row = LIST_ROW);
 // The pointing hand at a row's right end, drawn over everything else.
 void DrawRowCursor(Graphics& g, int x, int y, Size row = LIST_ROW);
+// The hand that points from the left at a selected row whose left end is at x.
+void DrawRowFinger(Graphics& g, int x, int y);
 // Covers the view while a request is under way.
 void DrawConnect(Graphics& g, const std::string& text, int frame);
 void DrawReceivedNews(Graphics& g, int x, int y, int frame, bool blink);

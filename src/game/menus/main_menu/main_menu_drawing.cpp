@@ -182,20 +182,34 @@ void DrawHintButton(SubForm& menu, Graphics& g, int x, int y) {
   button.Draw(g, x, y, SubForm::Click(HINT_KEY, 1, 1));
 }
 
+// The balloon's frames: the usual one, and a narrower one for a view too narrow to show it whole.
+enum HintBalloon : int { BALLOON_WIDE, BALLOON_NARROW };
+
 void DrawHint(SubForm& menu, Graphics& g) {
-  constexpr Size TEXT_ROOM{180, 30};
+  constexpr int TAIL_WIDTH = 6;  // at the balloon's right end, pointing at the button
+  constexpr int TEXT_INSET_LEFT = 9;
+  constexpr int TEXT_INSET_RIGHT = 7;
+  constexpr int TEXT_HEIGHT = 30;
 
   const GameView& view = *SubForm::view_;
   const int right = view.GetGameWidth() - view.GetSideSoftWidth();
   const int bottom = view.GetGameHeight();
   DrawHintButton(menu, g, right - 45, bottom - 51);
-  App().resWindow_->DrawSeb(g, right - 49, bottom - 39, RESWINDOW_SEB_TIPS_BALLOON);
 
+  const Seb& balloons = *App().resWindow_->seb[RESWINDOW_SEB_TIPS_BALLOON];
+  const Point balloonAt{right - 49, bottom - 39};
+  const bool fits = balloonAt.x + balloons.GetBoundingRect(BALLOON_WIDE).x >= 0;
+  const int frame = fits ? BALLOON_WIDE : BALLOON_NARROW;
+  App().resWindow_->DrawSeb(g, balloonAt.x, balloonAt.y, RESWINDOW_SEB_TIPS_BALLOON, frame);
+
+  const Rect balloon = balloons.GetBoundingRect(frame);
+  const int textLeft = balloonAt.x + balloon.x + TEXT_INSET_LEFT;
+  const int textWidth = balloon.width - TAIL_WIDTH - TEXT_INSET_LEFT - TEXT_INSET_RIGHT;
   const Ptr<Achieve> tip = menu.State<State>().tip;
   const FontScope font(g, 10);
-  const Point textAt{right - 148 - TEXT_ROOM.width / 2, bottom - 35 - TEXT_ROOM.height / 2};
-  TextLayout::Draw(g, tip ? tip->tips_ : "大赛举办中。<br>请一定要参加", textAt.x, textAt.y,
-                   TEXT_ROOM.width, TEXT_ROOM.height, COLOR_FONT_BLACK, 2, ANCHOR_MIDPOINT);
+  TextLayout::Draw(g, tip ? tip->tips_ : "大赛举办中。<br>请一定要参加", textLeft,
+                   bottom - 35 - TEXT_HEIGHT / 2, textWidth, TEXT_HEIGHT, COLOR_FONT_BLACK, 2,
+                   ANCHOR_MIDPOINT);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ Size DrawHelpListBox(Graphics& g, int x, int y, const ListItem& item, bool selec
   if (selected) {
     g.SetColor(COLOR_COMMAND_BG);
     g.FillRect(x + 2, y + 3, TOPIC_ROW.width, 17);
-    App().resCom_->DrawSeb(g, x - 6, y + 12, RESCOM_SEB_FINGER_R);
+    DrawRowFinger(g, x, y + 12);
   }
   g.SetColor(COLOR_FONT_BLACK);
   DrawFitted(g, item.As<Help>()->headLine_, CENTER_X, y + 5, TOPIC_ROW.width - 8, ANCHOR_CENTER);

@@ -23,7 +23,7 @@ constexpr int VOLUME_LEVELS = 6;
 constexpr int ROW_PITCH = 24;
 constexpr int HIGHLIGHT = OpaqueColor(159, 189, 255);
 constexpr int FOLLOW_DEVICE = -1;
-// Touch areas at the ends of a row reach well past the window.
+// Touch areas at the ends of a row reach well past the window, as margins round what it shows.
 constexpr int OVERHANG = 240;
 
 const Array<Option>& Options() {
@@ -94,7 +94,7 @@ class OptionRow {
 
   void Draw() {
     if (isSelected_) Highlight(left_ + 9, Language::Japanese() ? option_.localHighlightWidth : 56);
-    AddTouch(GameView::ID_KEYDOWN, -120, left_ + 160, selectRow_, {});
+    AddTouch(GameView::ID_KEYDOWN, left_, 40, selectRow_, {}, {.left = left_ + 120});
     Caption(option_.name, left_ + 10, ANCHOR_DEFAULT);
 
     option_.valueNames.empty() ? DrawVolume() : DrawChoices();
@@ -108,7 +108,8 @@ class OptionRow {
       return TouchOption::Create().ExtendValues(GameView::VALUE_KEY | key);
     };
     AddTouch(GameView::ID_MINUS, left_ + 40, 55, selectRow_, pressing(Keys::KEYID_LEFT));
-    AddTouch(GameView::ID_PLUS, right_ - 35, OVERHANG, selectRow_, pressing(Keys::KEYID_RIGHT));
+    AddTouch(GameView::ID_PLUS, right_ - 35, 35, selectRow_, pressing(Keys::KEYID_RIGHT),
+             {.right = OVERHANG - 35});
 
     const int trackX = left_ + 100;
     const int trackWidth = right_ - left_ - 140;
@@ -144,11 +145,13 @@ class OptionRow {
     Caption(option_.valueNames[choice], center, ANCHOR_CENTER,
             isUnavailable ? COLOR_FONT_GRAY : COLOR_FONT_BLACK);
 
+    const bool last = choice == count - 1;
     const int from = choice == 0 ? left_ + 40 : cell.left - 2;
-    const int to = choice == count - 1 ? from + OVERHANG : cell.right + 2;
+    const int to = last ? right_ : cell.right + 2;
     const int value = SubForm::Tv(option_.kind, StoredValue(menu_, option_, choice));
     AddTouch(GameView::ID_KEYDOWN, from, to - from, value,
-             TouchOption::Create().ExtendValues(selectRow_));
+             TouchOption::Create().ExtendValues(selectRow_),
+             {.right = last ? from + OVERHANG - to : 0});
   }
 
   void Highlight(int x, int width) {
@@ -161,7 +164,13 @@ class OptionRow {
     g_.DrawString(text, x, y_, anchor);
   }
 
-  void AddTouch(int id, int x, int width, int value, const GameView::Option& option) {
+  // `reach` carries the area on past what the window shows.
+  void AddTouch(int id, int x, int width, int value, GameView::Option option,
+                TouchMargin reach = {}) {
+    if (reach.left != 0 || reach.right != 0) {
+      if (!option) option.emplace();
+      option->Margin(reach.left, reach.right, 0, 0);
+    }
     GameView::AddTouch(g_, id, x, y_ - 6, width, ROW_PITCH, value, option);
   }
 

@@ -111,16 +111,19 @@ void RankForm::DrawMyRank(Graphics& g) {
                      TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
 }
 
+// The bands above and below the ranking turn its pages. They span the view, wherever the ranking
+// stands in it.
 void RankForm::DrawPageArrows(Graphics& g) const {
+  const int viewLeft = -g.GetOriginX();
   const int width = view_->GetGameWidth();
   if (rankPage_ > 0) {
     App().resCom_->DrawSeb(g, 117, 36, RESCOM_SEB_PAGE_ARROW, ARROW_UP);
-    GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 0, width, 66, GameView::KEYID_UP);
+    GameView::AddTouch(g, GameView::ID_KEYCLICK, viewLeft, 0, width, 66, GameView::KEYID_UP);
   }
   if (rankPageNext_ != NO_PAGE) {
     App().resCom_->DrawSeb(g, 117, 213, RESCOM_SEB_PAGE_ARROW, ARROW_DOWN);
-    GameView::AddTouch(g, GameView::ID_KEYCLICK, 0, 213, width, view_->GetGameHeight() - 183,
-                       GameView::KEYID_DOWN);
+    const int below = view_->GetGameHeight() - g.GetOriginY() - 213;
+    GameView::AddTouch(g, GameView::ID_KEYCLICK, viewLeft, 213, width, below, GameView::KEYID_DOWN);
   }
 }
 

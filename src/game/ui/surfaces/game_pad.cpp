@@ -294,8 +294,14 @@ void GamePad::DrawBattery(Graphics& g, int x, int y) {
 void GamePad::DrawVersion(Graphics& g) {
   if (!versionVisible_ || (Config::DEBUG && FormManager::GetInstance().IsCapturing())) return;
 
+  // Beneath the right soft key, as the maker's mark is beneath the left one; on the key's row it
+  // would stand over the key.
+  constexpr int RIGHT_KEY_X = 243;
+  constexpr int BELOW_KEYS_Y = 47;
+  const int keyMiddle = RIGHT_KEY_X + TextureOf(TEX_BUTTON).w / 2;
   g.SetColor(Graphics::WHITE);
-  g.DrawString("ver " + std::to_string(APPLI_VERSION).insert(1, "."), 277, 41, ANCHOR_CENTER);
+  g.DrawString("ver " + std::to_string(APPLI_VERSION).insert(1, "."), keyMiddle, BELOW_KEYS_Y,
+               ANCHOR_CENTER);
 }
 
 }  // namespace game

@@ -219,6 +219,11 @@ void GameView::DelayPaint::Draw(Graphics& g) const {
   draw(g, x, y);
 }
 
+void GameView::BeginTouchRegist(Graphics& g) {
+  strays_.clear();
+  SurfaceBase::BeginTouchRegist(g);
+}
+
 void GameView::EndTouchRegist(Graphics& g) {
   CompleteComponents();
   PaintOverScreens(g);

@@ -23,6 +23,8 @@ struct GameView::Registration {
   Rect area;
   int value;
   Option option;
+  // What is drawn, where the area also takes in room round it to be touched.
+  std::optional<Rect> shown;
 };
 
 namespace {
@@ -211,10 +213,15 @@ Shared<TouchComponent> GameView::AddTouch(Graphics& g, int id, int x, int y, con
                                           int frame, int value, Option option) {
   const bool lit = GetInstance().CheckTouch(id, value);
   const TouchMargin room = DrawArrow(g, id, {x, y}, frame, lit, option.has_value());
-  const Rect area = Widen(seb->GetBoundingRect(frame), room);
+  const Rect bounds = seb->GetBoundingRect(frame);
+  const Rect area = Widen(bounds, room);
 
   Shared<TouchComponent> component =
-      AddTouch(g, id, x + area.x, y + area.y, area.width, area.height, value, std::move(option));
+      GetInstance().Register(&g, {id,
+                                  {x + area.x, y + area.y, area.width, area.height},
+                                  value,
+                                  std::move(option),
+                                  Rect{x + bounds.x, y + bounds.y, bounds.width, bounds.height}});
   if (component) component->SetPaint(x + g.GetOriginX(), y + g.GetOriginY(), frame);
   return component;
 }
@@ -237,9 +244,14 @@ Shared<TouchComponent> GameView::Register(Ptr<Graphics> g, Registration request)
   if (!IsRegistTouch()) return nullptr;
 
   Rect area = HitArea(request);
+  Rect shown = request.shown ? Rect{request.shown->x + origin.x, request.shown->y + origin.y,
+                                    request.shown->width, request.shown->height}
+                             : request.area;
   if (g && g->GetScale() != scaleRatio_) {
     area = ScaleAbout(origin, area, g->GetScale() / scaleRatio_);
+    shown = ScaleAbout(origin, shown, g->GetScale() / scaleRatio_);
   }
+  CheckInsideView(request, shown);
 
   Shared<TouchComponent> component = AddTouchComponent(request.id, area.x, area.y, area.width,
                                                        area.height, request.value, request.option);
@@ -362,6 +374,24 @@ Rect GameView::HitArea(Registration& request) const {
     default: break;
   }
   return Widen(request.area, margin);
+}
+
+// A control that reaches past the view is cut at the window's edge, or hard to touch there. Areas
+// that take a touch anywhere may: those that cover the whole view, and drags that go on past the
+// screen's edge. The rows of a scrolling list are cut to their list before they are registered,
+// so they pass as long as the list itself lies inside the view.
+void GameView::CheckInsideView(const Registration& request, const Rect& shown) {
+  if (request.Check(TouchOption::FLAG_CANCEL_SCREEN_LIMIT)) return;
+  if (shown.width <= 0 || shown.height <= 0) return;
+
+  const int width = GetGameWidth();
+  const int height = GetGameHeight();
+  const bool coversView =
+      shown.x <= 0 && shown.y <= 0 && shown.Right() >= width && shown.Bottom() >= height;
+  const bool inside =
+      shown.x >= 0 && shown.y >= 0 && shown.Right() <= width && shown.Bottom() <= height;
+  if (coversView || inside) return;
+  strays_.push_back({request.id, request.value, shown});
 }
 
 // The scroll area above or below a list ends at the dialog's buttons.

@@ -31,6 +31,9 @@ constexpr int FEVER_REACH = 110;
 constexpr int CREW_REACH = 80;
 constexpr int STATUS_ROW = 22;
 constexpr int RISE_COLOR = OpaqueColor(20, 20, 255);
+// The crews' counters stand this far further in than the research points, whose digits end short
+// of their anchor; the outline of a yellow digit reaches the anchor itself.
+constexpr int CREW_COLUMN_INSET = 2;
 
 SpriteRecord GetFirstSprite(int gameSeb) {
   return *App().resGame_->seb[gameSeb]->GetSprite(0, 0);
@@ -137,17 +140,18 @@ void DrawStatus(Graphics& g, int right, int top) {
   Player::DrawResearchIcon(g, right - 44, top + 1);
   if (resort.IsFever()) DrawFever(g, right, top);
 
+  const int crewRight = right - CREW_COLUMN_INSET;
   const int idleCrews = resort.GetWorkerNum();
   if (idleCrews > 0 && resort.CheckEventFlag(FLAG_OPEN_DEVELOP)) {
     ShieldRow(g, right - CREW_REACH, right, top + 22, CREW_ROW);
-    App().resGame_->DrawSeb(g, right - 40, top + 36, RESGAME_SEB_WORKER_HEAD);
-    DrawFraction(g, idleCrews, resort.state_[Player::STATE_WORKER_NUM], right, top + 22);
+    App().resGame_->DrawSeb(g, crewRight - 40, top + 36, RESGAME_SEB_WORKER_HEAD);
+    DrawFraction(g, idleCrews, resort.state_[Player::STATE_WORKER_NUM], crewRight, top + 22);
   }
 
   int y = top + 34 + (idleCrews > 0 ? CREW_ROW : 0);
   for (const auto& crew : resort.workers_) {
     if (!crew->workers_.empty()) ShieldRow(g, right - CREW_REACH, right, y - 15, CREW_ROW);
-    DrawCrewRow(g, *crew, right, y);
+    DrawCrewRow(g, *crew, crewRight, y);
     y += CREW_ROW;
   }
 }

@@ -1,0 +1,41 @@
+// `playtest tour` reports a control that the view cannot show whole as an error of its stop.
+#include "playtest/tour/tour.h"
+
+#include <gmock/gmock.h>
+
+#include "support/game/game_test.h"
+#include "support/temp_folder.h"
+
+namespace game {
+namespace {
+
+using orvo::Size;
+
+// Upright windows, in which a layout made for a wide view has the least room.
+class TourUpright : public support::TitleTest, public testing::WithParamInterface<Size> {
+ protected:
+  void SetUp() override {
+    TitleTest::SetUp();
+    driver.Resize(GetParam());
+  }
+  void TearDown() override { driver.Resize(support::GameOptions{}.size); }
+
+  support::TempFolder pictures;
+};
+
+// Stops whose controls once reached past an upright view: rows of settings, lists whose clip is
+// wider than their window, the ranking's page area, the main menu's hint.
+TEST_P(TourUpright, FindsEveryControlInsideTheView) {
+  for (const char* stop : {"menus_settings", "menus_main", "facilities_field",
+                           "facilities_combination", "records_clear_score", "online_rank_list"}) {
+    playtest::Tour tour(driver, pictures.Path(), stop);
+    const playtest::Report report = tour.Run();
+    EXPECT_FALSE(report.Failed()) << stop << ": " << report.ToJson();
+    EXPECT_THAT(report.ToJson(), testing::Not(testing::HasSubstr("\"screens\": 0"))) << stop;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TourUpright, testing::Values(Size{480, 852}, Size{420, 720}));
+
+}  // namespace
+}  // namespace game
