@@ -13,6 +13,7 @@
 #include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
+#include "game/ui/game_view.h"
 #include "support/game/game_builder.h"
 #include "support/game/game_test.h"
 
@@ -263,6 +264,30 @@ TEST_F(MapScreenTest, LandIsClearedOnlyWithTheMoneyForIt) {
   EXPECT_EQ(Spent(Player::MONEY_TYPE_DEVELOP), cost);
   for (int step = 0; step < 20000 && !Resort().workers_.empty(); step++) driver.Play(1);
   EXPECT_FALSE(site.develop_);
+}
+
+// The finds hang from the plot's top corner and the buttons under them, so that nothing of the
+// palette reaches the bottom corner of the plot's middle cell: the lower cells stay in sight.
+TEST_F(MapScreenTest, APlotBeingChosenStaysInSightUnderItsFindsAndButtons) {
+  Resort().EventFlagOn(FLAG_OPEN_DEVELOP);
+  const MapChip& site = MapBuilder::FindSite();
+  screen().DevelopMode();
+  builder.Settle();
+  builder.Select({site.ax_, site.ay_});
+  driver.Step(10);
+
+  const GameView& view = GameView::GetInstance();
+  const Point middle = builder.ToView({site.GetDevelopAx() + 1, site.GetDevelopAy() + 1});
+  const Shared<BuildCommand> bar = screen().buildCommand_;
+  ASSERT_TRUE(bar);
+  ASSERT_FALSE(bar->command_.empty());
+  for (const BuildCommand::Command& command : bar->command_) {
+    const Shared<TouchComponent> button = view.GetComponent(GameView::ID_KEYCLICK, command.touch_);
+    ASSERT_TRUE(button) << command.touch_;
+    EXPECT_LT(button->y + button->height, middle.y + Map::STEP_Y) << command.touch_;
+    EXPECT_GE(button->y, GameForm::VIEW_Y) << command.touch_;
+  }
+  EXPECT_LE(middle.y + 3 * Map::STEP_Y, view.GetGameHeight());
 }
 
 TEST_F(MapScreenTest, APhotoLeadsToTheSaveMenuAtTheOldQuality) {
