@@ -12,6 +12,7 @@
 #include "game/map/map.h"
 #include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"
+#include "game/screens/map/input/view_edges.h"
 #include "game/state/player.h"
 #include "game/ui/game_view.h"
 #include "support/game/game_builder.h"
@@ -288,6 +289,34 @@ TEST_F(MapScreenTest, APlotBeingChosenStaysInSightUnderItsFindsAndButtons) {
     EXPECT_GE(button->y, GameForm::VIEW_Y) << command.touch_;
   }
   EXPECT_LE(middle.y + 3 * Map::STEP_Y, view.GetGameHeight());
+}
+
+TEST_F(MapScreenTest, TheLiftBarFollowsItsCellButStaysInTheViewAboveTheBottomBar) {
+  screen().BuildLiftMode(*App().liftModelList_[0]);
+  builder.Settle();
+  builder.PointAt(MapBuilder::LIFT_FOOT);
+
+  const Point foot = Cell(MapBuilder::LIFT_FOOT).GetCellCenter();
+  const int bottom = GameForm::VIEW_Y + GameForm::VIEW_H - BOTTOM_BAND_HEIGHT;
+  const GameView& view = GameView::GetInstance();
+  for (const Point near : {Point{4, bottom - 4}, Point{GameForm::VIEW_W - 4, bottom - 4}}) {
+    SCOPED_TRACE(near.x);
+    screen().camX_ = foot.x - near.x;
+    screen().camY_ = foot.y - near.y + GameForm::VIEW_Y;
+    driver.Step(12);
+    ASSERT_EQ(builder.ToView(MapBuilder::LIFT_FOOT), near) << "the camera stayed";
+
+    const Shared<BuildCommand> bar = screen().buildCommand_;
+    ASSERT_TRUE(bar);
+    for (const BuildCommand::Command& command : bar->command_) {
+      const Shared<TouchComponent> button =
+          view.GetComponent(GameView::ID_KEYCLICK, command.touch_);
+      ASSERT_TRUE(button) << command.touch_;
+      EXPECT_GE(button->x, GameForm::VIEW_X);
+      EXPECT_LE(button->x + button->width, GameForm::VIEW_X + GameForm::VIEW_W);
+      EXPECT_LE(button->y + button->height, bottom);
+    }
+  }
 }
 
 TEST_F(MapScreenTest, APhotoLeadsToTheSaveMenuAtTheOldQuality) {

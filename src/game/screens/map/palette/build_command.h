@@ -103,6 +103,8 @@ class BuildCommand {
   bool IsHide() const;
   // Along the bottom of a view of that size or, for land and lifts, centred on that point.
   void Draw(Graphics& g, int width, int height);
+  // The nearest point to `at` on which the centred buttons lie wholly within `area`.
+  Point FitCentered(Point at, const Rect& area) const;
 
   // The balloons (info_balloons.cpp); each draws only for its own kind of subject.
   void DrawDevelopAreaInfo(Graphics& g, int ofsX, int ofsY, int scale);
