@@ -94,6 +94,10 @@ Rect FindInk(const Bitmap& bitmap) {
 
 }  // namespace support
 
+void orvo::PrintTo(const Point& point, std::ostream* out) {
+  *out << fmt::format("({}, {})", point.x, point.y);
+}
+
 void orvo::PrintTo(const Rect& rect, std::ostream* out) {
   *out << fmt::format("({}, {}) {}x{}", rect.x, rect.y, rect.width, rect.height);
 }

@@ -33,5 +33,6 @@ orvo::Rect FindInk(const engine::gpu::Bitmap& bitmap);
 }  // namespace support
 
 namespace orvo {
+void PrintTo(const Point& point, std::ostream* out);
 void PrintTo(const Rect& rect, std::ostream* out);
-}
+}  // namespace orvo

@@ -33,7 +33,8 @@ float RecordingDevice::GetScaleRatio(int width, int height) {
 }
 
 int RecordingDevice::ShowDialog(int kind, const std::string& title, const std::string& message,
-                                const std::optional<std::string>& /*buttons*/) {
+                                const std::optional<std::string>& /*buttons*/,
+                                int /*preselected*/) {
   Note("ShowDialog", kind, title, message);
   return TakeNext<int>(dialogAnswers, Dialog::BUTTON_CANCEL);
 }

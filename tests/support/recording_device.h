@@ -39,7 +39,7 @@ class RecordingDevice : public orvo::DevicePlugin {
   float GetScaleRatio(int width, int height) override;
 
   int ShowDialog(int kind, const std::string& title, const std::string& message,
-                 const std::optional<std::string>& buttons) override;
+                 const std::optional<std::string>& buttons, int preselected) override;
   std::string ImeOnBlock(const std::string& text, int, int) override { return text; }
   orvo::PackedStrings ShowInputPanel(const orvo::InputPanelRequest& request) override;
   void StartInputPanel(const orvo::InputPanelRequest& request) override;

@@ -21,9 +21,9 @@ void AddGameOptions(CLI::App& command, RunOptions& run) {
   command.add_option("--seed", run.seed);
   command.add_option("--months", run.months)->check(CLI::NonNegativeNumber);
 
-  const std::map<std::string, Policy> policies{{"idle", Policy::Idle},
-                                               {"builder", Policy::Builder}};
-  command.add_option("--policy", run.policy, "Who plays: idle or builder")
+  const std::map<std::string, Policy> policies{
+      {"idle", Policy::Idle}, {"builder", Policy::Builder}, {"follower", Policy::Follower}};
+  command.add_option("--policy", run.policy, "Who plays: idle, builder or follower")
       ->transform(CLI::CheckedTransformer(policies).description(""));
 
   const std::map<std::string, GameDriver::Mode> modes{{"normal", GameDriver::Mode::Normal},

@@ -14,6 +14,11 @@ void Report::Add(const std::string& key, const orvo::Array<int64_t>& numbers) {
   fields_.push_back(fmt::format("\"{}\": [{}]", key, fmt::join(numbers, ", ")));
 }
 
+void Report::AddTenths(const std::string& key, std::optional<double> number) {
+  fields_.push_back(number ? fmt::format("\"{}\": {:.1f}", key, *number)
+                           : fmt::format("\"{}\": null", key));
+}
+
 void Report::Error(const std::string& message) {
   ++errors_;
   fmt::print(stderr, "error: {}\n", message);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/base/prelude.h"
@@ -12,6 +13,8 @@ class Report {
   void Add(const std::string& key, int64_t number);
   void Add(const std::string& key, const std::string& text);
   void Add(const std::string& key, const orvo::Array<int64_t>& numbers);
+  // To one decimal place; null for none.
+  void AddTenths(const std::string& key, std::optional<double> number);
   // Prints it at once, and makes the command fail.
   void Error(const std::string& message);
 

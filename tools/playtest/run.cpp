@@ -10,6 +10,7 @@
 #include "game/state/player.h"
 #include "playtest/builder/builder.h"
 #include "playtest/chronicle.h"
+#include "playtest/follower/follower.h"
 #include "playtest/guest_census.h"
 #include "support/game/game_builder.h"
 
@@ -29,6 +30,7 @@ struct Playthrough {
       // Time waits while the story offers a photograph.
       if (driver.Map().state_ == GameForm::STATE_CAPTURE) driver.PressBack();
       if (builder) builder->Think();
+      if (follower) follower->Think(steps);
       driver.Play(1);
       census.Observe(++steps);
       chronicle.Observe();
@@ -47,6 +49,7 @@ struct Playthrough {
   }
 
   std::optional<Builder> builder;
+  std::optional<Follower> follower;
   GuestCensus census;
   Chronicle chronicle;
   int steps = 0;
@@ -109,6 +112,7 @@ Report Run(support::GameDriver& driver, const RunOptions& options) {
       play.builder.emplace(driver);
       driver.SetWindowHandler([&play] { return play.builder->Answer(); });
     }
+    if (options.policy == Policy::Follower) play.follower.emplace(driver);
     using Legacy = support::GameDriver::Legacy;
     driver.StartNewGame(options.seed, options.mode,
                         options.afterEnding ? Legacy::CarryOver : Legacy::None);
@@ -139,6 +143,7 @@ Report Run(support::GameDriver& driver, const RunOptions& options) {
   report.Add("untranslated", Count(driver.Untranslated()));
   report.Add("steps", play.steps);
   play.census.AddTo(report);
+  if (play.follower) play.follower->AddTo(report);
   return report;
 }
 

@@ -9,8 +9,9 @@
 
 namespace playtest {
 
-// Who plays: nobody, so that windows are only closed, or the Builder.
-enum class Policy { Idle, Builder };
+// Who plays: nobody, so that windows are only closed; the Builder; or the Follower, who does only
+// what the talks and tips say.
+enum class Policy { Idle, Builder, Follower };
 
 struct RunOptions {
   int64_t seed = 1;

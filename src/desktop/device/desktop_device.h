@@ -67,7 +67,7 @@ class DesktopDevice : public orvo::DevicePlugin {
 
   // Dialogs (desktop_dialogs.cpp).
   int ShowDialog(int kind, const std::string& title, const std::string& message,
-                 const std::optional<std::string>& buttons) override;
+                 const std::optional<std::string>& buttons, int preselected) override;
   std::string ImeOnBlock(const std::string& text, int displayMode, int inputMode) override;
   orvo::PackedStrings ShowInputPanel(const orvo::InputPanelRequest& request) override;
   void StartInputPanel(const orvo::InputPanelRequest& request) override;

@@ -42,9 +42,12 @@ PackedStrings ResultOf(const Prompt& panel) {
 }  // namespace
 
 int DesktopDevice::ShowDialog(int kind, const std::string& title, const std::string& message,
-                              const std::optional<std::string>& buttons) {
-  return overlay_.Await(
-      *overlay_.Open({.title = title, .message = message, .buttons = ButtonsOf(kind, buttons)}));
+                              const std::optional<std::string>& buttons, int preselected) {
+  Prompt prompt{.title = title, .message = message, .buttons = ButtonsOf(kind, buttons)};
+  const auto focus = std::ranges::find(prompt.buttons, preselected, &Prompt::Button::code);
+  if (focus != prompt.buttons.end())
+    prompt.focus = static_cast<int>(focus - prompt.buttons.begin());
+  return overlay_.Await(*overlay_.Open(std::move(prompt)));
 }
 
 std::string DesktopDevice::ImeOnBlock(const std::string& text, int /*displayMode*/,

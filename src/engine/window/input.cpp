@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr float AXIS_PER_NOTCH = 0.1f;
-
 struct KeyChange {
   KeyCode key;
   bool down;
@@ -85,7 +83,7 @@ struct State {
   }
 
   bool Apply(const WheelTurn& turn) {
-    wheel += turn.notches * AXIS_PER_NOTCH;
+    wheel += turn.notches * Input::WHEEL_AXIS_PER_NOTCH;
     return true;
   }
 

@@ -67,7 +67,8 @@ class Input {
   // True only in the frame in which the button went down.
   static bool GetMouseButtonDown(MouseButton button);
   static ScreenPoint MousePosition();
-  // A tenth for each notch turned away from the player.
+  // The wheel's axis moves this much for each notch turned away from the player.
+  static constexpr float WHEEL_AXIS_PER_NOTCH = 0.1f;
   static float ScrollWheel();
   static const std::vector<Touch>& Touches();
   static int TouchCount() { return static_cast<int>(Touches().size()); }

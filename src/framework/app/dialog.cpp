@@ -23,7 +23,7 @@ int Dialog::Show() {
   std::optional<std::string> buttons;
   if (cmds_) buttons = StringUtil::Join(*cmds_, ",");
 
-  const int answer = OrvoPlugin::ShowDialog(type_, title_, msg_, buttons);
+  const int answer = OrvoPlugin::ShowDialog(type_, title_, msg_, buttons, preselected_);
   if (url_ && (answer == BUTTON_OK || answer == BUTTON_YES)) Canvas::OpenBrowser(*url_);
   return answer;
 }

@@ -25,6 +25,8 @@ class Dialog {
   // A link may follow the text after a tab; it opens when the player confirms.
   void SetText(const std::string& message);
   void SetButtons(Array<std::string> buttons) { cmds_ = std::move(buttons); }
+  // The Button that confirming presses; the first one unless set.
+  void SetPreselected(int button) { preselected_ = button; }
   // Returns a Button.
   int Show();
 
@@ -39,6 +41,7 @@ class Dialog {
   std::string msg_;
   std::optional<Array<std::string>> cmds_;
   std::optional<std::string> url_;
+  int preselected_ = 0;
 };
 
 }  // namespace orvo

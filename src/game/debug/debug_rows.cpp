@@ -56,15 +56,19 @@ void FillInterest() {
   }
 }
 
-// Only kinds that have been found arrive, so this chooses the guests.
-void FindOnly(bool (*wanted)(const Customer& kind)) {
+// Every kind in play is found, and every kind out of play is marked unfound.
+void FindAllGuests() {
   for (const Ptr<Customer> kind : SelectRows(App().customerList_)) {
-    kind->find_ = kind->IsInUse() && wanted(*kind) ? 0 : 1;
+    kind->find_ = kind->IsInUse() ? 0 : 1;
   }
 }
 
-void FindAllGuests() {
-  FindOnly([](const Customer&) { return true; });
+// Only kinds that have been found arrive, so this chooses the guests. Kinds out of play keep
+// their flag.
+void FindOnly(bool (*wanted)(const Customer& kind)) {
+  for (const Ptr<Customer> kind : SelectRows(App().customerList_, &Customer::IsInUse)) {
+    kind->find_ = wanted(*kind) ? 0 : 1;
+  }
 }
 
 void FindSpecialBathers() {

@@ -182,6 +182,10 @@ bool RaceForm::OnTouchEvent(const TouchEvent& event) {
 
 // The zoom rests at normal size for a stretch of the pinch.
 void RaceForm::OnTouchCamera(const TouchEvent& event) {
+  if (event.type == TouchEvent::TYPE_WHEEL) {
+    SetScale(TurnWheel(event.wheel));
+    return MatchPinchToScale();
+  }
   if (event.type != TouchEvent::TYPE_PINCH) return;
 
   pinchScaleValue_ = std::clamp(pinchScaleValue_ + event.pinch, GetScaleMin(),

@@ -205,8 +205,13 @@ class GameView : public SurfaceBase, public TouchIds {
   void OnTouchMainMenu(const TouchEvent& event);
   void OnTouchUnMarker(const TouchEvent& event);
   void OnTouchSlider(const TouchEvent& event);
+  void OnTouchWheel(const TouchEvent& event);
+  bool OnWheelOverNothing(Point position, float notches) override;
+  void ScrollBarByWheel(const Shared<TouchComponent>& bar, float notches);
+  Shared<TouchComponent> FindScrollBarBeside(int y) const;
 
   int64_t markComponentKey_ = NO_MARK;
+  float wheelRows_ = 0;  // turned over a scroll bar, not yet a whole row
   int markComponentFrame_ = 0;
   bool isDrawMarker_ = false;
   bool addScrollMargin_ = false;  // the last scroll bar asked for wider list rows

@@ -162,6 +162,7 @@ void ScrollList::OnTouchCamera(int type, int value, const TouchEvent& e) {
       if (touchDrugStart_) DragCamera(value, *touchDrugStart_, e);
       lastDragStep_ = {e.dx, e.dy};
       break;
+    case TouchEvent::TYPE_WHEEL: ScrollByWheel(e.wheel, value); break;
     case TouchEvent::TYPE_UP:
       if (touchDrugStart_ && lastDragStep_) {
         touchCameraSpeed_ = {float(e.dx - lastDragStep_->x), float(e.dy - lastDragStep_->y)};
@@ -172,6 +173,16 @@ void ScrollList::OnTouchCamera(int type, int value, const TouchEvent& e) {
       break;
     default: break;
   }
+}
+
+void ScrollList::ScrollByWheel(float notches, int limit) {
+  touchCameraSpeed_ = touchCameraDecimal_ = {};
+  SetCamera(camX_, camY_ - notches * static_cast<float>(STEP_Y), limit);
+}
+
+void ScrollList::ScrollByWheel(float notches) {
+  const int rows = Div(list_.Length() + div_ - 1, div_);
+  ScrollByWheel(notches, STEP_Y * std::max(rows - showMax_ / div_, 0));
 }
 
 void ScrollList::DragCamera(int range, Point start, const TouchEvent& e) {

@@ -62,6 +62,10 @@ class ScrollList {
 
   // `value` is the camera component's: how far the list can scroll.
   void OnTouchCamera(int type, int value, const TouchEvent& e);
+  // Scrolls a row for each notch, upwards for a turn away from the player, and leaves the
+  // selection where it is. `limit` is as for SetCamera; without it, the rows that do not fit.
+  void ScrollByWheel(float notches, int limit);
+  void ScrollByWheel(float notches);
   void CameraUpdate();
   void SetCamera(float x, float y);
   void SetCamera(float x, float y, int limit);

@@ -163,6 +163,11 @@ TEST_F(CampaignTest, ProvesThatANewGameReachesEveryRow) {
       {"tables/events/first_year.toml", "when = [\"month == 12\"", "when = [\"rank 2\"",
        "waits for"},
       {"map/resort.toml", "y = \"cave\"", "y = \"brook\"", "reach sites/cave"},
+      // A goal kept out of the tips until its feature opens needs the event that reveals it.
+      {"tables/events/first_year.toml", "\"achievement ten_sites\",", "",
+       "reach achievements/ten_sites: nothing gives it"},
+      {"tables/achievements.toml", "goal = \"cleared 10\"\nhidden = true",
+       "goal = \"cleared 10\"\nhidden = true\nrank = 2", "by its rank or by an event"},
   });
 }
 

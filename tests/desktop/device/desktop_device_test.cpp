@@ -61,8 +61,8 @@ TEST_F(Desktop, OnlyAChineseLocaleSelectsTheLocalLanguage) {
 }
 
 TEST_F(Desktop, ADialogAnswersKeysAndEscapeNeverConfirms) {
-  const auto ask = [&](int kind) {
-    return Device().ShowDialog(kind, "标题", "消息", std::nullopt);
+  const auto ask = [&](int kind, int preselected = 0) {
+    return Device().ShowDialog(kind, "标题", "消息", std::nullopt, preselected);
   };
   Press({SDLK_RIGHT, SDLK_RETURN});
   EXPECT_EQ(ask(Dialog::TYPE_YES_NO_CANCEL), Dialog::BUTTON_NO);
@@ -70,6 +70,13 @@ TEST_F(Desktop, ADialogAnswersKeysAndEscapeNeverConfirms) {
   EXPECT_EQ(ask(Dialog::TYPE_YES_NO), Dialog::BUTTON_NO);
   Press({SDLK_ESCAPE});
   EXPECT_EQ(ask(Dialog::TYPE_YES_NO_CANCEL), Dialog::BUTTON_CANCEL);
+
+  Press({SDLK_RETURN});
+  EXPECT_EQ(ask(Dialog::TYPE_YES_NO), Dialog::BUTTON_YES);
+  Press({SDLK_RETURN});
+  EXPECT_EQ(ask(Dialog::TYPE_YES_NO, Dialog::BUTTON_NO), Dialog::BUTTON_NO);
+  Press({SDLK_LEFT, SDLK_RETURN});
+  EXPECT_EQ(ask(Dialog::TYPE_YES_NO, Dialog::BUTTON_NO), Dialog::BUTTON_YES);
 }
 
 TEST_F(Desktop, TheTextPanelEditsWholeCharactersUpToItsLimit) {

@@ -62,11 +62,12 @@ class NotingSurface : public SurfaceBase {
   void RotateClear() override {}
 
   void OnTouchEvent(const TouchEvent& event) override {
-    constexpr FixedArray NAMES{"DOWN", "UP",   "ENTER", "LEAVE",  "MOVE",  "CLICK", "LOST",
-                               "DRAG", "GRID", "CELL",  "CANCEL", "START", "PINCH", "ON"};
+    constexpr FixedArray NAMES{"DOWN", "UP",   "ENTER",  "LEAVE", "MOVE",  "CLICK", "LOST", "DRAG",
+                               "GRID", "CELL", "CANCEL", "START", "PINCH", "ON",    "WHEEL"};
     std::string text = fmt::format("{} {}", NAMES[event.type], event.component->id);
     if (event.dx != 0 || event.dy != 0) text += fmt::format(" ({},{})", event.dx, event.dy);
     if (event.pinch != 0) text += fmt::format(" {:+}", event.pinch);
+    if (event.wheel != 0) text += fmt::format(" {:+} at ({},{})", event.wheel, event.x, event.y);
     events.push_back(text);
   }
 

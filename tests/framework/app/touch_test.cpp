@@ -139,14 +139,34 @@ TEST_F(TouchTest, AMouseDragThatOutlivesItsScreenPressesNothingOnTheNext) {
   EXPECT_THAT(Cycle(), Contains("CLICK 2"));
 }
 
-TEST_F(TouchTest, TheWheelPinchesAnywhereInTheWindow) {
+// Nothing is pressed: the list under the pointer scrolls, and its rows stay as they were.
+TEST_F(TouchTest, TheWheelGoesToWhatLiesUnderThePointerAndPressesNothing) {
+  Show({{1, {0, 0, 320, 240}},
+        {2, {0, 0, 100, 240}, TouchOption::Create(TouchOption::FLAG_THROUGH)},
+        {3, {200, 0, 120, 240}}});
+  Input::QueueMouseMove({50, 100});
+  Input::QueueWheel(1);
+  Input::QueueWheel(2);
+  Frames(1);
+  EXPECT_THAT(Cycle(), ElementsAre("WHEEL 2 +3 at (50,140)", "WHEEL 1 +3 at (50,140)"));
+
+  Input::QueueMouseMove({250, 100});
+  Input::QueueWheel(-1);
+  Frames(1);
+  EXPECT_THAT(Cycle(), ElementsAre("WHEEL 3 -1 at (250,140)"));
+  EXPECT_THAT(Cycle(), IsEmpty()) << "each turn counts once";
+  EXPECT_FALSE(surface.IsTouch());
+}
+
+// A turn in the middle of a click takes nothing from it.
+TEST_F(TouchTest, TheWheelLeavesAClickUnderWayAlone) {
   Show({{1, {0, 0, 320, 240}}});
-  for (const float x : {5.0f, 160.0f, 315.0f}) {
-    Input::QueueMouseMove({x, 100});
-    Input::QueueWheel(1);
-    Frames(13);
-    EXPECT_THAT(Cycle(), testing::IsSupersetOf({"START 1", "PINCH 1 +20"})) << x;
-  }
+  Cycle(DOWN, 10, 10);
+  Input::QueueMouseMove({10, 230});
+  Input::QueueWheel(1);
+  Frames(1);
+  EXPECT_THAT(Cycle(), Contains("WHEEL 1 +1 at (10,10)"));
+  EXPECT_THAT(Cycle(UP, 10, 10), Contains("CLICK 1"));
 }
 
 TEST_F(TouchTest, TwoFingersPinch) {

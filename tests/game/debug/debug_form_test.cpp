@@ -5,6 +5,7 @@
 #include "framework/app/canvas.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
+#include "game/data/people/customer.h"
 #include "game/data/progress/sponsor.h"
 #include "game/data/story/event_data.h"
 #include "game/debug/print_form.h"
@@ -115,6 +116,46 @@ TEST_F(DebugMenu, AChosenEventIsRunByTheMap) {
   EXPECT_EQ(Resort().delayEventStock_[0]->eventID_, last.id_);
   driver.Step(2);
   EXPECT_NE(driver.Top(), menu);
+}
+
+// A kind out of play is left alone by the rows that choose guests; finding them all marks it
+// unfound, so that it never arrives.
+TEST_F(DebugMenu, ChoosingGuestsChangesOnlyTheKindsInPlay) {
+  const auto kinds = SelectRows(App().customerList_);
+  ASSERT_GE(kinds.size(), 2u);
+  Customer& retired = *kinds[0];
+  const ScopeExit restore([&, was = retired.noUse_] { retired.noUse_ = was; });
+  retired.noUse_ = 0;
+  retired.age_ = Customer::AGE_AGED;
+
+  const auto isBather = [](const Customer& kind) { return kind.spImgNude_ != -1; };
+  const auto isAged = [](const Customer& kind) { return kind.age_ == Customer::AGE_AGED; };
+  const auto anyone = [](const Customer&) { return true; };
+  const struct {
+    const char* row;
+    bool (*wanted)(const Customer&);
+    int8_t retiredAfter;
+  } cases[] = {
+      {"特殊裸キャラのみ来客", isBather, 0},
+      {"老人のみ来客", isAged, 0},
+      {"发现所有客人", anyone, 1},
+  };
+
+  for (const auto& cheat : cases) {
+    SCOPED_TRACE(cheat.row);
+    retired.find_ = 0;
+    driver.CloseWindows();
+    const auto form = MakeShared<DebugForm>();
+    driver.Open(form, 2);
+    form->menu_.focus_ = form->FindRow(cheat.row);
+    driver.Press(Keys::KEYID_SELECT);
+
+    EXPECT_EQ(retired.find_, cheat.retiredAfter);
+    for (const Ptr<Customer> kind : kinds) {
+      if (!kind->IsInUse()) continue;
+      EXPECT_EQ(kind->IsFound(), cheat.wanted(*kind)) << kind->name_;
+    }
+  }
 }
 
 TEST_F(DebugMenu, TheOverlayHasACompactAndATallLayout) {

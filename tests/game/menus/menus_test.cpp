@@ -1,14 +1,20 @@
 #include <gmock/gmock.h>
+#include "engine/window/input.h"
 #include "framework/io/property.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
+#include "game/data/goods/harvest.h"
+#include "game/data/goods/pumpkin.h"
+#include "game/data/progress/rank.h"
 #include "game/data/story/event_data.h"
 #include "game/data/story/story_texts.h"
 #include "game/menus/build_menu/build_menu.h"
+#include "game/menus/build_menu/lock_reasons.h"
 #include "game/menus/main_menu/main_menu.h"
 #include "game/menus/menu_kinds.h"
 #include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"
+#include "game/state/get.h"
 #include "game/state/player.h"
 #include "game/ui/game_view.h"
 #include "game/util/scroll_list.h"
@@ -172,6 +178,119 @@ TEST_F(Menus, TheEmptyEndOfTheBuildGridChoosesNothing) {
   EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_BUILD_2)) << driver.Describe();
 }
 
+// The number in a text such as "开拓土地可获得缆车许可：还差6块".
+int NumberIn(const std::string& text) {
+  const auto digit = std::ranges::find_if(text, [](char c) { return c >= '0' && c <= '9'; });
+  return digit == text.end() ? -1 : std::atoi(&*digit);
+}
+
+bool GrantsLiftLine(const EventData& event) {
+  return std::ranges::any_of(event.moveScript_, [](const EventData::Line& line) {
+    return line[0] == EventData::EVENT_TYPE_BUILD_LIFT_NUM;
+  });
+}
+
+TEST_F(Menus, ALockedLiftSaysWhatBringsTheNextLine) {
+  ASSERT_EQ(Resort().GetBuildLiftNum(), 0) << "a new game has built its one lift line";
+  const std::string atStart = LiftLockReason();
+  EXPECT_THAT(atStart, HasSubstr("开拓土地可获得缆车许可"));
+  const int toGo = NumberIn(atStart);
+  ASSERT_GT(toGo, 0);
+
+  Resort().count_[Player::COUNT_DEVELOP] += 1;
+  EXPECT_EQ(NumberIn(LiftLockReason()), toGo - 1);
+
+  // Once every permit for clearing has been handed out, the ranks bring the next.
+  for (const auto& event : app.eventList_) {
+    const bool forClearing = event && GrantsLiftLine(*event) &&
+                             std::ranges::any_of(event->termScript_, [](const auto& line) {
+                               return line[0] == EventData::TERM_PIONEER_NUM;
+                             });
+    if (forClearing) event->exeNum_ = 1;
+  }
+  EXPECT_THAT(LiftLockReason(), HasSubstr("达到排名"));
+
+  for (const auto& rank : app.rankList_) rank->SetCleared();
+  for (const auto& event : app.eventList_) {
+    if (event && GrantsLiftLine(*event)) event->exeNum_ = 1;
+  }
+  EXPECT_EQ(LiftLockReason(), "") << "nothing more to wait for";
+
+  Resort().state_[Player::STATE_LIFT_NUM]++;
+  EXPECT_EQ(LiftLockReason(), "") << "a line is left";
+}
+
+TEST_F(Menus, ALockedFacilitySaysWhatBringsIt) {
+  Resort().money_ = 100'000'000;
+  const auto givenByAnEvent = [this](const ChipModel& model) {
+    return std::ranges::any_of(app.eventList_, [&](const auto& event) {
+      return event && std::ranges::any_of(event->moveScript_, [&](const EventData::Line& line) {
+               return line[0] == EventData::EVENT_TYPE_GET && line[1] == Get::TYPE_MAPCHIP &&
+                      line[2] == model.id_;
+             });
+    });
+  };
+  const auto soldByTheMerchant = [this](const ChipModel& model) {
+    return std::ranges::any_of(app.pumpkinList_, [&](const auto& lot) {
+      return lot && std::ranges::any_of(lot->allList_, [&](const Pumpkin::Offer& offer) {
+               return offer.kind == Pumpkin::LIST_CHIP && offer.index == model.id_;
+             });
+    });
+  };
+  const auto stocked = std::ranges::find_if(app.chipModelList_, [&](const auto& model) {
+    return model && model->IsBuiltFromStock() && !givenByAnEvent(*model) &&
+           soldByTheMerchant(*model);
+  });
+  ASSERT_NE(stocked, app.chipModelList_.end());
+  ChipModel& sold = **stocked;
+  sold.SetNum(0);
+
+  const std::string later = FacilityLockReason(sold);
+  EXPECT_THAT(later, HasSubstr("南瓜先生有售")) << "the event that brings the merchant's lot";
+  EXPECT_NE(later, "南瓜先生有售");
+  for (const auto& event : app.eventList_) {
+    if (event) event->exeNum_ = 1;  // no story is left to bring one
+  }
+  EXPECT_EQ(FacilityLockReason(sold), "") << "no merchant comes with it yet";
+  for (const auto& lot : app.pumpkinList_) {
+    if (lot) lot->SetFound();
+  }
+  EXPECT_EQ(FacilityLockReason(sold), "南瓜先生有售");
+  sold.SetNum(1);
+  EXPECT_EQ(FacilityLockReason(sold), "") << "one is in stock";
+
+  const auto crafted = std::ranges::find_if(app.chipModelList_, [](const auto& model) {
+    return model && !model->IsBuiltFromStock() && !model->buildCostHarvest_.empty();
+  });
+  ASSERT_NE(crafted, app.chipModelList_.end());
+  const Array<int>& need = (*crafted)->buildCostHarvest_[0];
+  Harvest& material = *app.harvestList_[need[0]];
+  material.SetNum(need[1] - 1);
+  EXPECT_EQ(FacilityLockReason(**crafted), fmt::format("还缺1个{}", material.name_));
+}
+
+TEST_F(Menus, TheWheelScrollsTheBuildGridAndLeavesTheChoiceAlone) {
+  for (const auto& model : app.chipModelList_) {
+    if (model && model->GetBuildTab() == ChipModel::TAB_DEFAULT) model->find_ = 0;
+  }
+  const Shared<SubForm> menu = Open(SubForm::TYPE_BUILD_2);
+  ScrollList& grid = *menu->scrollList_;
+  ASSERT_GT(grid.list_.Length(), grid.showMax_ + 2 * grid.div_);
+  const Shared<TouchComponent> camera = GameView::GetInstance().GetComponentId(GameView::ID_CAMERA);
+  ASSERT_TRUE(camera);
+  const Point overTheGrid{camera->x + camera->width / 2, camera->y + camera->height / 2};
+
+  driver.Wheel(overTheGrid, -2);
+  EXPECT_EQ(grid.camY_, 2 * grid.STEP_Y);
+  EXPECT_EQ(grid.select_, 0);
+  EXPECT_EQ(grid.scrollValue_, 2 * grid.div_);
+  EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_BUILD_2));
+
+  driver.Wheel(overTheGrid, 5);
+  EXPECT_EQ(grid.camY_, 0);
+  EXPECT_EQ(grid.select_, 0);
+}
+
 TEST_F(Menus, ARewardIsNamedAndGrantedOnce) {
   const ChipModel& shop = *app.chipModelList_[ChipModel::RENTAL_SHOP_ID];
   const int owned = shop.GetNum();
@@ -180,6 +299,29 @@ TEST_F(Menus, ARewardIsNamedAndGrantedOnce) {
   EXPECT_THAT(window->eventText_, HasSubstr(shop.name_ + "<br>入手2个！"));
   driver.CloseWindows();
   EXPECT_EQ(shop.GetNum(), owned + 2);
+}
+
+// The press that was under way when the window opened is not a tap on it.
+TEST_F(Menus, AWindowThatOpensDuringAPressIgnoresItAndTakesTheNextClick) {
+  const ChipModel& shop = *app.chipModelList_[ChipModel::RENTAL_SHOP_ID];
+  const int owned = shop.GetNum();
+  const GameView& view = GameView::GetInstance();
+  const Point middle{view.GetGameWidth() / 2, view.GetGameHeight() / 2};
+  engine::Input::QueueMouseMove({200.5f, 120.5f});
+  engine::Input::QueueMouseButton(engine::MouseButton::Left, true);
+  driver.Step(3);
+
+  const Shared<SubForm> window = SubForm::CreateGetEvent(Get::MapChip(shop.id_, 1));
+  driver.Open(window, 80);
+  engine::Input::QueueMouseButton(engine::MouseButton::Left, false);
+  driver.Step(3);
+  EXPECT_EQ(driver.Top(), window);
+
+  driver.Tap(middle);
+  EXPECT_FALSE(window->IsAlive());
+  EXPECT_EQ(shop.GetNum(), owned + 1);
+  EXPECT_TRUE(driver.IsOnMap());
+  EXPECT_FALSE(driver.Map().buildCommand_) << "the click that closed it stays with it";
 }
 
 TEST_F(Menus, AListOfRewardsIsGrantedOnlyOnConfirming) {

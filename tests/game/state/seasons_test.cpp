@@ -74,6 +74,20 @@ TEST_F(Seasons, EachWinterIsRankedInMayAndComparedWithTheOneBefore) {
   EXPECT_EQ(Resort().GetSubOldRank(Ranking::TYPE_MOOD), DOWN);
 }
 
+TEST_F(Seasons, TheMonthsReportIsNotShownAgainByTheAutosaveThatFollowsIt) {
+  CloseMonth(JULY);
+  ASSERT_TRUE(Resort().monthlyReport_);
+  const int& saved = App().sysSave_->ints[SYSSAVEI_AUTO1_DATE];
+  ASSERT_EQ(saved, -1);
+  driver.Play(3);
+  ASSERT_NE(saved, -1);
+  ASSERT_TRUE(Resort().monthlyReport_) << "still on screen";
+
+  driver.GoToTitle();
+  App().LoadGame(0, true);
+  EXPECT_FALSE(Resort().monthlyReport_);
+}
+
 TEST_F(Seasons, ThePlaceIsTheNumberOfRivalsAhead) {
   for (int type = 0; type < Ranking::TYPE_END; type++) {
     for (const auto& rival : App().rankingList_) {

@@ -21,6 +21,7 @@ void ScriptedDevice::Reset() {
   typedTexts.clear();
   failWrites = false;
   dialogs.clear();
+  dialogPreselected.clear();
   toasts.clear();
   openedUrls.clear();
   mails.clear();
@@ -29,8 +30,9 @@ void ScriptedDevice::Reset() {
 }
 
 int ScriptedDevice::ShowDialog(int kind, const std::string& title, const std::string& message,
-                               const std::optional<std::string>& /*buttons*/) {
+                               const std::optional<std::string>& /*buttons*/, int preselected) {
   dialogs.push_back(title + ": " + message);
+  dialogPreselected.push_back(preselected);
   return TakeNext<int>(dialogAnswers, kind < orvo::Dialog::TYPE_YES_NO ? orvo::Dialog::BUTTON_OK
                                                                        : orvo::Dialog::BUTTON_NO);
 }

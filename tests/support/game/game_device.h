@@ -26,14 +26,15 @@ class ScriptedDevice : public desktop::DesktopDevice {
   std::deque<std::pair<std::optional<std::string>, std::string>> languageAnswers;
 
   // What the player was shown, oldest first.
-  orvo::Array<std::string> dialogs;  // "title: message"
+  orvo::Array<std::string> dialogs;    // "title: message"
+  orvo::Array<int> dialogPreselected;  // for each of them, the button that confirming presses
   orvo::Array<std::string> toasts;
   orvo::Array<std::string> openedUrls;
   orvo::Array<std::string> mails;  // "subject: text"
   orvo::Array<orvo::LanguagePanelRequest> languagePanels;
 
   int ShowDialog(int kind, const std::string& title, const std::string& message,
-                 const std::optional<std::string>& buttons) override;
+                 const std::optional<std::string>& buttons, int preselected) override;
   std::string ImeOnBlock(const std::string& text, int displayMode, int inputMode) override;
   orvo::PackedStrings ShowInputPanel(const orvo::InputPanelRequest& request) override;
   void StartInputPanel(const orvo::InputPanelRequest& request) override;

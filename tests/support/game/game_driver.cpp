@@ -229,13 +229,12 @@ void GameDriver::Drag(Point from, Point to, int frames) {
 }
 
 void GameDriver::Wheel(Point point, int notches) {
-  constexpr int FRAMES_UNTIL_PINCH_ENDS = 11;
   MoveMouse(GameView::GetInstance(), point);
   for (int notch = 0; notch < std::abs(notches); ++notch) {
     Input::QueueWheel(notches > 0 ? 1 : -1);
     Step();
   }
-  Step(FRAMES_UNTIL_PINCH_ENDS + MOUSE_LATENCY);
+  Step(MOUSE_LATENCY);
 }
 
 void GameDriver::Resize(Size size) {

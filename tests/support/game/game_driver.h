@@ -97,7 +97,7 @@ class GameDriver : private orvo::LogListener {
   // On the pad: Keys::KEYID_SOFT1 or KEYID_SOFT2.
   void TapSoftKey(int keyId);
   void Drag(Point from, Point to, int frames = 6);
-  // Positive zooms in.
+  // A notch a frame, positive away from the player: zooms the map in, scrolls a list up.
   void Wheel(Point point, int notches);
   void Resize(orvo::Size size);
 

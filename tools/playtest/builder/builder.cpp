@@ -24,26 +24,33 @@ bool MeetsTerms(const Rank& rank) {
 
 }  // namespace
 
-void Builder::Think() {
+const Builder::Jobs Builder::EVERY_JOB{
+    Job::Restock, Job::ClearLand, Job::Rooms, Job::RankUp, Job::Sponsor,    Job::Research,
+    Job::Advert,  Job::Lift,      Job::Piste, Job::Goods,  Job::Tournament,
+};
+
+void Builder::Work(const Jobs& jobs) {
   if (std::exchange(hour_, AppData::GetHour()) == AppData::GetHour()) return;
 
-  Restock();
-  ClearLand();
-  if (hour_ % 2 == 0) BuildHotel();
+  const auto may = [&jobs](Job job) { return jobs.contains(job); };
+  if (may(Job::Restock)) Restock();
+  if (may(Job::ClearLand)) ClearLand();
+  if (hour_ % 2 == 0 && may(Job::Rooms)) BuildHotel();
   if (hour_ % PLANNING_HOURS != 0) return;
 
   if (hour_ == 0) {
     months_++;
     wanted_.clear();
   }
-  RankUp();
-  SignSponsor();
-  Research();
-  Advertise();
-  BuildLift();
-  BuildPiste();
-  DevelopGoods();
-  Race();
+  if (may(Job::RankUp)) RankUp();
+  if (may(Job::Sponsor)) SignSponsor();
+  if (may(Job::Research)) Research();
+  if (may(Job::Advert)) Advertise();
+  if (may(Job::Lift)) BuildLift();
+  if (may(Job::NewLift)) LayLift(*FinestLift(), Reach::SomeWay);
+  if (may(Job::Piste)) BuildPiste();
+  if (may(Job::Goods)) DevelopGoods();
+  if (may(Job::Tournament)) Race();
 }
 
 bool Builder::Answer() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "playtest/builder/hands.h"
 
@@ -14,10 +15,30 @@ namespace playtest {
 
 class Builder {
  public:
+  // What it sees to in its round of the resort, in the order in which it does them.
+  enum class Job {
+    Restock,    // shops whose stock has run out
+    ClearLand,  // the cheapest plot, every hour
+    Rooms,      // the hotel's rooms and ornaments, every other hour
+    RankUp,     // from here on, every six hours
+    Sponsor,
+    Research,
+    Advert,
+    Lift,     // better lines, and once a day a new one that reaches higher than the rest
+    NewLift,  // a new line that climbs some way, wherever a permit allows; the others stay
+    Piste,    // snowmen, nets, lamps and the like
+    Goods,
+    Tournament,
+  };
+  using Jobs = std::set<Job>;
+  static const Jobs EVERY_JOB;
+
   explicit Builder(support::GameDriver& driver) : hands_(driver) {}
 
   // Called before every update of the map; it acts as each hour begins.
-  void Think();
+  void Think() { Work(EVERY_JOB); }
+  // The same round, doing only those jobs.
+  void Work(const Jobs& jobs);
   // For a window that has opened unasked. False leaves it to be closed.
   bool Answer();
 
@@ -56,6 +77,10 @@ class Builder {
   void ClearLand();
   void BuildPiste();
   void BuildLift();
+  enum class Reach { SomeWay, AboveTheRest };
+  void LayLift(game::LiftModel& model, Reach reach);
+  static orvo::Ptr<game::LiftModel> FinestLift();
+  static bool CanAffordLift(const game::LiftModel& model, int nodes);
   void ChangeLift(const game::LiftSet& line, game::LiftModel& model);
 
   Hands hands_;

@@ -144,31 +144,49 @@ void Builder::BuildPiste() {
   }
 }
 
-// The lines that it has are brought up to date before another is laid to reach higher.
-void Builder::BuildLift() {
-  if (hour_ != 0) return;
-
+Ptr<LiftModel> Builder::FinestLift() {
   Ptr<LiftModel> model;
   for (const auto& each : App().liftModelList_) {
     if (each->IsFound() && (!model || each->mood_ > model->mood_)) model = each;
   }
-  const auto affordable = [&](int nodes) { return nodes * model->buildCost_ <= Spare(); };
+  return model;
+}
 
-  int highest = INT_MIN;
+bool Builder::CanAffordLift(const LiftModel& model, int nodes) {
+  return nodes * model.buildCost_ <= Spare();
+}
+
+// The lines that it has are brought up to date before another is laid to reach higher.
+void Builder::BuildLift() {
+  if (hour_ != 0) return;
+
+  const Ptr<LiftModel> model = FinestLift();
   for (const Shared<LiftSet>& line : Array<Shared<LiftSet>>(Mountain().liftSet_)) {
     if (line->GetModel() != model) {
-      if (affordable(line->node_.Length())) ChangeLift(*line, *model);
+      if (CanAffordLift(*model, line->node_.Length())) ChangeLift(*line, *model);
       return;
     }
-    const MapChip& top = *line->GetGetOffNode()->parent_;
-    highest = std::max(highest, Height({top.ax_, top.ay_}));
   }
-  if (Resort().GetBuildLiftNum() < 1) return;
+  LayLift(*model, Reach::AboveTheRest);
+}
+
+// Where a permit allows, a line from the foot that climbs some way, or once a day one that reaches
+// higher than any other.
+void Builder::LayLift(LiftModel& model, Reach reach) {
+  if ((reach == Reach::AboveTheRest && hour_ != 0) || Resort().GetBuildLiftNum() < 1) return;
 
   const LiftRoute route = PlanLift();
-  if (!route.empty() && Height(route.back()) > highest + WORTHWHILE_CLIMB &&
-      affordable(route.Length())) {
-    hands_.BuildLift(*model, route);
+  if (route.empty()) return;
+
+  int below = Height(route.front());
+  if (reach == Reach::AboveTheRest) {
+    for (const Shared<LiftSet>& line : Mountain().liftSet_) {
+      const MapChip& top = *line->GetGetOffNode()->parent_;
+      below = std::max(below, Height({top.ax_, top.ay_}));
+    }
+  }
+  if (Height(route.back()) > below + WORTHWHILE_CLIMB && CanAffordLift(model, route.Length())) {
+    hands_.BuildLift(model, route);
   }
 }
 

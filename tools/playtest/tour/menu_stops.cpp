@@ -51,6 +51,12 @@ void TourMainMenu(Tour& tour) {
   tour.Stop("main_first_time", [&] { driver.Open(Menu(SubForm::TYPE_MAIN_MENU), 40); });
   tour.Stop("main", [&] { OpenMenu(driver, SubForm::TYPE_MAIN_MENU); });
   tour.Stop("build_at_first", [&] { OpenMenu(driver, SubForm::TYPE_BUILD_2); });
+  // The reception, of which a new game has none left to build.
+  tour.Stop("build_locked", [&] {
+    OpenMenu(driver, SubForm::TYPE_BUILD_2);
+    driver.Press(Keys::KEYID_RIGHT);
+    driver.Press(Keys::KEYID_RIGHT);
+  });
 
   tour.Stop("main_later", [&] {
     AppData& app = App();
@@ -77,10 +83,11 @@ void TourMainMenu(Tour& tour) {
   tour.Stop("build", [&] {
     DiscoverAll(App().chipModelList_);
     OpenMenu(driver, SubForm::TYPE_BUILD_2);
-    for (const char* tab : {"basics", "facilities", "scenery"}) {
-      tour.Picture(tab);
-      SubForm::Top()->tab_++;
+    const char* const tabs[] = {"basics", "facilities", "scenery", "slopes"};
+    for (int tab = 0; tab < std::ssize(tabs); tab++) {
+      SubForm::Top()->tab_ = tab;
       driver.Step(4);
+      tour.Picture(tabs[tab]);
     }
   });
 }

@@ -159,7 +159,11 @@ void FormManagerBase::ShowTerminationDialog() {
 }
 
 bool FormManagerBase::DoTerminationDialog() {
-  return Dialog::Show(Dialog::TYPE_YES_NO, "确认", "结束游戏") == Dialog::BUTTON_YES;
+  // As the menu's own quit question does, so that confirming at once keeps the game running.
+  Dialog question(Dialog::TYPE_YES_NO, "确认");
+  question.SetText("结束游戏");
+  question.SetPreselected(Dialog::BUTTON_NO);
+  return question.Show() == Dialog::BUTTON_YES;
 }
 
 void FormManagerBase::Resume() {

@@ -16,6 +16,8 @@ class MotionEvent {
     // A pointer went down or up while others stay. Higher bits name the pointers.
     ACTION_POINTER_DOWN = 5,
     ACTION_POINTER_UP = 6,
+    // The wheel turned under the pointer; no button or finger changed.
+    ACTION_SCROLL = 8,
     ACTION_POINTER_1_DOWN = 0x005,
     ACTION_POINTER_2_DOWN = 0x105,
     ACTION_POINTER_3_DOWN = 0x205,
@@ -34,8 +36,11 @@ class MotionEvent {
     float deltaTime = 0;
   };
 
-  MotionEvent(int action, Array<Pointer> pointers, bool isMousePointer)
-      : action_(action), pointers_(std::move(pointers)), isMousePointer_(isMousePointer) {}
+  MotionEvent(int action, Array<Pointer> pointers, bool isMousePointer, float scroll = 0)
+      : action_(action),
+        pointers_(std::move(pointers)),
+        isMousePointer_(isMousePointer),
+        scroll_(scroll) {}
 
   int GetAction() const { return action_; }
   bool IsMousePointer() const { return isMousePointer_; }
@@ -46,11 +51,14 @@ class MotionEvent {
   float GetDeltaX(int index = 0) const { return pointers_[index].deltaX; }
   float GetDeltaY(int index = 0) const { return pointers_[index].deltaY; }
   float GetDeltaTime(int index = 0) const { return pointers_[index].deltaTime; }
+  // ACTION_SCROLL: the notches turned, positive away from the player.
+  float GetScroll() const { return scroll_; }
 
  private:
   int action_;
   Array<Pointer> pointers_;
   bool isMousePointer_;
+  float scroll_;
 };
 
 }  // namespace orvo

@@ -5,7 +5,6 @@
 #include "framework/app/canvas.h"
 #include "framework/base/config.h"
 #include "framework/base/display_metrics.h"
-#include "framework/base/jsystem.h"
 #include "framework/platform/device/orvo_plugin.h"
 
 namespace orvo {
@@ -23,9 +22,6 @@ using Pointers = Array<Pointer>;
 constexpr int FIRST_FRAME_WITH_TOUCHES = 11;
 constexpr int FIRST_VERSION_UNDER_STATUS_BAR = 540;
 constexpr float STATUS_BAR_DP = 25;
-constexpr float WHEEL_PINCH_SPREAD = 500;
-constexpr float WHEEL_PINCH_GAIN = 200;
-constexpr int WHEEL_PINCH_MILLIS = 500;
 
 Pointer FingerAt(int id, ScreenPoint position) {
   return {id, static_cast<float>(ToInt(position.x)),
@@ -143,7 +139,6 @@ void PointerInput::ReadLeftButton() {
   const ScreenPoint position = Input::MousePosition();
   const bool moved =
       ToInt(position.x - onMousePosition_.x) != 0 || ToInt(position.y - onMousePosition_.y) != 0;
-  if (down) onMousePinch_.reset();
   if (down == wasDown && !(down && moved)) return;
 
   int action = MotionEvent::ACTION_MOVE;
@@ -163,40 +158,14 @@ void PointerInput::ReadRightButton() {
   }
 }
 
+// A desktop wheel scrolls or zooms what lies under the pointer, a visible step for each notch.
 void PointerInput::ReadWheel() {
-  const int64_t now = JSystem::CurrentTimeMillis();
-  if (const float turn = Input::ScrollWheel(); turn != 0) {
-    WheelPinch& pinch = onMousePinch_ ? *onMousePinch_ : BeginWheelPinch();
-    // Fingers that passed each other would part again, and zoom the other way.
-    const float spread = pinch.direction * (pinch.other.x - pinch.anchor.x);
-    pinch.other.x += pinch.direction * std::max(turn * WHEEL_PINCH_GAIN, 1 - spread);
-    pinch.lastTurnTime = now;
-    SendWheelPinch(pinch, MotionEvent::ACTION_MOVE);
-  } else if (onMousePinch_ && now - onMousePinch_->lastTurnTime >= WHEEL_PINCH_MILLIS) {
-    SendWheelPinch(*onMousePinch_, MotionEvent::ACTION_POINTER_2_UP);
-    onMousePinch_.reset();
-  }
-}
+  const float turn = Input::ScrollWheel();
+  if (turn == 0) return;
 
-// A pinch counts only when both fingers start on the screen, so the second goes where there is
-// room.
-PointerInput::WheelPinch& PointerInput::BeginWheelPinch() {
-  const Pointer anchor = MouseAt(Input::MousePosition());
-  const float roomLeft = anchor.x;
-  const float roomRight = static_cast<float>(Screen::Width() - 1) - anchor.x;
-  const bool toTheRight = roomRight >= std::min(WHEEL_PINCH_SPREAD, roomLeft);
-  const float direction = toTheRight ? 1 : -1;
-  const float spread = std::min(WHEEL_PINCH_SPREAD, 0.9f * (toTheRight ? roomRight : roomLeft));
-
-  WheelPinch& pinch = onMousePinch_.emplace(
-      WheelPinch{anchor, {1, anchor.x + direction * spread, anchor.y}, direction, 0});
-  canvas_.OnTouchEvent({MotionEvent::ACTION_DOWN, {anchor}, true});
-  SendWheelPinch(pinch, MotionEvent::ACTION_POINTER_2_DOWN);
-  return pinch;
-}
-
-void PointerInput::SendWheelPinch(const WheelPinch& pinch, int action) {
-  canvas_.OnTouchEvent({action, {pinch.anchor, pinch.other}, true});
+  const float notches = turn / Input::WHEEL_AXIS_PER_NOTCH;
+  canvas_.OnTouchEvent(
+      {MotionEvent::ACTION_SCROLL, {MouseAt(Input::MousePosition())}, true, notches});
 }
 
 }  // namespace orvo

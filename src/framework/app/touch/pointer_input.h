@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 
 #include "engine/window/input.h"
 #include "framework/app/touch/motion_event.h"
@@ -20,24 +19,14 @@ class PointerInput {
   void CancelTouches();
   void RevalidateTouches();
 
-  // The left button is a finger, the right button key 4 and the wheel a pinch.
+  // The left button is a finger, the right button key 4; the wheel scrolls under the pointer.
   void ReadMouse();
 
  private:
-  // Two imagined fingers: one at the mouse, one beside it that the wheel moves.
-  struct WheelPinch {
-    MotionEvent::Pointer anchor;
-    MotionEvent::Pointer other;
-    float direction;  // 1 when `other` lies to the right, else -1
-    int64_t lastTurnTime;
-  };
-
   MotionEvent::Pointer TrackFinger(const engine::Touch& touch);
   void ReadLeftButton();
   void ReadRightButton();
   void ReadWheel();
-  WheelPinch& BeginWheelPinch();
-  void SendWheelPinch(const WheelPinch& pinch, int action);
   void SendTouch(int action, const Array<MotionEvent::Pointer>& pointers);
 
   Canvas& canvas_;
@@ -46,7 +35,6 @@ class PointerInput {
   bool onMouseButton_ = false;
   bool onMouseRight_ = false;
   engine::ScreenPoint onMousePosition_;  // at the last left-button event
-  std::optional<WheelPinch> onMousePinch_;
 };
 
 }  // namespace orvo

@@ -100,10 +100,17 @@ void SurfaceBase::OnReceiveTouchEvent(const MotionEvent& event) {
 
 void SurfaceBase::Record(const MotionEventRecord& record) {
   if (lock_) return delay_.push_back(record);
+  if (record.event.GetAction() == MotionEvent::ACTION_SCROLL) return RecordWheel(record);
 
   if (!start_) start_ = record;
   last_ = record;
   if (engine::Input::MultiTouchEnabled()) pinch_.Track(record.event, record.touchOffset);
+}
+
+// The wheel leaves the fingers' gesture alone: its turns add up until the next cycle.
+void SurfaceBase::RecordWheel(const MotionEventRecord& record) {
+  const float before = wheel_ ? wheel_->notches : 0;
+  wheel_ = Wheel{PositionOf(record), before + record.event.GetScroll()};
 }
 
 int SurfaceBase::GetTouchOffset() const {

@@ -23,6 +23,9 @@ class SurfaceBase {
 
   virtual void Draw(Graphics& g) = 0;
   virtual void OnTouchEvent(const TouchEvent& event) = 0;
+  // The wheel turned where no component lies; the position is in surface units. True when the
+  // surface made use of it.
+  virtual bool OnWheelOverNothing(Point /*position*/, float /*notches*/) { return false; }
   // The components of a game surface are dropped whenever a screen starts or finishes.
   virtual bool IsGameSurface() const = 0;
   virtual void RotateClear() = 0;
@@ -84,6 +87,11 @@ class SurfaceBase {
   // The event cycle (touch_cycle.cpp). DoEvent returns true when the component consumed the touch.
   virtual void DoBegin();
   virtual bool DoEvent(const Shared<TouchComponent>& component);
+  // Offers the wheel turned since the last cycle; true when the component took it.
+  bool DoWheel(const Shared<TouchComponent>& component);
+  bool IsWheelOver(const TouchComponent& component) const;
+  // When no component of any surface lay under the pointer; true when this surface used it.
+  bool DoWheelOverNothing();
   virtual void DoEnd();
 
   // The latest pointer position, in surface units.
@@ -119,6 +127,7 @@ class SurfaceBase {
   static bool CheckTouchKey(const Array<TouchPoint>& list, int64_t key);
   static bool CheckTouchId(const Array<TouchPoint>& list, int id);
   void Record(const MotionEventRecord& record);
+  void RecordWheel(const MotionEventRecord& record);
   Point ToSurfaceUnits(float screenX, float screenY) const;
   Point PositionOf(const MotionEventRecord& record) const;
   // The first and the latest motion of the cycle under way. Record sets both, and DoEvent and
@@ -151,6 +160,13 @@ class SurfaceBase {
   std::optional<MotionEventRecord> last2_;  // the latest of an earlier cycle
   Array<MotionEventRecord> delay_;
   PinchTracker pinch_;
+
+  // The wheel turned since the last cycle, and where the pointer was, in surface units.
+  struct Wheel {
+    Point position;
+    float notches;
+  };
+  std::optional<Wheel> wheel_;
 
   Array<TouchPoint> startTouchList_;  // on the components where the gesture began
   Array<TouchPoint> lastTouchList_;   // on the components touched in the last cycle

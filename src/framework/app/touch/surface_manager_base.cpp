@@ -60,21 +60,37 @@ void SurfaceManagerBase::EndTouchRegist(Graphics& g) {
 void SurfaceManagerBase::DoEvents() {
   for (const Ptr<SurfaceBase> surface : surfaceList_) surface->DoBegin();
   OfferTouch();
+  OfferWheel();
   for (const Ptr<SurfaceBase> surface : surfaceList_ | reverse) surface->DoEnd();
 
   if (Config::DEBUG && !surfaceList_.empty()) measuringTool_.HandleMouse(*surfaceList_[0]);
 }
 
-// Highest priority first; among equals the one drawn on top.
-void SurfaceManagerBase::OfferTouch() {
+Array<Shared<TouchComponent>> SurfaceManagerBase::ComponentsInTouchOrder() const {
   Array<Shared<TouchComponent>> components;
   for (const Ptr<SurfaceBase> surface : surfaceList_) {
     std::ranges::copy(surface->GetComponents(), std::back_inserter(components));
   }
   SortByPriority(components);
+  std::ranges::reverse(components);
+  return components;
+}
 
-  for (const Shared<TouchComponent>& component : components | reverse) {
+void SurfaceManagerBase::OfferTouch() {
+  for (const Shared<TouchComponent>& component : ComponentsInTouchOrder()) {
     if (component->surface_->DoEvent(component)) return;
+  }
+}
+
+void SurfaceManagerBase::OfferWheel() {
+  bool overComponent = false;
+  for (const Shared<TouchComponent>& component : ComponentsInTouchOrder()) {
+    overComponent |= component->surface_->IsWheelOver(*component);
+    if (component->surface_->DoWheel(component)) return;
+  }
+  if (overComponent) return;
+  for (const Ptr<SurfaceBase> surface : surfaceList_ | reverse) {
+    if (surface->DoWheelOverNothing()) return;
   }
 }
 

@@ -40,7 +40,10 @@ class SurfaceManagerBase {
   Array<Ptr<SurfaceBase>> surfaceList_;  // in drawing order
 
  private:
+  // Highest priority first; among equals the one drawn on top.
+  Array<Shared<TouchComponent>> ComponentsInTouchOrder() const;
   void OfferTouch();
+  void OfferWheel();
 
   MeasuringTool measuringTool_;
 };

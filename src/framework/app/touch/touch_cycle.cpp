@@ -80,6 +80,33 @@ bool SurfaceBase::DoEvent(const Shared<TouchComponent>& component) {
   return !component->Check(TouchOption::FLAG_THROUGH);
 }
 
+// The topmost component under the pointer takes the wheel, or those beneath it too when it lets
+// touches through.
+bool SurfaceBase::DoWheel(const Shared<TouchComponent>& component) {
+  if (!wheel_ || !component->Contains(wheel_->position)) return false;
+
+  TouchEvent& event = touchEvents_.emplace_back(TYPE_WHEEL, component);
+  event.x = wheel_->position.x;
+  event.y = wheel_->position.y;
+  event.wheel = wheel_->notches;
+  return !component->Check(TouchOption::FLAG_THROUGH);
+}
+
+bool SurfaceBase::IsWheelOver(const TouchComponent& component) const {
+  return wheel_ && component.Contains(wheel_->position);
+}
+
+bool SurfaceBase::DoWheelOverNothing() {
+  if (!wheel_) return false;
+  const double scale = scaleRatio_ / 100;
+  const Point position = wheel_->position;
+  if (!CheckHitPointRect(position.x, position.y, 0, 0, ToInt(width_ / scale),
+                         ToInt(height_ / scale))) {
+    return false;
+  }
+  return OnWheelOverNothing(position, wheel_->notches);
+}
+
 SurfaceBase::TouchPoint SurfaceBase::CreateTouchPoint(
     const Shared<TouchComponent>& component) const {
   const Point position = PositionOf(LatestMotion());
@@ -269,7 +296,7 @@ void SurfaceBase::StampEvents() {
   const Point position = PositionOf(*latest);
   const float seconds = latest->event.GetDeltaTime();
   for (TouchEvent& event : touchEvents_) {
-    if (event.type == TYPE_CANCEL) continue;
+    if (event.type == TYPE_CANCEL || event.type == TYPE_WHEEL) continue;
     event.x = position.x;
     event.y = position.y;
     event.speedX = seconds > 0 ? latest->event.GetDeltaX() / seconds : 0;
@@ -289,6 +316,7 @@ void SurfaceBase::CloseCycle() {
   if (last_) last2_ = std::move(last_);
   start_.reset();
   last_.reset();
+  wheel_.reset();
   lock_ = false;
   for (const MotionEventRecord& record : std::exchange(delay_, {})) Record(record);
   ReleaseTouchDownId();

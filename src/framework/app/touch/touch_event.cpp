@@ -7,6 +7,7 @@ std::string TypeName(int type) {
   constexpr FixedArray NAMES{"DOWN", "UP",   "ENTER",     "LEAVE",     "MOVE",  "CLICK",
                              "LOST", "DRAG", "GRID_DRAG", "CELL_DRAG", "CANCEL"};
   if (type == TouchEvent::TYPE_ON) return "TYPE_ON";
+  if (type == TouchEvent::TYPE_WHEEL) return "TYPE_WHEEL";
   if (type >= 0 && type < NAMES.Length()) return fmt::format("TYPE_{}", NAMES[type]);
   return fmt::format("NONE[{}]", type);
 }

@@ -23,7 +23,8 @@ struct TouchEvent {
     TYPE_CANCEL = 10,    // the touched component is no longer registered
     TYPE_PINCH_START = 11,
     TYPE_PINCH = 12,
-    TYPE_ON = 13,  // every frame while the touch is held
+    TYPE_ON = 13,     // every frame while the touch is held
+    TYPE_WHEEL = 14,  // wheel: the notches turned over the component; x, y: the pointer
   };
 
   TouchEvent() = default;
@@ -46,6 +47,7 @@ struct TouchEvent {
   int pinch = 0;                            // change of the fingers' distance in surface units
   FixedArray<Point, 2> pinchPointBegin_{};  // the two fingers, in screen pixels
   FixedArray<Point, 2> pinchPointNow_{};
+  float wheel = 0;  // notches turned away from the player
 };
 
 }  // namespace orvo

@@ -89,9 +89,9 @@ class DevicePlugin {
 
   // Dialogs; see Dialog for the kinds and buttons. The Show forms block, the Start forms are
   // polled. A text panel's result is the positive label (none for the negative button) and the
-  // text.
+  // text. `preselected` is the Dialog::Button that confirming presses, or 0 for the first.
   virtual int ShowDialog(int kind, const std::string& title, const std::string& message,
-                         const std::optional<std::string>& buttons) = 0;
+                         const std::optional<std::string>& buttons, int preselected) = 0;
   virtual std::string ImeOnBlock(const std::string& text, int displayMode, int inputMode) = 0;
   virtual PackedStrings ShowInputPanel(const InputPanelRequest& request) = 0;
   virtual void StartInputPanel(const InputPanelRequest& request) = 0;

@@ -44,9 +44,10 @@ class OrvoPlugin {
   static void ResetResolution();
   static float GetScaleRatio(int width, int height);
 
-  // Dialogs (plugin_dialogs.cpp). `buttons` are labels joined with ",".
+  // Dialogs (plugin_dialogs.cpp). `buttons` are labels joined with ","; `preselected` is the
+  // Dialog::Button that confirming presses, or 0 for the first.
   static int ShowDialog(int type, const std::string& title, const std::string& message,
-                        const std::optional<std::string>& buttons);
+                        const std::optional<std::string>& buttons, int preselected = 0);
   static std::string ImeOnBlock(const std::string& text, int displayMode, int inputMode);
   static PanelResult ShowFepPanel(const InputPanelRequest& request);
   static void StartFepPanel(const InputPanelRequest& request);

@@ -40,9 +40,9 @@ PanelResult Unpack(const PackedStrings& packed) {
 }  // namespace
 
 int OrvoPlugin::ShowDialog(int type, const std::string& title, const std::string& message,
-                           const std::optional<std::string>& buttons) {
+                           const std::optional<std::string>& buttons, int preselected) {
   if (!HasDialogs()) return Dialog::BUTTON_CANCEL;
-  return Interrupt(&DevicePlugin::ShowDialog, type, title, message, buttons);
+  return Interrupt(&DevicePlugin::ShowDialog, type, title, message, buttons, preselected);
 }
 
 std::string OrvoPlugin::ImeOnBlock(const std::string& text, int displayMode, int inputMode) {

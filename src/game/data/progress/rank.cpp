@@ -48,9 +48,13 @@ void Rank::Load(InputStream& is) {
   clear_ = StreamUtil::ReadByte(is);
 }
 
-std::string Rank::RequirementText(int row) {
+int Rank::Number(int row) {
   constexpr int RANK_BEFORE_FIRST_ROW = 2;
-  return LT("排名<0>以上", row + RANK_BEFORE_FIRST_ROW);
+  return row + RANK_BEFORE_FIRST_ROW;
+}
+
+std::string Rank::RequirementText(int row) {
+  return LT("排名<0>以上", Number(row));
 }
 
 int Rank::Popular() const {

@@ -21,8 +21,10 @@ class Rank : public BaseData {
   static constexpr FixedArray<const char*, SCR_END> SCR_LIST{
       "所持金", "冠军数", "达成数", "赞助商友好最大数", "扩建次数", "开拓率", "滑雪景点数"};
 
-  // "Rank N or above" for something that needs rank row `row` cleared. The resort starts at rank 1
-  // with no row cleared, so clearing row 0 makes it rank 2, as the rank-up window counts.
+  // The rank that clearing rank row `row` reaches. The resort starts at rank 1 with no row cleared,
+  // so clearing row 0 makes it rank 2, as the rank-up window counts.
+  static int Number(int row);
+  // "Rank N or above" for something that needs rank row `row` cleared.
   static std::string RequirementText(int row);
 
   void DataLoad(StringArrayStream& row) override;

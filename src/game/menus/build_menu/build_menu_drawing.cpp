@@ -11,6 +11,7 @@
 #include "game/map/lifts/lift_model.h"
 #include "game/map/map.h"
 #include "game/menus/build_menu/build_menu.h"
+#include "game/menus/build_menu/lock_reasons.h"
 #include "game/menus/kit/menu_drawing.h"
 #include "game/screens/map/map_form_base.h"
 #include "game/state/player.h"
@@ -157,15 +158,21 @@ struct Info {
   bool centered = false;
 };
 
+// A lift's title takes turns with how many lines are left or, with none left, with what brings the
+// next; a locked facility's, with what brings it.
 Info InfoOf(const ListItem& entry, int frame) {
   constexpr int TITLE_TURN = 40;
+  const bool showsName = frame / TITLE_TURN % 2 == 1;
 
-  if (const Ptr<ChipModel> model = entry.As<ChipModel>())
+  if (const Ptr<ChipModel> model = entry.As<ChipModel>()) {
+    const std::string reason = showsName ? "" : FacilityLockReason(*model);
+    if (!reason.empty()) return {reason, model->buildSubType_, {}, model->explain_};
     return {model->name_, model->buildSubType_, model->buildCost_, model->explain_};
+  }
   if (const Ptr<LiftModel> lift = entry.As<LiftModel>()) {
-    if (frame / TITLE_TURN % 2 == 1)
-      return {lift->name_, ChipModel::BUILD_MOVE, lift->buildCost_, lift->explain_};
-    return {LT("滑雪场整体还有 <0>个", Resort().GetBuildLiftNum()),
+    if (showsName) return {lift->name_, ChipModel::BUILD_MOVE, lift->buildCost_, lift->explain_};
+    const std::string reason = LiftLockReason();
+    return {reason.empty() ? LT("滑雪场整体还有 <0>个", Resort().GetBuildLiftNum()) : reason,
             ChipModel::BUILD_MOVE,
             {},
             lift->explain_};

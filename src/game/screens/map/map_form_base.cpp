@@ -1,5 +1,7 @@
 #include "game/screens/map/map_form_base.h"
 
+#include <cmath>
+
 #include "game/core/app_data.h"
 #include "game/map/grid/map_base.h"
 #include "game/ui/game_view.h"
@@ -79,6 +81,48 @@ void MapFormBase::SetScale(int scale) {
   scale_ = scale;
   SetCameraPosition(camX_ - (GetGameWidth() - oldWidth) / 2,
                     camY_ - (GetGameHeight() - oldHeight) / 2, true);
+}
+
+void MapFormBase::SetScale(int scale, Point anchor) {
+  const ScaleRange range = GetScaleRange();
+  scale = AppData::Clamp(scale, range.min, range.max);
+  if (scale == scale_) return;
+
+  const Point underAnchor{camX_ + anchor.x * SCALE_NORMAL / scale_,
+                          camY_ + anchor.y * SCALE_NORMAL / scale_};
+  scale_ = scale;
+  SetCameraPosition(underAnchor.x - anchor.x * SCALE_NORMAL / scale_,
+                    underAnchor.y - anchor.y * SCALE_NORMAL / scale_, true);
+}
+
+void MapFormBase::MatchPinchToScale() {
+  if (scale_ == SCALE_NORMAL) return ResetPinch();
+  pinchScaleValue_ = scale_ < SCALE_NORMAL ? scale_ : scale_ + PINCH_SACLE_PADDING;
+}
+
+// Steps of one ratio, so that each looks as large as the next; normal size is one of them.
+int MapFormBase::TurnWheel(float notches) {
+  const ScaleRange range = GetScaleRange();
+  const double ratio =
+      std::pow(static_cast<double>(range.max) / range.min, 1.0 / WHEEL_ZOOM_NOTCHES);
+
+  wheelNotches_ += notches;
+  const int whole = ToInt(wheelNotches_);
+  wheelNotches_ -= static_cast<float>(whole);
+
+  int scale = scale_;
+  for (int notch = 0; notch < std::abs(whole); ++notch) {
+    const int before = scale;
+    if (whole > 0) {
+      scale = std::max(ToInt(std::round(scale * ratio)), scale + 1);
+      if (before < SCALE_NORMAL && scale > SCALE_NORMAL) scale = SCALE_NORMAL;
+    } else {
+      scale = std::min(ToInt(std::round(scale / ratio)), scale - 1);
+      if (before > SCALE_NORMAL && scale < SCALE_NORMAL) scale = SCALE_NORMAL;
+    }
+    scale = AppData::Clamp(scale, range.min, range.max);
+  }
+  return scale;
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@ class MapFormBase : public MyFormBase {
   static constexpr int SCALE_NORMAL = 100;
   // The zoom rests at normal size over this much of a pinch.
   static constexpr int PINCH_SACLE_PADDING = 40;
+  static constexpr int WHEEL_ZOOM_NOTCHES = 10;
 
   struct ScaleRange {
     int min;
@@ -50,8 +51,16 @@ class MapFormBase : public MyFormBase {
   int GetScale() const { return scale_; }
   // Zooms about the middle of the view.
   void SetScale(int scale);
+  // Zooms so that the map point shown at `anchor`, in screen units of the view, stays there.
+  void SetScale(int scale, Point anchor);
   // Makes the next pinch start from normal size.
   void ResetPinch() { pinchScaleValue_ = SCALE_NORMAL + PINCH_SACLE_PADDING / 2; }
+  // Makes the next pinch start from the scale now shown.
+  void MatchPinchToScale();
+  // The scale that the notches turned reach from the present one, a step for each whole notch:
+  // from the least scale to the greatest in about WHEEL_ZOOM_NOTCHES. What is left of a part
+  // notch counts with the next turn.
+  int TurnWheel(float notches);
   virtual int GetScaleMin() const { return 60; }
   virtual int GetScaleMax() const { return 200; }
   ScaleRange GetScaleRange() const { return {GetScaleMin(), GetScaleMax()}; }
@@ -66,6 +75,7 @@ class MapFormBase : public MyFormBase {
   int camY_ = 0;
   int scale_ = SCALE_NORMAL;  // percent
   int pinchScaleValue_ = SCALE_NORMAL + PINCH_SACLE_PADDING / 2;
+  float wheelNotches_ = 0;  // turned, not yet a whole notch
   Shared<Offscreen> offScreen_;
   bool resetOffscreen_ = false;  // the layer's static part must be drawn again
 };

@@ -183,6 +183,7 @@ void GamePad::DrawSoftLabelImage(Graphics& g, float x, float y, int imgId) const
 }
 
 void GamePad::OnTouchEvent(const TouchEvent& event) {
+  if (event.type == TYPE_WHEEL) return;
   const TouchComponent& key = *event.component;
   if (key.id == ID_PAD_ON || key.id == ID_PAD_OFF) return OnTouchPadSwitch(event);
 

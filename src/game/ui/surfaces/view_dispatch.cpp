@@ -51,6 +51,10 @@ void SetOrPress(const TouchComponent& component) {
   Canvas::GetInstance().KeyDown(View::KeyMask(KeyValueOf(component)), true);
 }
 
+bool IsScrollBar(int id) {
+  return id == View::ID_VSCROLLBAR || id == View::ID_VSCROLLBAR2 || id == View::ID_VSCROLLBAR3;
+}
+
 bool EndsPress(const TouchEvent& event) {
   return event.type == TYPE_LOST || event.type == TYPE_CANCEL;
 }
@@ -213,6 +217,7 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
 void GameView::Dispatch(const TouchEvent& event) {
   const TouchComponent& component = *event.component;
   const int type = event.type;
+  if (type == TYPE_WHEEL) return OnTouchWheel(event);
 
   switch (component.id) {
     case ID_TITLEMENU: return OnTouchTitleMenu(event);
@@ -365,6 +370,55 @@ void GameView::OnTouchSlider(const TouchEvent& event) {
       static_cast<float>(lastTouchX - margin - slider.x) / (slider.width - 2 * margin);
   const int position = std::max(std::min(ToInt(maximum * along + 0.5f), maximum), 0);
   Set(KindOf(slider.value) | position, &slider);
+}
+
+// The map and the lists of a ScrollList take the wheel on their camera themselves. Any other list
+// follows the wheel with its scroll bar, a row for each notch, as if the bar were dragged.
+void GameView::OnTouchWheel(const TouchEvent& event) {
+  if (event.component->id == ID_CAMERA || GetTouchEventId(ID_CAMERA, TYPE_WHEEL)) return;
+
+  const Shared<TouchComponent> bar =
+      IsScrollBar(event.component->id) ? event.component : FindScrollBarBeside(event.y);
+  if (bar) ScrollBarByWheel(bar, event.wheel);
+}
+
+bool GameView::OnWheelOverNothing(Point position, float notches) {
+  const Shared<TouchComponent> bar = FindScrollBarBeside(position.y);
+  if (bar) ScrollBarByWheel(bar, notches);
+  return bar != nullptr;
+}
+
+void GameView::ScrollBarByWheel(const Shared<TouchComponent>& bar, float notches) {
+  wheelRows_ -= notches;
+  const int rows = ToInt(wheelRows_);
+  wheelRows_ -= static_cast<float>(rows);
+  if (rows == 0) return;
+
+  const auto screen = DynamicCast<MyFormBase>(FormManager::GetInstance().GetTopForm());
+  if (bar->id == ID_VSCROLLBAR2 && screen && screen->scrollList_) {
+    return screen->scrollList_->ScrollByWheel(static_cast<float>(-rows));
+  }
+  TouchEvent drag(TYPE_GRID_DRAG, bar);
+  drag.dy = rows;
+  OnTouchVScrollBar(drag);
+}
+
+// The bar nearest to `y`: what a bar registers is its thumb, which moves along the list.
+Shared<TouchComponent> GameView::FindScrollBarBeside(int y) const {
+  Shared<TouchComponent> nearest;
+  int nearestDistance = 0;
+  for (const Shared<TouchComponent>& component : GetComponents()) {
+    if (!IsScrollBar(component->id)) continue;
+
+    const int top = component->y;
+    const int bottom = component->y + component->height;
+    const int distance = y < top ? top - y : (y >= bottom ? y - bottom + 1 : 0);
+    if (!nearest || distance < nearestDistance) {
+      nearest = component;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
 }
 
 }  // namespace game

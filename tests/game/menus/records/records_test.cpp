@@ -9,6 +9,7 @@
 #include "game/ids/event_ids.h"
 #include "game/ids/flag_ids.h"
 #include "game/state/player.h"
+#include "game/ui/game_view.h"
 #include "support/game/game_test.h"
 
 namespace game {
@@ -52,6 +53,24 @@ TEST_F(RecordsTest, TheInformationPagesGoRoundAndOnlyTheBooksHaveAPeriod) {
   driver.PressBack();
   driver.Press(Keys::KEYID_SELECT);  // presses the same button
   EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_RANKING));
+}
+
+// A list without a ScrollList of its own follows the wheel with its bar: here month and year.
+TEST_F(RecordsTest, TheWheelOverTheBooksTurnsTheirPeriod) {
+  const auto books = Open(SubForm::TYPE_BALANCE_TABLE);
+  const Shared<TouchComponent> bar =
+      GameView::GetInstance().GetComponentId(GameView::ID_VSCROLLBAR);
+  ASSERT_TRUE(bar);
+  const Point overTheTable{bar->x - 80, bar->y + bar->height / 2};
+  const int month = books->value1_;
+
+  driver.Wheel(overTheTable, -1);
+  EXPECT_NE(books->value1_, month);
+  driver.Wheel(overTheTable, -3);
+  EXPECT_NE(books->value1_, month) << "no further than the last";
+  driver.Wheel(overTheTable, 1);
+  EXPECT_EQ(books->value1_, month);
+  EXPECT_EQ(driver.Top(), books);
 }
 
 TEST_F(RecordsTest, AResortIsRankedOnlyAboveSomeRival) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/app/application.h"
+#include "framework/app/dialog.h"
 #include "framework/io/property.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
@@ -15,6 +16,7 @@
 #include "game/screens/map/input/view_edges.h"
 #include "game/state/player.h"
 #include "game/ui/game_view.h"
+#include "support/drawing.h"
 #include "support/game/game_builder.h"
 #include "support/game/game_test.h"
 
@@ -74,6 +76,33 @@ TEST_F(MapScreenTest, TheMapFollowsADragAndTheWheelWithinItsLimits) {
   EXPECT_EQ(screen().GetScale(), screen().GetScaleMin());
 }
 
+TEST_F(MapScreenTest, EachNotchZoomsAVisibleStepTowardsThePointer) {
+  builder.PointAt({38, 44});
+  const Point pointer{120, 150};
+  const auto underPointer = [&] {
+    const int scale = screen().GetScale();
+    return Point{screen().camX_ + pointer.x * GameForm::SCALE_NORMAL / scale,
+                 screen().camY_ + (pointer.y - GameForm::VIEW_Y) * GameForm::SCALE_NORMAL / scale};
+  };
+
+  const Point before = underPointer();
+  driver.Wheel(pointer, 1);
+  EXPECT_GE(screen().GetScale(), 115);
+  EXPECT_LE(std::abs(underPointer().x - before.x), 1);
+  EXPECT_LE(std::abs(underPointer().y - before.y), 1);
+  driver.Wheel(pointer, -1);
+  EXPECT_EQ(screen().GetScale(), GameForm::SCALE_NORMAL);
+
+  driver.Wheel(pointer, -30);
+  int notches = 0;
+  while (screen().GetScale() < screen().GetScaleMax() && notches < 30) {
+    driver.Wheel(pointer, 1);
+    ++notches;
+  }
+  EXPECT_GE(notches, 9);
+  EXPECT_LE(notches, 12);
+}
+
 TEST_F(MapScreenTest, TheWheelOnlyZooms) {
   builder.PointAt(DRINKS_MACHINE);
   builder.Tap(DRINKS_MACHINE);
@@ -87,6 +116,13 @@ TEST_F(MapScreenTest, TheWheelOnlyZooms) {
   driver.Wheel(builder.ToView(FREE_FLOOR), -1);
   EXPECT_FALSE(screen().HasFloorCorner());
   EXPECT_LT(screen().GetScale(), GameForm::SCALE_NORMAL);
+}
+
+TEST_F(MapScreenTest, EscapeAsksWhetherToQuitWithNoPreselected) {
+  driver.PressBack();
+  EXPECT_THAT(driver.Device().dialogs, testing::ElementsAre("确认: 结束游戏"));
+  EXPECT_THAT(driver.Device().dialogPreselected, testing::ElementsAre(Dialog::BUTTON_NO));
+  EXPECT_TRUE(driver.IsOnMap());
 }
 
 TEST_F(MapScreenTest, ARoomIsPlacedByMouseAndPaidForAndGetsFinished) {
@@ -423,6 +459,58 @@ TEST_F(MapScreenTest, TheMiniMapFiguresHopFromTheStartAndAgainWhenTheyChange) {
   Resort().count_[Player::COUNT_FALL_DOWN] = 1;
   screen().UpdateMiniMapInfo();
   EXPECT_THAT(frames(), testing::ElementsAre(1, 1, 0));
+}
+
+// The resort's picture is 200 x 212 with its top 39 below its offset. A view that leaves it room
+// above the figure bar centres it in the height below the top bar, wherever the camera is; a wide
+// view keeps it to the band above the bar, scrolling with the camera's top edge.
+TEST_F(MapScreenTest, TheMiniMapIsCentredOrScrollsWithinTheBandAboveItsBar) {
+  const ScopeExit shrink([&] { driver.Resize(support::GameOptions().size); });
+  const auto placeAt = [&](Size window, std::initializer_list<int> cameras) {
+    driver.Resize(window);
+    driver.Step(12);
+    std::vector<Point> offsets;
+    for (const int camera : cameras) {
+      screen().camY_ = camera;
+      offsets.push_back(screen().GetTouchOff());
+    }
+    return offsets;
+  };
+  ASSERT_EQ(map().viewH_, 1595);
+  ASSERT_EQ(map().viewY_, 298);
+
+  // 240 x 378 and 240 x 363: centred on the view's height.
+  EXPECT_THAT(placeAt({480, 852}, {0, 3000}), testing::Each(Point{160, 69}));
+  EXPECT_THAT(placeAt({420, 720}, {0, 3000}), testing::Each(Point{160, 61}));
+
+  // 427 x 240: 171 between the bars, so the offset runs from -55 to -14.
+  EXPECT_THAT(placeAt({1280, 720}, {298, 600, 2000}),
+              testing::ElementsAre(Point{253, -14}, Point{253, -37}, Point{253, -55}));
+
+  // A picture of 160 fits the band, but centred on the view it would reach under the bar.
+  const ScopeExit restore([was = map().viewH_] { map().viewH_ = was; });
+  map().viewH_ = 1200;
+  EXPECT_THAT(placeAt({1280, 720}, {298, 2000}), testing::Each(Point{253, -9}));
+}
+
+TEST_F(MapScreenTest, ATapOnTheMiniMapPointsAtThePlaceDrawnThere) {
+  const ScopeExit shrink([&] { driver.Resize(support::GameOptions().size); });
+  driver.Resize({480, 852});
+  driver.Step(12);
+  driver.Press(Keys::KEYID_1);
+  ASSERT_EQ(screen().state_, GameForm::STATE_MINI_MAP);
+
+  // The view's frame is drawn round the cursor.
+  const Point offset{160, 69};
+  const Point cursor = screen().GetCursor();
+  const Rect& frame = GameForm::miniTouchArea_;
+  EXPECT_NEAR(frame.x + frame.width / 2, offset.x + cursor.x * 2 / 15, 2);
+  EXPECT_NEAR(frame.y + frame.height / 2, offset.y + cursor.y * 2 / 15, 2);
+
+  const Point corner = Cell(CORNER).GetCellCenter();
+  driver.Tap(offset + Point{corner.x * 2 / 15, corner.y * 2 / 15});
+  EXPECT_NEAR(screen().GetCursor().x, corner.x, 8);
+  EXPECT_NEAR(screen().GetCursor().y, corner.y, 8);
 }
 
 TEST_F(MapScreenTest, TheMiniMapIsGoneWithTheGame) {

@@ -257,11 +257,16 @@ Table AchievementTable(Campaign& campaign) {
   Table table;
   for (const Row& row : campaign.Rows("achievements")) {
     const Thing achievement = campaign.Track("achievements", row);
-    campaign.GetUnlocks().Offer(achievement);
+    // A hidden one waits for an event's `achievement` step, which is what offers it.
+    const bool hidden = row.Flag("hidden");
+    Require(!hidden || !row.Has("rank"), row.Place(),
+            "an achievement is revealed by its rank or by an event, not both");
+    if (!hidden) campaign.GetUnlocks().Offer(achievement);
+    const bool atStart = campaign.NeedRank(achievement, row) == NONE && !hidden;
 
     table.emplace_back() << row.Id() << row.GetText("name")
                          << campaign.Icon("research", row.Word("icon"), row.Place()) << ICON_ROW
-                         << ZeroIf(campaign.NeedRank(achievement, row) == NONE)
+                         << ZeroIf(atStart)
                          << NeedPhrase(campaign, ACHIEVEMENT_GOALS, row, "goal", achievement)
                          << noPrize << row.Int("points") << row.GetText("hint")
                          << row.GetText("hint");

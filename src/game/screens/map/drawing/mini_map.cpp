@@ -136,6 +136,26 @@ void DrawFacilityMarks(Graphics& g, const Map& map, Point offset) {
   }
 }
 
+// The picture's vertical offset, centred in the game view's height below the top bar. One taller
+// than the view scrolls with the camera, but never further from the centre than half of what
+// overflows.
+int PlaceInView(int height, int pictureHeight, int pictureTop, int following) {
+  const int slack = height - GameForm::VIEW_Y < pictureHeight
+                        ? (pictureHeight + GameForm::VIEW_Y - height) / 2
+                        : 0;
+  const int centred = GameForm::VIEW_Y + (height - pictureHeight) / 2 - pictureTop;
+  return std::clamp(following, centred - slack, centred + slack);
+}
+
+// The same within the band between the top bar and the figure bar. A picture taller than the band
+// scrolls no further than to show either end of it.
+int PlaceAboveBar(int height, int pictureHeight, int pictureTop, int following) {
+  const int room = height - GameForm::VIEW_Y - BAR_HEIGHT;
+  const int top = GameForm::VIEW_Y - pictureTop;
+  if (pictureHeight <= room) return top + (room - pictureHeight) / 2;
+  return std::clamp(following, top + room - pictureHeight, top);
+}
+
 int GetFigureValue(int figure) {
   Player& resort = Resort();
   if (figure == FIGURE_GUESTS) return resort.count_[Player::COUNT_MONTH_GUEST];
@@ -166,17 +186,22 @@ void GameForm::CreateMiniOffScreen() {
                                               getLayout, 0);
 }
 
-// The picture is centred above the bar; one that is too tall scrolls with the camera.
+// The layer is drawn one to one, so the placement in the view can put the picture's lower part
+// under the figure bar, and always does so with a picture taller than the view. Such a picture
+// keeps to the band between the two bars instead.
 Point GameForm::GetTouchOff() const {
   const Map& map = GetMap();
   const GameView& view = GameView::GetInstance();
-  const int room = view.GetGameHeight() - VIEW_Y - BAR_HEIGHT;
-  const int spare = room - ToMini(map.viewH_);
+  const int height = view.GetGameHeight();
+  const int pictureHeight = ToMini(map.viewH_);
+  const int pictureTop = ToMini(map.viewY_);
+  // Keeps the camera's top edge at one place on the screen while the picture scrolls.
+  const int following = ToMini(VIEW_Y - camY_) + pictureTop;
 
-  const int top =
-      spare >= 0 ? spare / 2 : std::clamp(room / 2 - ToMini(camY_ - map.viewY_), spare, 0);
-  return {(view.GetGameWidth() - ToMini(map.viewW_)) / 2 - ToMini(map.viewX_),
-          VIEW_Y + top - ToMini(map.viewY_)};
+  const int x = (view.GetGameWidth() - ToMini(map.viewW_)) / 2 - ToMini(map.viewX_);
+  const int y = PlaceInView(height, pictureHeight, pictureTop, following);
+  if (y + pictureTop + pictureHeight <= height - BAR_HEIGHT) return {x, y};
+  return {x, PlaceAboveBar(height, pictureHeight, pictureTop, following)};
 }
 
 bool GameForm::MiniMapStaticRender(Graphics& g, Offscreen& /*offscreen*/) {

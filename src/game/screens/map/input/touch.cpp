@@ -243,6 +243,19 @@ void OnPinch(GameForm& screen, int pinch) {
   screen.touchDragCamera_ = false;
 }
 
+// A placement or the mini map's frame stays in the middle, as with a pinch; the map itself zooms
+// towards the pointer.
+void OnWheel(GameForm& screen, const TouchEvent& event) {
+  const int scale = screen.TurnWheel(event.wheel);
+  const bool keepsMiddle = screen.IsBuildState() || screen.state_ == GameForm::STATE_MINI_MAP;
+  if (keepsMiddle) {
+    screen.SetScale(scale);
+  } else {
+    screen.SetScale(scale, {event.x, event.y - GameForm::VIEW_Y});
+  }
+  screen.MatchPinchToScale();
+}
+
 // Seen from above, where a cell is a rectangle.
 bool HitsCells(const GameForm& screen, const Rect& cells, Point point) {
   const Map& map = GameForm::GetMap();
@@ -269,6 +282,7 @@ bool GameForm::OnTouchEvent(const TouchEvent& e) {
     case TouchEvent::TYPE_GRID_DRAG: OnDrag(*this, e); break;
     case TouchEvent::TYPE_UP: OnUp(*this); break;
     case TouchEvent::TYPE_PINCH: OnPinch(*this, e.pinch); break;
+    case TouchEvent::TYPE_WHEEL: OnWheel(*this, e); break;
     default: break;
   }
   return false;
