@@ -80,6 +80,8 @@ class ScrollList {
   void AddTouchSlipClick(Graphics& g, int x, int y, int w, int h, int value, bool isMark = false);
   void AddTouchSlipEnter(Graphics& g, int x, int y, int w, int h, int value);
   void DrawScrollBar(Graphics& g, int x, int y, int h, bool drag, bool margin);
+  // Whether a first tap has marked the selected row, so that the view frames it.
+  bool IsSelectMarked() const;
   void DrawSlipScroll(Graphics& g, int x, int y, int h, int listSize, int showMax);
   void DrawSlipScroll(Graphics& g, int x, int y, int h, int listSize, int showMax, int focus);
   void DrawSlipScroll(Graphics& g, int x, int y, int h, int listSize, int showMax, int focus,

@@ -70,6 +70,10 @@ void ScrollList::AddTouchSlipScroll(Graphics& g, int x, int y, int w, int h, int
                      TouchOption::Drag(1, 1, dragging ? TouchOption::FLAG_CANCEL_SCREEN_LIMIT : 0));
 }
 
+bool ScrollList::IsSelectMarked() const {
+  return GameView::CheckMarker(GameView::ID_DRUG_CLICK, select_ | GameView::VALUE_SCROLL_SELECT);
+}
+
 void ScrollList::AddTouchSlipClick(Graphics& g, int x, int y, int w, int h, int value,
                                    bool isMark) {
   AddItemTouch(g, {x, y, w, h}, GameView::ID_DRUG_CLICK, value,

@@ -179,6 +179,11 @@ void TourSlopeWork(Tour& tour, GameDriver& driver, MapBuilder& builder) {
     builder.Command(BuildCommand::TYPE_DEVELOP);
     builder.PointAt({site.ax_ + 1, site.ay_ + 1});
     tour.Picture("crew");
+    driver.StepUntil("the scores to go", [&] {
+      driver.CloseWindows();
+      return !driver.Map().pisteScoreEffect_;
+    });
+    tour.Picture("at_work");
     while (Resort().workers_[0]->workers_[0]->workStep_ == CrewWorker::STEP_WORKING) driver.Play(1);
   });
 }

@@ -5,6 +5,7 @@
 #include "game/menus/goods/goods_menus.h"
 #include "game/menus/research/research_menus.h"
 #include "game/state/player.h"
+#include "game/ui/game_view.h"
 #include "playtest/tour/tour.h"
 #include "support/game/game_showroom.h"
 
@@ -24,6 +25,9 @@ void TourProjects(Tour& tour) {
     for (const auto& project : App().inventionList_) project->SetFound();
     OpenMenu(driver, SubForm::TYPE_INVENTION);
     tour.Picture("list");
+    // The first tap on a row only marks it.
+    driver.Tap(GameView::ID_DRUG_CLICK, GameView::VALUE_SCROLL_SELECT | 0);
+    tour.Picture("marked");
     driver.Press(Keys::KEYID_SELECT);
     ReadUntil(driver, SubForm::TYPE_INVENTION);
     tour.Picture("affordable");
@@ -60,6 +64,9 @@ void TourMaterials(Tour& tour) {
     FirstRecipe().createOk_ = true;
     OpenMenu(driver, SubForm::TYPE_HARVEST_PROCESS);
     tour.Picture("list");
+    // The first tap on a row only marks it.
+    driver.Tap(GameView::ID_DRUG_CLICK, GameView::VALUE_SCROLL_SELECT | 0);
+    tour.Picture("marked");
     driver.Press(Keys::KEYID_SELECT);
     driver.Press(Keys::KEYID_3);
     tour.Picture("amount");

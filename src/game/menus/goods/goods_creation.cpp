@@ -6,6 +6,7 @@
 #include "game/menus/goods/goods_drawing.h"
 #include "game/menus/goods/goods_kinds.h"
 #include "game/menus/goods/goods_menus.h"
+#include "game/menus/kit/menu_drawing.h"
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/kit/page_layout.h"
 #include "game/util/scroll_list.h"
@@ -51,7 +52,9 @@ Size DrawShopRow(SubForm& menu, Graphics& g, int x, int y, const ListItem& item,
   const ShopRow& row = *item.As<ShopRow>();
   if (selected) DrawChoiceHighlight(g, x, y);
   row.model->DrawBoxIcon(g, x + 5, y + 1);
-  if (row.model->CheckCreateFood()) DrawCanCreateMark(g, x, y);
+  if (row.model->CheckCreateFood()) {
+    DrawRowCreateMark(g, x, y, selected && menu.scrollList_->IsSelectMarked());
+  }
 
   DrawCaption(g, row.model->name_, x + 44, y + 9, {.room = 98});
   DrawCaption(g, LT("<0>/<1>种", CountKnownGoods(row.goods), row.goods.Length()), 179, y + 9,

@@ -98,10 +98,6 @@ void DrawChoiceHighlight(Graphics& g, int x, int y) {
   DrawRowCursor(g, x, y);
 }
 
-void DrawCanCreateMark(Graphics& g, int x, int y) {
-  App().resWindow_->DrawSeb(g, x - 1, y - 1, RESWINDOW_SEB_CREATE_MARK);
-}
-
 void DrawUnrollingText(Graphics& g, const std::string& text, int y, int frame) {
   constexpr int SPEED = 3;
   const Rect area{12, y, 199, 44};

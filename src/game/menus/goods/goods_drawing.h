@@ -41,9 +41,8 @@ void DrawIngredients(Graphics& g, const ChipModel& model, const Food& food,
 // The seasons among the flags, each in a place of its own, ending at `right`.
 void DrawSeasons(Graphics& g, int seasonFlags, int right, int y);
 
-// The marks on a row of LIST_ROW: behind it when selected, and over an icon that can be made now.
+// Behind a selected row of LIST_ROW.
 void DrawChoiceHighlight(Graphics& g, int x, int y);
-void DrawCanCreateMark(Graphics& g, int x, int y);
 
 // A text on a board that appears from the top as `frame` grows.
 void DrawUnrollingText(Graphics& g, const std::string& text, int y, int frame);

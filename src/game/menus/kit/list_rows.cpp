@@ -19,6 +19,7 @@
 #include "game/menus/sub_form.h"
 #include "game/state/player.h"
 #include "game/util/lib/lib.h"
+#include "game/util/scroll_list.h"
 
 namespace game {
 namespace {
@@ -28,10 +29,12 @@ constexpr int BUILDING_ROW_HEIGHT = 16;
 // Draws the contents of one row, relative to its top left corner.
 class RowPainter {
  public:
-  RowPainter(SubForm& menu, Graphics& g, int x, int y) : menu_(menu), g_(g), x_(x), y_(y) {}
+  RowPainter(SubForm& menu, Graphics& g, int x, int y, bool marked)
+      : menu_(menu), g_(g), x_(x), y_(y), marked_(marked) {}
 
   void Paint(const Invention& project) {
     project.DrawBox(g_, x_ + 5, y_ + 1);
+    if (marked_ && !project.IsExe() && project.CheckExe()) RaiseRowCreateMark(g_, x_, y_);
     NewMark(project, 36);
     Name(project.name_, 44, project.IsExe() ? 4 : 10, project.CheckRank() ? 152 : 112);
 
@@ -189,6 +192,7 @@ class RowPainter {
   Graphics& g_;
   const int x_;
   const int y_;
+  const bool marked_;
 };
 
 }  // namespace
@@ -204,7 +208,8 @@ Size SubForm::DrawListBox(Graphics& g, int x, int y, const ListItem& item, bool 
   if (select) DrawRowCursor(g, x, y, size);
   if (const Ptr<BaseData> row = item.As<BaseData>()) row->SetListed();
 
-  RowPainter(*this, g, x, y)
+  const bool marked = select && scrollList_ && scrollList_->IsSelectMarked();
+  RowPainter(*this, g, x, y, marked)
       .PaintAnyOf<Invention, Advert, RallyData, Customer, Sponsor, Achieve, Building>(item);
   DrawRowSeparator(g, x, y, size);
   return size;

@@ -177,6 +177,16 @@ void DrawRowFinger(Graphics& g, int x, int y) {
   App().resCom_->DrawSeb(g, std::max(x - 6, viewLeft - reach.x), y, RESCOM_SEB_FINGER_R);
 }
 
+void DrawRowCreateMark(Graphics& g, int x, int y, bool marked) {
+  App().resWindow_->DrawSeb(g, x - 1, y - 1, RESWINDOW_SEB_CREATE_MARK);
+  if (marked) RaiseRowCreateMark(g, x, y);
+}
+
+void RaiseRowCreateMark(Graphics& g, int x, int y) {
+  GameView::GetInstance().AddDelayPaintBuffer(g, App().resWindow_, x - 1, y - 1,
+                                              RESWINDOW_SEB_CREATE_MARK, 0, Seb::ALL_LAYERS);
+}
+
 void DrawConnect(Graphics& g, const std::string& text, int frame) {
   const GameView& view = GameView::GetInstance();
   Lib::FillAlpha(g, Graphics::BLACK, 0, 0, view.GetGameWidth(), view.GetGameHeight());

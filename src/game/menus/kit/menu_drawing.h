@@ -53,6 +53,11 @@ void DrawRowSeparator(Graphics& g, int x, int y, Size row = LIST_ROW);
 void DrawRowCursor(Graphics& g, int x, int y, Size row = LIST_ROW);
 // The hand that points from the left at a selected row whose left end is at x.
 void DrawRowFinger(Graphics& g, int x, int y);
+// The "can be made" badge on a row's top left corner. The frame round a row marked for its second
+// tap is painted over every screen and would hide the badge's top, so a marked row's badge is
+// painted once more above that frame.
+void DrawRowCreateMark(Graphics& g, int x, int y, bool marked);
+void RaiseRowCreateMark(Graphics& g, int x, int y);
 // Covers the view while a request is under way.
 void DrawConnect(Graphics& g, const std::string& text, int frame);
 void DrawReceivedNews(Graphics& g, int x, int y, int frame, bool blink);

@@ -3,6 +3,7 @@
 #include "framework/locale/translate.h"
 #include "game/data/goods/harvest.h"
 #include "game/menus/goods/goods_drawing.h"
+#include "game/menus/kit/menu_drawing.h"
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/kit/page_layout.h"
 #include "game/menus/research/research_kinds.h"
@@ -107,7 +108,9 @@ Size DrawRecipeRow(SubForm& menu, Graphics& g, int x, int y, const ListItem& ite
   Harvest& product = *item.As<Harvest>();
   if (selected) DrawChoiceHighlight(g, x, y);
   product.DrawIcon(g, x + 5, y + 1);
-  if (product.CheckCreate(1)) DrawCanCreateMark(g, x, y);
+  if (product.CheckCreate(1)) {
+    DrawRowCreateMark(g, x, y, selected && menu.scrollList_->IsSelectMarked());
+  }
 
   if (product.IsCreateOk()) {
     product.createNewDelete_ = 0;

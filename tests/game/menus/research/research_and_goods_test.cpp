@@ -1,11 +1,15 @@
+#include "framework/media/resource_manager.h"
+#include "framework/media/seb.h"
 #include "game/core/app_data.h"
 #include "game/data/goods/food.h"
 #include "game/data/goods/harvest.h"
 #include "game/data/progress/invention.h"
+#include "game/ids/interface/window.h"
 #include "game/menus/facilities/facility_menus.h"
 #include "game/menus/goods/goods_menus.h"
 #include "game/menus/research/research_menus.h"
 #include "game/state/player.h"
+#include "game/ui/game_view.h"
 #include "game/util/scroll_list.h"
 #include "support/game/game_showroom.h"
 #include "support/game/game_test.h"
@@ -87,6 +91,62 @@ TEST_F(WorkshopTest, TwoProjectsAreFoundTogether) {
   driver.Open(SubForm::CreateMultiFindInvention(first.id_, second.id_));
   ReadUntil(driver, SubForm::TYPE_EVENT);
   EXPECT_TRUE(first.IsFound() && second.IsFound());
+}
+
+// A first tap on a row frames it for the second, and the frame is painted over every screen; the
+// badge on the row's corner that says it can be made now stays in sight above that frame.
+TEST_F(WorkshopTest, TheFrameOfATappedRowLeavesItsBadgeInSight) {
+  // Each gives the first two rows that badge. The first row's touch area reaches above the row,
+  // so the second is tapped.
+  const struct {
+    int menu;
+    std::function<void()> prepare;
+  } lists[] = {
+      {SubForm::TYPE_INVENTION,
+       [] {
+         int found = 0;
+         for (const Shared<Invention>& project : App().inventionList_) {
+           if (found == 2) break;
+           if (!project->material_.empty() || project->cost_ > Resort().GetMoney()) continue;
+           project->SetFound();
+           found++;
+         }
+       }},
+      {SubForm::TYPE_HARVEST_PROCESS,
+       [] {
+         for (const Shared<Harvest>& product : App().harvestList_) {
+           if (!product->IsProcessed()) continue;
+           product->createOk_ = true;
+           for (const Array<int>& ingredient : product->create_)
+             Material(ingredient).SetNum(ingredient[1]);
+         }
+       }},
+  };
+
+  const GameView& view = GameView::GetInstance();
+  const Rect badge = App().resWindow_->seb[RESWINDOW_SEB_CREATE_MARK]->GetBoundingRect();
+  for (const auto& list : lists) {
+    SCOPED_TRACE(list.menu);
+    list.prepare();
+    OpenMenu(driver, list.menu);
+    driver.Press(Keys::KEYID_DOWN);
+    const int secondRow = GameView::VALUE_SCROLL_SELECT | 1;
+    const Shared<TouchComponent> row = view.GetComponent(GameView::ID_DRUG_CLICK, secondRow);
+    ASSERT_TRUE(row);
+
+    // The part of the badge that lies on the row, without the rounded corners that let the
+    // frame show through; in pixels.
+    const int scale = driver.Picture().Width() / view.GetGameWidth();
+    const auto badgeOnRow = [&] {
+      return driver.Picture().Crop(row->x * scale, row->y * scale, (badge.width - 2) * scale,
+                                   (badge.height - 2) * scale);
+    };
+    const engine::gpu::Bitmap before = badgeOnRow();
+    driver.Tap(GameView::ID_DRUG_CLICK, secondRow);
+    ASSERT_TRUE(driver.IsMenu(list.menu)) << "the first tap only marks the row";
+    EXPECT_TRUE(std::ranges::equal(badgeOnRow().Pixels(), before.Pixels()));
+    driver.CloseWindows();
+  }
 }
 
 TEST_F(WorkshopTest, ProcessingMakesAsManyAsTheStockAllows) {

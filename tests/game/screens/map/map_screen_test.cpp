@@ -13,6 +13,7 @@
 #include "game/map/map.h"
 #include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"
+#include "game/screens/map/input/view_edges.h"
 #include "game/state/player.h"
 #include "game/ui/game_view.h"
 #include "support/drawing.h"
@@ -347,6 +348,58 @@ TEST_F(MapScreenTest, LandIsClearedOnlyWithTheMoneyForIt) {
   EXPECT_EQ(Spent(Player::MONEY_TYPE_DEVELOP), cost);
   for (int step = 0; step < 20000 && !Resort().workers_.empty(); step++) driver.Play(1);
   EXPECT_FALSE(site.develop_);
+}
+
+// The finds hang from the plot's top corner and the buttons under them, so that nothing of the
+// palette reaches the bottom corner of the plot's middle cell: the lower cells stay in sight.
+TEST_F(MapScreenTest, APlotBeingChosenStaysInSightUnderItsFindsAndButtons) {
+  Resort().EventFlagOn(FLAG_OPEN_DEVELOP);
+  const MapChip& site = MapBuilder::FindSite();
+  screen().DevelopMode();
+  builder.Settle();
+  builder.Select({site.ax_, site.ay_});
+  driver.Step(10);
+
+  const GameView& view = GameView::GetInstance();
+  const Point middle = builder.ToView({site.GetDevelopAx() + 1, site.GetDevelopAy() + 1});
+  const Shared<BuildCommand> bar = screen().buildCommand_;
+  ASSERT_TRUE(bar);
+  ASSERT_FALSE(bar->command_.empty());
+  for (const BuildCommand::Command& command : bar->command_) {
+    const Shared<TouchComponent> button = view.GetComponent(GameView::ID_KEYCLICK, command.touch_);
+    ASSERT_TRUE(button) << command.touch_;
+    EXPECT_LT(button->y + button->height, middle.y + Map::STEP_Y) << command.touch_;
+    EXPECT_GE(button->y, GameForm::VIEW_Y) << command.touch_;
+  }
+  EXPECT_LE(middle.y + 3 * Map::STEP_Y, view.GetGameHeight());
+}
+
+TEST_F(MapScreenTest, TheLiftBarFollowsItsCellButStaysInTheViewAboveTheBottomBar) {
+  screen().BuildLiftMode(*App().liftModelList_[0]);
+  builder.Settle();
+  builder.PointAt(MapBuilder::LIFT_FOOT);
+
+  const Point foot = Cell(MapBuilder::LIFT_FOOT).GetCellCenter();
+  const int bottom = GameForm::VIEW_Y + GameForm::VIEW_H - BOTTOM_BAND_HEIGHT;
+  const GameView& view = GameView::GetInstance();
+  for (const Point near : {Point{4, bottom - 4}, Point{GameForm::VIEW_W - 4, bottom - 4}}) {
+    SCOPED_TRACE(near.x);
+    screen().camX_ = foot.x - near.x;
+    screen().camY_ = foot.y - near.y + GameForm::VIEW_Y;
+    driver.Step(12);
+    ASSERT_EQ(builder.ToView(MapBuilder::LIFT_FOOT), near) << "the camera stayed";
+
+    const Shared<BuildCommand> bar = screen().buildCommand_;
+    ASSERT_TRUE(bar);
+    for (const BuildCommand::Command& command : bar->command_) {
+      const Shared<TouchComponent> button =
+          view.GetComponent(GameView::ID_KEYCLICK, command.touch_);
+      ASSERT_TRUE(button) << command.touch_;
+      EXPECT_GE(button->x, GameForm::VIEW_X);
+      EXPECT_LE(button->x + button->width, GameForm::VIEW_X + GameForm::VIEW_W);
+      EXPECT_LE(button->y + button->height, bottom);
+    }
+  }
 }
 
 TEST_F(MapScreenTest, APhotoLeadsToTheSaveMenuAtTheOldQuality) {

@@ -115,9 +115,22 @@ void DrawFraction(Graphics& g, int part, int whole, int right, int y) {
   app.DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, whole, right - 1, y, 0, ANCHOR_RIGHT);
 }
 
+// A crew's row sits over the map, often over the very plot being cleared; a shade behind it keeps
+// it from reading as a label of that plot, and keeps its white text legible over snow.
+void DrawCrewShade(Graphics& g, int captionWidth, int right, int y) {
+  constexpr int CAPTION_RIGHT = 29;
+  constexpr int MARGIN = 3;
+  const int left = right - CAPTION_RIGHT - captionWidth - MARGIN;
+  Lib::FillAlphaForced(g, Graphics::BLACK, left, y - 15, right - left, CREW_ROW, 96);
+}
+
 void DrawCrewRow(Graphics& g, const WorkerManager& crew, int right, int y) {
   if (crew.workers_.empty()) return;
 
+  {
+    const FontScope font(g, SMALL_FONT);
+    DrawCrewShade(g, g.StringWidth(LT("开拓中")), right, y);
+  }
   const CrewWorker& worker = *crew.workers_.back();
   Lib::DrawMater(g, RESCOM_SEB_OSSAN_GAUGE, right - 42, y - 2,
                  100 - Lib::GetRatio(worker.life_, worker.GetChipModel()->GetLife()));

@@ -172,8 +172,12 @@ void DrawCommandOverlays(Graphics& g, const GameForm& screen, Ptr<MapChip> curso
     bar.DrawLobbyInfo(g, offset.x, offset.y, screen.scale_);
     bar.DrawLiftInfo(g, offset.x, offset.y, screen.scale_);
   } else if (cursor) {
-    const Point at = ToScreen(screen, cursor->GetCellCenter());
-    bar.Draw(g, at.x, at.y + 60);
+    // The buttons follow the cell, but stay clear of the view's edges and of the bar below.
+    const Rect room{GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W,
+                    GameForm::VIEW_H - BOTTOM_BAND_HEIGHT};
+    const Point at =
+        bar.FitCentered(ToScreen(screen, cursor->GetCellCenter()) + Point{0, 60}, room);
+    bar.Draw(g, at.x, at.y);
   }
 }
 

@@ -167,6 +167,14 @@ void BuildCommand::Draw(Graphics& g, int width, int height) {
   }
 }
 
+Point BuildCommand::FitCentered(Point at, const Rect& area) const {
+  const Rect face = App().resCom_->seb[RESCOM_SEB_SHORTCUT_ICON]->GetBoundingRect();
+  const int half = BUTTON_STEP * command_.Length() / 2;
+  const int x = std::max(std::min(at.x, area.Right() - half), area.x + half);
+  const int y = std::max(std::min(at.y, area.Bottom() - face.Bottom()), area.y - face.y);
+  return {x, y};
+}
+
 void BuildCommand::DrawButtonFace(Graphics& g, int x, int y, int type) const {
   AppData::SHORTCUT_ICON[TYPE_ICON_LIST[type]].Draw(g, x, y);
   if (type == TYPE_DEVELOP) DrawCrewCount(g, x, y);

@@ -41,6 +41,9 @@ class BuildCommand {
 
   // How a digit hops after its number has changed.
   static constexpr FixedArray<int, 6> NUM_ANIME_TABLE{0, -2, -4, -2, 0, 0};
+  // A plot's finds balloon hangs from the plot's top corner, so many map units (two half cells)
+  // above where a facility's would, and the plot being chosen stays in sight below it.
+  static constexpr int DEVELOP_BALLOON_RISE = 30;
 
   // What comes next in the lift line being laid.
   enum class LiftPhase { StartStation, FirstTower, Towers, EndStation };
@@ -100,6 +103,8 @@ class BuildCommand {
   bool IsHide() const;
   // Along the bottom of a view of that size or, for land and lifts, centred on that point.
   void Draw(Graphics& g, int width, int height);
+  // The nearest point to `at` on which the centred buttons lie wholly within `area`.
+  Point FitCentered(Point at, const Rect& area) const;
 
   // The balloons (info_balloons.cpp); each draws only for its own kind of subject.
   void DrawDevelopAreaInfo(Graphics& g, int ofsX, int ofsY, int scale);
