@@ -155,8 +155,9 @@ void Player::DrawReport(Graphics& g, const std::string& title, int itemNum, int 
   if (step == STEP_SLIDE_IN) x += Graph::Easing(BOX_WIDTH, 0, INTRO_FRAMES, frame, 80);
   if (step == STEP_OPEN) height = Graph::Easing(TITLE_HEIGHT, fullHeight, itemNum * 3, frame, 80);
 
-  // A notice is read, not used: a click on it must not reach the map below.
-  GameView::AddTouch(g, GameView::ID_NOTES, x, viewY, BOX_WIDTH, height);
+  // A notice is read, not used: a click on it must not reach the map below. While it slides in,
+  // only the part already in the view can be clicked.
+  GameView::AddTouch(g, GameView::ID_NOTES, x, viewY, std::min(BOX_WIDTH, width - x), height);
   Lib::FillAlphaForced(g, Lib::GetColorOfRGB(240, 240, 240), x, viewY, BOX_WIDTH, height, 220);
   g.SetColor(rectColor);
   g.DrawRect(x + 1, viewY + 1, BOX_WIDTH - 3, height - 3);
