@@ -1,3 +1,6 @@
+#include <limits>
+#include <set>
+
 #include "framework/media/resource_manager.h"
 #include "framework/media/seb.h"
 #include "game/core/app_data.h"
@@ -5,6 +8,7 @@
 #include "game/data/goods/harvest.h"
 #include "game/data/progress/invention.h"
 #include "game/ids/interface/window.h"
+#include "game/menus/build_menu/build_menu.h"
 #include "game/menus/facilities/facility_menus.h"
 #include "game/menus/goods/goods_menus.h"
 #include "game/menus/research/research_menus.h"
@@ -68,6 +72,57 @@ TEST_F(WorkshopTest, ResearchIsPaidForRunsAcrossASaveAndGivesItsReward) {
   EXPECT_EQ(project.exeNum_, 1);
   EXPECT_FALSE(project.IsListup());
   EXPECT_TRUE(reward.IsFound());
+}
+
+// The end of a project runs into its talks and the first processing recipe, and players page
+// through the chain blind; however they do it, the new facility waits in its build tab.
+TEST_F(WorkshopTest, AFacilityFromResearchIsInItsBuildTabHoweverFastTheEndIsRead) {
+  const auto model = [](const Invention& project) -> ChipModel& {
+    return *App().chipModelList_[project.get_[0][1]];
+  };
+  const auto isListed = [](const ChipModel& facility) {
+    const BuildTab tab(facility.GetBuildTab());
+    return std::ranges::any_of(tab.content_, [&](const ListItem& item) {
+      return item.As<ChipModel>().get() == &facility;
+    });
+  };
+  // Every finished project counts towards the processing recipes.
+  int firstRecipeAt = std::numeric_limits<int>::max();
+  for (const auto& material : App().harvestList_) {
+    if (material->IsProcessed() && material->createExp_ > 0)
+      firstRecipeAt = std::min(firstRecipeAt, material->createExp_);
+  }
+
+  for (const int firstKey : {Keys::KEYID_SELECT, Keys::KEYID_SOFT2}) {
+    SCOPED_TRACE(firstKey);
+    driver.GoToTitle();
+    driver.StartNewGame();
+    Invention& project = First(App().inventionList_, [&](const Invention& each) {
+      return each.get_[0][0] == Invention::GET_CHIP && !model(each).IsFound() &&
+             model(each).GetBuildTab() != ChipModel::TAB_NONE;
+    });
+    for (int done = 0, row = 0; done < firstRecipeAt - 1; row++) {
+      Invention& other = *App().inventionList_[row];
+      if (&other == &project) continue;
+      other.exeNum_ = 1;
+      done++;
+    }
+    project.SetFound();
+    project.StartExe();
+    project.exeTime_ = project.time_ * TIME_HOUR;
+
+    std::set<int> seen;
+    driver.Skip();
+    for (int press = 0; !driver.IsOnMap(); press++) {
+      ASSERT_LT(press, 100) << driver.Describe();
+      if (const auto window = DynamicCast<SubForm>(driver.Top())) seen.insert(window->type_);
+      driver.PressUnseen(press == 0 ? firstKey : Keys::KEYID_SELECT);
+    }
+    EXPECT_TRUE(seen.contains(SubForm::TYPE_INVENTION_COMPLETE));
+    EXPECT_TRUE(seen.contains(SubForm::TYPE_FIND_PROCESS_SKILL));
+    EXPECT_EQ(project.exeNum_, 1);
+    EXPECT_TRUE(isListed(model(project)));
+  }
 }
 
 TEST_F(WorkshopTest, NoResearchStartsWithoutAFreeSlotAndAnEmptyListSaysSo) {
