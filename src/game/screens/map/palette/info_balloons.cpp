@@ -156,7 +156,9 @@ void DrawFigure(Graphics& g, const BuildCommand::BuildInfo& row, int right, int 
   const bool people = row.unit == BuildCommand::UNIT_NINN;
   const bool loss = row.unit == BuildCommand::UNIT_MINUS_G || (!people && value < 0);
   const int digits = loss ? RESCOM_SEB_NUM_RED : RESCOM_SEB_NUM_YELLOW_2;
-  const Rect number = Lib::DrawNumAnime(g, value, right - 18, y, ANCHOR_RIGHT, digits, -1,
+  // Red alone does not say loss to everybody: a negative amount also shows its minus.
+  const int sign = value < 0 ? GLYPH_MINUS : -1;
+  const Rect number = Lib::DrawNumAnime(g, value, right - 18, y, ANCHOR_RIGHT, digits, sign,
                                         BuildCommand::NUM_ANIME_TABLE, row.frame, 1);
   app.resCom_->DrawSeb(g, number.Right() + 4, number.y + (people ? 1 : 0), digits,
                        people ? GLYPH_PERSONS : GLYPH_MONEY);
