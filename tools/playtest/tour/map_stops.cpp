@@ -25,6 +25,18 @@ constexpr Point LOBBY{36, 57};
 constexpr Point DRINKS_MACHINE{37, 51};
 constexpr Point BASE_STATION{43, 45};
 
+// A picture of the month so far with a loss booked, which is taken back after it.
+void BookLoss(Tour& tour, const std::string& detail) {
+  int64_t& spent =
+      Resort().moneyTable_[Player::MONEY_TYPE_OTHER][Player::MONEY_MONTH][Player::MONEY_EXPENSE];
+  const int64_t before = spent;
+  spent += Resort().GetMonthProfit() + 2430;
+  tour.driver.Step(3);
+  tour.Picture(detail);
+  spent = before;
+  tour.driver.Step(3);
+}
+
 // The name of the first such facility, in whichever language the tour runs.
 std::string FirstNamed(const std::function<bool(const ChipModel&)>& test) {
   for (const auto& model : App().chipModelList_) {
@@ -67,6 +79,12 @@ void TourViews(Tour& tour, GameDriver& driver, MapBuilder& builder) {
   tour.Stop("mini_map", [&] {
     driver.Map().ScaleReset();
     driver.Press(Keys::KEYID_1);
+    int64_t& sales = Resort().seasonInfo().moneyProfit_;
+    const int64_t earned = std::exchange(sales, -2430);
+    driver.Step(3);
+    tour.Picture("loss");
+    sales = earned;
+    driver.Step(3);
   });
   tour.Stop("snow_storm", [&] {
     builder.PointAt(BASE_STATION);
@@ -96,7 +114,10 @@ void TourViews(Tour& tour, GameDriver& driver, MapBuilder& builder) {
 }
 
 void TourSelections(Tour& tour, MapBuilder& builder) {
-  tour.Stop("select_lobby", [&] { builder.Select(LOBBY); });
+  tour.Stop("select_lobby", [&] {
+    builder.Select(LOBBY);
+    BookLoss(tour, "loss");
+  });
   tour.Stop("select_shop", [&] { builder.Select(DRINKS_MACHINE); });
   tour.Stop("select_station", [&] { builder.Select(BASE_STATION); });
   tour.Stop("select_farm", [&] {

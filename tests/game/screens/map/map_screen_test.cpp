@@ -508,6 +508,33 @@ TEST_F(MapScreenTest, TheMiniMapFiguresHopFromTheStartAndAgainWhenTheyChange) {
   EXPECT_THAT(frames(), testing::ElementsAre(1, 1, 0));
 }
 
+TEST_F(MapScreenTest, ALossOnTheMiniMapShowsItsMinus) {
+  screen().ChangeState(GameForm::STATE_MINI_MAP);
+  const GameView& view = GameView::GetInstance();
+  const auto paint = [&](int profit) {
+    screen().miniMapInfo_[0] = {profit, 100};  // long past the digits' hop
+    return support::PaintFrame(view.GetGameWidth(), view.GetGameHeight(),
+                               [&](Graphics& g) { screen().DrawMiniMapInfoBar(g); });
+  };
+  // The first column from the left in which two pictures differ.
+  const auto firstDifference = [](const engine::gpu::Bitmap& a, const engine::gpu::Bitmap& b) {
+    for (int x = 0; x < a.Width(); x++) {
+      for (int y = 0; y < a.Height(); y++) {
+        if (a.At(x, y) != b.At(x, y)) return x;
+      }
+    }
+    return -1;
+  };
+
+  const auto gain = paint(2430);
+  // Only the first digit changes: where the digits begin.
+  const int digitsLeft = firstDifference(gain, paint(1430));
+  // The red of a loss changes every digit, and its sign stands before them.
+  const int lossLeft = firstDifference(gain, paint(-2430));
+  ASSERT_GT(digitsLeft, 0);
+  EXPECT_LT(lossLeft, digitsLeft - 2);
+}
+
 // The resort's picture is 200 x 212 with its top 39 below its offset. A view that leaves it room
 // above the figure bar centres it in the height below the top bar, wherever the camera is; a wide
 // view keeps it to the band above the bar, scrolling with the camera's top edge.

@@ -266,8 +266,9 @@ void GameForm::DrawMiniMapInfoBar(Graphics& g) {
     const int digits =
         figure == FIGURE_FALLS || shown.value < 0 ? RESCOM_SEB_NUM_RED : RESCOM_SEB_NUM_YELLOW_2;
 
+    const int sign = shown.value < 0 ? GLYPH_MINUS : -1;
     const Rect number = Lib::DrawNumAnime(g, shown.value, left + 220, y + 1, ANCHOR_RIGHT, digits,
-                                          -1, BuildCommand::NUM_ANIME_TABLE, shown.frame, 1);
+                                          sign, BuildCommand::NUM_ANIME_TABLE, shown.frame, 1);
     App().resCom_->DrawSeb(g, number.Right() + 2, number.y + (isMoney ? 0 : 1), digits,
                            isMoney ? GLYPH_MONEY : GLYPH_PERSONS);
     g.SetColor(Graphics::WHITE);

@@ -7,6 +7,7 @@
 #include "game/data/goods/harvest.h"
 #include "game/ids/interface/com.h"
 #include "game/map/lifts/lift_set.h"
+#include "game/menus/kit/menu_drawing.h"
 #include "game/screens/map/game_form.h"
 #include "game/screens/map/palette/build_command.h"
 #include "game/screens/map/palette/develop_terms.h"
@@ -142,7 +143,8 @@ void DrawHarvestRow(Graphics& g, const Building::HarvestTimer& timer, const Rect
                  Lib::GetRatio(timer.hours, harvest.harvestHour_));
 }
 
-void DrawFigure(Graphics& g, const BuildCommand::BuildInfo& row, int right, int y) {
+// Returns where the figure begins on the left.
+int DrawFigure(Graphics& g, const BuildCommand::BuildInfo& row, int right, int y) {
   AppData& app = App();
   const int value = row.value();
 
@@ -150,16 +152,20 @@ void DrawFigure(Graphics& g, const BuildCommand::BuildInfo& row, int right, int 
     app.DrawNumImage(g, RESCOM_SEB_NUM_BLUE, row.maximum(), right - 34, y, 0, ANCHOR_LEFT);
     app.resCom_->DrawSeb(g, right - 44, y, RESCOM_SEB_NUM_BLUE, GLYPH_SLASH);
     app.DrawNumImage(g, RESCOM_SEB_NUM_BLUE, value, right - 47, y, 0, ANCHOR_RIGHT);
-    return;
+    const int digitWidth = app.resCom_->seb[RESCOM_SEB_NUM_BLUE]->GetSprite(0, 0)->w;
+    return right - 47 - Lib::GetNumFigures(value) * digitWidth;
   }
 
   const bool people = row.unit == BuildCommand::UNIT_NINN;
   const bool loss = row.unit == BuildCommand::UNIT_MINUS_G || (!people && value < 0);
   const int digits = loss ? RESCOM_SEB_NUM_RED : RESCOM_SEB_NUM_YELLOW_2;
-  const Rect number = Lib::DrawNumAnime(g, value, right - 18, y, ANCHOR_RIGHT, digits, -1,
+  // Red alone does not say loss to everybody: a negative amount also shows its minus.
+  const int sign = value < 0 ? GLYPH_MINUS : -1;
+  const Rect number = Lib::DrawNumAnime(g, value, right - 18, y, ANCHOR_RIGHT, digits, sign,
                                         BuildCommand::NUM_ANIME_TABLE, row.frame, 1);
   app.resCom_->DrawSeb(g, number.Right() + 4, number.y + (people ? 1 : 0), digits,
                        people ? GLYPH_PERSONS : GLYPH_MONEY);
+  return number.x;
 }
 
 }  // namespace
@@ -220,9 +226,10 @@ void BuildCommand::DrawHarvestInfo(Graphics& g, int ofsX, int ofsY, int scale) c
 void BuildCommand::DrawLobbyInfo(Graphics& g, int ofsX, int ofsY, int scale) const {
   if (buildInfo_.empty() || !GetChip()->building_ || IsHide()) return;
 
+  // A long label, or a loss with its sign, must not run under the figure.
   const auto drawRow = [&](const Rect& body, int index, int y) {
-    g.DrawString(buildInfo_[index].title, body.x + 4, y + 8);
-    DrawFigure(g, buildInfo_[index], body.Right(), y + 9);
+    const int figureLeft = DrawFigure(g, buildInfo_[index], body.Right(), y + 9);
+    DrawFitted(g, buildInfo_[index].title, body.x + 4, y + 8, figureLeft - body.x - 7);
   };
   DrawBigBalloon(g,
                  {.tip = GetRoofTip(*GetChip()->building_, {ofsX, ofsY}, scale),
