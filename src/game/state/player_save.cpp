@@ -118,10 +118,7 @@ void SaveNotices(OutputStream& os, const Player& resort) {
 void LoadNotices(InputStream& is, Player& resort) {
   ReadRecords(is, resort.achievePopup_);
   resort.fewMoneyCustomer_ = Lib::ReadIntList(is);
-  // The month's report is news of the moment it closed, and the autosave that follows the close
-  // holds it: shown again, it would greet every load of that save.
-  ReadMonthlyReport(is);
-  resort.monthlyReport_.reset();
+  resort.monthlyReport_ = ReadMonthlyReport(is);
   ReadRecords(is, resort.menuOpenInfo_);
   resort.sponsorSupport_ = record::ReadList(is, [&] {
     const Array<Row> rows = Lib::ReadIntDoubleArray(is);

@@ -334,6 +334,24 @@ TEST_F(Menus, TheWheelScrollsTheBuildGridAndLeavesTheChoiceAlone) {
   EXPECT_EQ(grid.select_, 0);
 }
 
+// Over the bar, the wheel reaches both the bar and the area that clears a marked cell, which lets
+// touches through; the list still moves one row for each notch.
+TEST_F(Menus, TheWheelOverTheBuildGridsBarScrollsARowForEachNotch) {
+  for (const auto& model : app.chipModelList_) {
+    if (model && model->GetBuildTab() == ChipModel::TAB_DEFAULT) model->find_ = 0;
+  }
+  const Shared<SubForm> menu = Open(SubForm::TYPE_BUILD_2);
+  ScrollList& grid = *menu->scrollList_;
+  const GameView& view = GameView::GetInstance();
+  ASSERT_TRUE(view.GetComponentId(GameView::ID_UNMARKER));
+  const Shared<TouchComponent> bar = view.GetComponentId(GameView::ID_VSCROLLBAR2);
+  ASSERT_TRUE(bar);
+
+  driver.Wheel({bar->x + bar->width / 2, bar->y + bar->height / 2}, -1);
+  EXPECT_EQ(grid.camY_, grid.STEP_Y);
+  EXPECT_EQ(grid.select_, 0);
+}
+
 TEST_F(Menus, ARewardIsNamedAndGrantedOnce) {
   const ChipModel& shop = *app.chipModelList_[ChipModel::RENTAL_SHOP_ID];
   const int owned = shop.GetNum();

@@ -74,18 +74,27 @@ TEST_F(Seasons, EachWinterIsRankedInMayAndComparedWithTheOneBefore) {
   EXPECT_EQ(Resort().GetSubOldRank(Ranking::TYPE_MOOD), DOWN);
 }
 
-TEST_F(Seasons, TheMonthsReportIsNotShownAgainByTheAutosaveThatFollowsIt) {
+// A notice is saved with its step and frame, and the month's report is one of them.
+TEST_F(Seasons, TheMonthsReportGoesOnAfterALoadFromWhereTheAutosaveLeftIt) {
   CloseMonth(JULY);
   ASSERT_TRUE(Resort().monthlyReport_);
   const int& saved = App().sysSave_->ints[SYSSAVEI_AUTO1_DATE];
   ASSERT_EQ(saved, -1);
-  driver.Play(3);
+  for (int frame = 0; frame < 3 && saved == -1; frame++) driver.Play(1);
   ASSERT_NE(saved, -1);
   ASSERT_TRUE(Resort().monthlyReport_) << "still on screen";
+  const MonthlyReport before = *Resort().monthlyReport_;
+  driver.Play(5);
 
   driver.GoToTitle();
   App().LoadGame(0, true);
-  EXPECT_FALSE(Resort().monthlyReport_);
+  ASSERT_TRUE(Resort().monthlyReport_);
+  const MonthlyReport& after = *Resort().monthlyReport_;
+  EXPECT_EQ(after.profit, before.profit);
+  EXPECT_EQ(after.guest, before.guest);
+  EXPECT_EQ(after.cost, before.cost);
+  EXPECT_EQ(after.notice.step, before.notice.step);
+  EXPECT_EQ(after.notice.frame, before.notice.frame);
 }
 
 TEST_F(Seasons, ThePlaceIsTheNumberOfRivalsAhead) {

@@ -169,6 +169,10 @@ Ptr<const TouchEvent> SurfaceBase::GetTouchEventId(int id, int type) const {
   return FindEvent(touchEvents_, type, [&](const TouchComponent& each) { return each.id == id; });
 }
 
+Ptr<const TouchEvent> SurfaceBase::GetTouchEventType(int type) const {
+  return FindEvent(touchEvents_, type, [](const TouchComponent&) { return true; });
+}
+
 Ptr<const TouchEvent> SurfaceBase::GetTouchEventKey(int64_t key, int type) const {
   return FindEvent(touchEvents_, type,
                    [&](const TouchComponent& each) { return each.GetKey() == key; });

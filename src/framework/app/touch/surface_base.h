@@ -82,6 +82,7 @@ class SurfaceBase {
   // While events are being delivered: the first of those still to come that matches, or null.
   Ptr<const TouchEvent> GetTouchEventId(int id, int type) const;
   Ptr<const TouchEvent> GetTouchEventKey(int64_t key, int type) const;
+  Ptr<const TouchEvent> GetTouchEventType(int type) const;
   static bool CheckHitPointRect(int x, int y, int rectX, int rectY, int rectW, int rectH);
 
   // The event cycle (touch_cycle.cpp). DoEvent returns true when the component consumed the touch.

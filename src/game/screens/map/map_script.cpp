@@ -113,13 +113,12 @@ void QueueVisit(GameForm& screen, Point point, script::Event event) {
   screen.AddCommandShow();
 }
 
-// How far to aim above a cell so that a balloon with that many rows fits over it. `rise` is how
-// much higher than a facility's the balloon hangs.
-int GetBalloonHeadroom(const GameForm& screen, int rows, int rise) {
+// How far to aim above a cell so that a balloon with that many rows fits over it.
+int GetBalloonHeadroom(const GameForm& screen, int rows) {
   if (rows == 0) return 0;
   if (screen.scale_ > GameForm::SCALE_NORMAL) return 6000 / screen.scale_;
 
-  const int needed = std::min(DevelopArea::ShowMax(), rows) * 16 + 70 + rise;
+  const int needed = std::min(DevelopArea::ShowMax(), rows) * 16 + 70;
   return std::max(0, needed - GameForm::VIEW_H / 2);
 }
 
@@ -216,12 +215,10 @@ void GameForm::AddCommandMoveToDevelopArea(int ax, int ay) {
 void GameForm::AddCommandMoveToChip(const MapChip& chip) {
   Point cell{chip.ax_, chip.ay_};
   int rows = 0;
-  int rise = 0;
 
   if (const Ptr<DevelopArea> area = chip.GetDevelopArea()) {
     cell = {chip.GetDevelopAx() + 1, chip.GetDevelopAy() + 1};
     rows = area->GetHarvestList().Length();
-    rise = BuildCommand::DEVELOP_BALLOON_RISE;
   } else if (chip.IsHarvestChip(false)) {
     const Rect footprint = chip.building_->GetAryArea();
     cell = {std::min(footprint.x + 1, chip.building_->ax_),
@@ -230,7 +227,7 @@ void GameForm::AddCommandMoveToChip(const MapChip& chip) {
   }
 
   const Point center = GetMap().GetCellCenter(cell.x, cell.y);
-  const Point target = center - Point{0, GetBalloonHeadroom(*this, rows, rise)};
+  const Point target = center - Point{0, GetBalloonHeadroom(*this, rows)};
   script_.emplace_back(script::Camera{target, center, NUDGE_FRAMES});
 }
 

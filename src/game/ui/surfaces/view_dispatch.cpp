@@ -373,9 +373,12 @@ void GameView::OnTouchSlider(const TouchEvent& event) {
 }
 
 // The map and the lists of a ScrollList take the wheel on their camera themselves. Any other list
-// follows the wheel with its scroll bar, a row for each notch, as if the bar were dragged.
+// follows the wheel with its scroll bar, a row for each notch, as if the bar were dragged. A
+// component that lets touches through, such as the area that clears a marked row, leaves the turn
+// to the one beneath it, which has an event of its own: one turn scrolls once.
 void GameView::OnTouchWheel(const TouchEvent& event) {
   if (event.component->id == ID_CAMERA || GetTouchEventId(ID_CAMERA, TYPE_WHEEL)) return;
+  if (event.component->Check(TouchOption::FLAG_THROUGH) && GetTouchEventType(TYPE_WHEEL)) return;
 
   const Shared<TouchComponent> bar =
       IsScrollBar(event.component->id) ? event.component : FindScrollBarBeside(event.y);

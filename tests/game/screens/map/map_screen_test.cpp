@@ -350,28 +350,23 @@ TEST_F(MapScreenTest, LandIsClearedOnlyWithTheMoneyForIt) {
   EXPECT_FALSE(site.develop_);
 }
 
-// The finds hang from the plot's top corner and the buttons under them, so that nothing of the
-// palette reaches the bottom corner of the plot's middle cell: the lower cells stay in sight.
-TEST_F(MapScreenTest, APlotBeingChosenStaysInSightUnderItsFindsAndButtons) {
+// The camera aims above the plot's middle cell by as much as its finds need beyond half the view,
+// so that the list above the cell stays in the view.
+TEST_F(MapScreenTest, TheCameraLeavesRoomAboveAPlotForItsFinds) {
   Resort().EventFlagOn(FLAG_OPEN_DEVELOP);
   const MapChip& site = MapBuilder::FindSite();
-  screen().DevelopMode();
-  builder.Settle();
-  builder.Select({site.ax_, site.ay_});
-  driver.Step(10);
+  const int finds = site.GetDevelopArea()->GetHarvestList().Length();
+  ASSERT_GT(finds, 0);
+  screen().script_.clear();
+  screen().AddCommandMoveToChip(site);
 
-  const GameView& view = GameView::GetInstance();
-  const Point middle = builder.ToView({site.GetDevelopAx() + 1, site.GetDevelopAy() + 1});
-  const Shared<BuildCommand> bar = screen().buildCommand_;
-  ASSERT_TRUE(bar);
-  ASSERT_FALSE(bar->command_.empty());
-  for (const BuildCommand::Command& command : bar->command_) {
-    const Shared<TouchComponent> button = view.GetComponent(GameView::ID_KEYCLICK, command.touch_);
-    ASSERT_TRUE(button) << command.touch_;
-    EXPECT_LT(button->y + button->height, middle.y + Map::STEP_Y) << command.touch_;
-    EXPECT_GE(button->y, GameForm::VIEW_Y) << command.touch_;
-  }
-  EXPECT_LE(middle.y + 3 * Map::STEP_Y, view.GetGameHeight());
+  ASSERT_EQ(screen().script_.size(), 1U);
+  const auto& camera = std::get<script::Camera>(screen().script_.front());
+  const Point middle = map().GetCellCenter(site.GetDevelopAx() + 1, site.GetDevelopAy() + 1);
+  const int needed = std::min(DevelopArea::ShowMax(), finds) * 16 + 70;
+  EXPECT_EQ(camera.selection, middle);
+  const Point aim = middle - Point{0, std::max(0, needed - GameForm::VIEW_H / 2)};
+  EXPECT_EQ(camera.target, aim);
 }
 
 TEST_F(MapScreenTest, TheLiftBarFollowsItsCellButStaysInTheViewAboveTheBottomBar) {

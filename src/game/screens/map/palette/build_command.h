@@ -41,9 +41,6 @@ class BuildCommand {
 
   // How a digit hops after its number has changed.
   static constexpr FixedArray<int, 6> NUM_ANIME_TABLE{0, -2, -4, -2, 0, 0};
-  // A plot's finds balloon hangs from the plot's top corner, so many map units (two half cells)
-  // above where a facility's would, and the plot being chosen stays in sight below it.
-  static constexpr int DEVELOP_BALLOON_RISE = 30;
 
   // What comes next in the lift line being laid.
   enum class LiftPhase { StartStation, FirstTower, Towers, EndStation };

@@ -189,8 +189,7 @@ void BuildCommand::DrawDevelopAreaInfo(Graphics& g, int ofsX, int ofsY, int scal
 
   const Rect body =
       DrawBigBalloon(g,
-                     {.tip = GetTip(middle, 1, {ofsX, ofsY - DEVELOP_BALLOON_RISE}, scale) +
-                             Point{0, GetZoomLift(scale)},
+                     {.tip = GetTip(middle, 1, {ofsX, ofsY}, scale) + Point{0, GetZoomLift(scale)},
                       .width = 140,
                       .rowCount = goods.Length(),
                       .header = CenteredTitle(g, LT("开拓获得")),
