@@ -1,5 +1,7 @@
 #include "game/menus/management/management.h"
 
+#include <numeric>
+
 #include "game/data/goods/harvest.h"
 #include "game/data/goods/pumpkin.h"
 #include "game/data/goods/ski.h"
@@ -11,6 +13,7 @@
 #include "game/data/story/event_data.h"
 #include "game/ids/flag_ids.h"
 #include "game/map/map.h"
+#include "game/menus/management/fan_chart.h"
 #include "game/state/player.h"
 #include "support/game/game_test.h"
 
@@ -72,6 +75,26 @@ TEST_F(ManagementTest, AnAdvertAddsAlmostNothingPastItsReach) {
   EXPECT_LE(chart->qlist1_[0][1], 2);
   EXPECT_EQ(chart->qlist1_[1][0], 0);
   EXPECT_GT(chart->qlist1_[1][1], 2);
+}
+
+// The chart first shows the fans as they were, grows the bars, and then holds the new figures
+// until the player goes on.
+TEST_F(ManagementTest, TheFanChartEndsOnTheFiguresFromAfterTheAdvert) {
+  const int fans = Resort().GetFanNum();
+  const int untilFever = std::stoi(FansUntilFever());
+  const auto chart = CreateAdvertEffect(*App().advertList_[0]);
+  driver.Open(chart, 2);
+  int added = 0;
+  for (const Array<int>& byGender : chart->qlist1_)
+    added += std::accumulate(byGender.begin(), byGender.end(), 0);
+  ASSERT_GT(added, 0);
+  EXPECT_EQ(Resort().GetFanNum(), fans);
+
+  driver.StepUntil("the result", [&] { return chart->processStep_ == FanChart::RESULT; });
+  EXPECT_EQ(Resort().GetFanNum(), fans + added);
+  EXPECT_EQ(std::stoi(FansUntilFever()), untilFever - added);
+  driver.Step(100);
+  EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_ADVERT_EFFECT));
 }
 
 TEST_F(ManagementTest, WithoutAdvertsSelectDoesNothing) {

@@ -3,6 +3,7 @@
 #include "framework/app/application.h"
 #include "framework/app/dialog.h"
 #include "framework/io/property.h"
+#include "framework/media/text_layout.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/data/facilities/wall_door.h"
@@ -329,6 +330,43 @@ TEST_F(MapScreenTest, ALiftIsPaidForWhenFinishedAndReworkedUnderItsId) {
   EXPECT_EQ(map().liftSet_[1]->node_.Length(), 3);
   EXPECT_EQ(Spent(Player::MONEY_TYPE_BUILD), 3 * nodePrice);
   driver.Play(1500);
+}
+
+// The game stands still while land is being chosen, but the hint goes on typing and then stays
+// a while, also when a plot is chosen before it has been read.
+TEST_F(MapScreenTest, TheClearingHintIsTypedOutAndStaysAWhile) {
+  constexpr int STEPS_PER_SECOND = 20;
+  const std::string hint = "触摸滑雪场的<co=70,200,60>绿框</co>进行开拓";
+  Resort().EventFlagOn(FLAG_OPEN_DEVELOP);
+  screen().DevelopMode();
+  builder.Settle();
+
+  App().RemoveAllPopup();
+  App().AddPopup(hint);
+  screen().DevelopMode();
+  builder.Settle();
+  const MapChip& site = MapBuilder::FindSite();
+  builder.Select({site.ax_, site.ay_});
+  ASSERT_TRUE(screen().buildCommand_);
+  ASSERT_FALSE(App().popupBuff_.FirstElement().layout->IsEnd());
+
+  const Shared<TextLayout> layout = App().popupBuff_.FirstElement().layout;
+  int typed = 0;
+  int framesWhole = 0;
+  for (int frame = 0; frame < 400 && HasPopup(hint); frame++) {
+    const MessagePopup& popup = App().popupBuff_.FirstElement();
+    ASSERT_EQ(popup.layout, layout) << "the hint started again";
+    ASSERT_GE(layout->pos_, typed) << "the hint started again";
+    typed = layout->pos_;
+    if (popup.phase == MessagePopup::FALLING) {
+      EXPECT_TRUE(layout->IsEnd());
+    }
+    if (popup.phase == MessagePopup::SHOWING && layout->IsEnd()) framesWhole++;
+    driver.Step();
+  }
+  EXPECT_EQ(screen().state_, GameForm::STATE_DEVELOP);
+  EXPECT_FALSE(HasPopup(hint));
+  EXPECT_GE(framesWhole, 3 * STEPS_PER_SECOND / 2);
 }
 
 TEST_F(MapScreenTest, LandIsClearedOnlyWithTheMoneyForIt) {
