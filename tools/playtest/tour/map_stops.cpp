@@ -267,6 +267,8 @@ void TourNotices(Tour& tour) {
     });
   });
   tour.Stop("rooms_full", [&] {
+    // Finds still being listed would stand in the tag's place.
+    App().getPopup_.clear();
     const std::function<void()> restore = BookGuestsWithoutBeds();
     tour.driver.Step(3);
     tour.Picture("tag");
