@@ -23,6 +23,7 @@ constexpr int HEADER_STEPS = 20;
 constexpr int ROW_HEIGHT = 18;
 constexpr int ROW_STEPS = 10;
 constexpr int LIST_HOLD_STEPS = 40;
+constexpr int GET_ROW_NAME_WIDTH = 68;
 
 // How much of the bar is still below the edge of the view.
 int SunkenPart(const MessagePopup& popup, int height) {
@@ -53,7 +54,8 @@ void DrawGetRow(Graphics& g, const Array<int>& row, int x, int y) {
   const Harvest& harvest = *app.harvestList_[row[0]];
   harvest.DrawIcon(g, x, y - 4, 1, false);
   g.SetColor(COLOR_FONT_BLACK);
-  g.DrawText(harvest.name_, x + 16, y - 2, 72, ANCHOR_DEFAULT);
+  // The name is fitted short of the times sign, with a gap before it.
+  g.DrawText(harvest.name_, x + 16, y - 2, GET_ROW_NAME_WIDTH, ANCHOR_DEFAULT);
   app.resCom_->DrawSeb(g, x + 88, y, RESCOM_SEB_NUM_YELLOW_2, GLYPH_TIMES);
   app.DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, row[1], x + 114, y - 1, 0, ANCHOR_RIGHT);
 }

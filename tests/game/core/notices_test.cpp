@@ -3,7 +3,9 @@
 #include "framework/media/sound.h"
 #include "framework/media/text_layout.h"
 #include "game/core/app_data.h"
+#include "game/data/goods/harvest.h"
 #include "game/ids/interface/effect.h"
+#include "support/drawing.h"
 #include "support/game/game_test.h"
 
 namespace game {
@@ -80,6 +82,49 @@ TEST_F(Notices, PopupsLeaveOutRepeatsAndEmptyRows) {
 
   app.AddDevelopEndPopup({{0, 3}, {1, 0}, {2, 1}, {3, 9}});
   EXPECT_EQ(StepsUntilEmpty(app.getPopup_, &AppData::UpdateGetPopup), 20 + 20 + 71);
+}
+
+// A name, long or fitted smaller, ends with a gap before its times sign.
+TEST_F(Notices, AFindsNameEndsShortOfItsTimesSign) {
+  constexpr int WIDTH = 200;
+  constexpr int ROW_TOP = 18;
+  constexpr int ROW_BOTTOM = 38;
+  constexpr int GAP = 2;
+
+  Harvest& find = *app.harvestList_[0];
+  const std::string name = find.name_;
+  const ScopeExit restore([&] {
+    find.name_ = name;
+    app.getPopup_.clear();
+  });
+  const auto paint = [&](const std::string& shown) {
+    find.name_ = shown;
+    app.getPopup_.clear();
+    app.getPopup_.push_back({{{0, 1}}, GetPopup::LISTING, 100});  // long settled
+    return support::PaintFrame(WIDTH, 60, [&](Graphics& g) { app.DrawGetPopup(g, WIDTH, 0); });
+  };
+  const auto sameColumn = [](const engine::gpu::Bitmap& a, int ax, const engine::gpu::Bitmap& b,
+                             int bx) {
+    for (int y = ROW_TOP; y < ROW_BOTTOM; y++) {
+      if (a.At(ax, y) != b.At(bx, y)) return false;
+    }
+    return true;
+  };
+
+  const auto nameless = paint("");
+  for (const char* shown : {"Alpine Flowers", "Spring Water", "Sparkling Spring Water"}) {
+    const auto named = paint(shown);
+    int nameLeft = 0;
+    while (nameLeft < WIDTH && sameColumn(nameless, nameLeft, named, nameLeft)) nameLeft++;
+    int nameRight = WIDTH - 1;
+    while (nameRight > nameLeft && sameColumn(nameless, nameRight, named, nameRight)) nameRight--;
+    ASSERT_LT(nameLeft, nameRight) << shown << " is drawn";
+
+    // Without a name, the panel between the icon and the sign is one plain colour.
+    int signLeft = nameLeft;
+    while (signLeft < WIDTH && sameColumn(nameless, signLeft, nameless, nameLeft)) signLeft++;
+    EXPECT_LT(nameRight + GAP, signLeft) << shown;
+  }
 }
 
 }  // namespace

@@ -24,10 +24,12 @@ class TourUpright : public support::TitleTest, public testing::WithParamInterfac
 };
 
 // Stops whose controls once reached past an upright view: rows of settings, lists whose clip is
-// wider than their window, the ranking's page area, the main menu's hint.
+// wider than their window, the ranking's page area, the main menu's hint, and what the map's top
+// right shows: a plot's finds and a warning tag.
 TEST_P(TourUpright, FindsEveryControlInsideTheView) {
-  for (const char* stop : {"menus_settings", "menus_main", "facilities_field",
-                           "facilities_combination", "records_clear_score", "online_rank_list"}) {
+  for (const char* stop :
+       {"menus_settings", "menus_main", "facilities_field", "facilities_combination",
+        "records_clear_score", "online_rank_list", "map_finds", "map_rooms_full"}) {
     playtest::Tour tour(driver, pictures.Path(), stop);
     const playtest::Report report = tour.Run();
     EXPECT_FALSE(report.Failed()) << stop << ": " << report.ToJson();

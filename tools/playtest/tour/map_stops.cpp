@@ -1,11 +1,16 @@
+#include "framework/locale/translate.h"
 #include "game/actors/human_customer.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
+#include "game/data/goods/harvest.h"
+#include "game/data/people/customer.h"
+#include "game/data/story/event_data.h"
 #include "game/ids/flag_ids.h"
 #include "game/map/lifts/lift_car.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/map/lifts/lift_set.h"
 #include "game/map/map.h"
+#include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
 #include "playtest/tour/tour.h"
@@ -20,6 +25,8 @@ using support::MapBuilder;
 
 constexpr int LONGEST_WAIT = 3000;  // logic steps
 constexpr int NOTICE_FRAMES = 60;
+// Three finds have slid in and each has its mark.
+constexpr int FINDS_LISTED_STEPS = 34;
 constexpr Point HOTEL_MIDDLE{38, 53};
 constexpr Point LOBBY{36, 57};
 constexpr Point DRINKS_MACHINE{37, 51};
@@ -209,7 +216,67 @@ void TourSlopeWork(Tour& tour, GameDriver& driver, MapBuilder& builder) {
   });
 }
 
+// The ids of the materials with the longest names in the tour's language, longest first.
+Array<int> LongestNamedHarvests(int count) {
+  Array<int> ids;
+  const auto& harvests = App().harvestList_;
+  for (int id = 0; id < harvests.Length(); id++) {
+    if (harvests[id]) ids.push_back(id);
+  }
+  const auto nameLength = [&](int id) { return LT(harvests[id]->name_).size(); };
+  std::ranges::stable_sort(ids, std::ranges::greater(), nameLength);
+  if (ids.Length() > count) ids.resize(count);
+  return ids;
+}
+
+// One booking more than there are beds, from guests standing in the lobby. They give up their
+// bookings when `restore` is called.
+std::function<void()> BookGuestsWithoutBeds() {
+  Map& map = GameForm::GetMap();
+  Array<Shared<HumanCustomer>> booked;
+  for (int guest = 0; guest <= Resort().guestRoomMax_; guest++) {
+    const auto lodger =
+        MakeShared<HumanCustomer>(*App().customerList_[0], HumanCustomer::TYPE_CUSTOMER);
+    lodger->SetMap(&map);
+    lodger->SetPosition(map.GetCellCenter(LOBBY.x, LOBBY.y), grid::DOWN);
+    lodger->reserve_ = true;
+    App().humans_[HUMAN_CUSTOMER].Add(lodger);
+    booked.push_back(lodger);
+  }
+  return [booked] {
+    for (const Shared<HumanCustomer>& lodger : booked) lodger->reserve_ = false;
+  };
+}
+
+// With its explanation out of the way.
+void OpenBuildMenu(GameDriver& driver) {
+  for (const int tutorial : {EV_MENU_OPEN, EV_FIRST_OPEN_BUILD})
+    App().eventList_[tutorial]->exeNum_++;
+  driver.Open(MakeShared<SubForm>(SubForm::TYPE_BUILD_2));
+}
+
 void TourNotices(Tour& tour) {
+  tour.Stop("finds", [&] {
+    Array<Array<int>> rows;
+    int amount = 12;
+    for (const int id : LongestNamedHarvests(3)) rows.push_back({id, std::exchange(amount, 1)});
+    App().AddDevelopEndPopup(rows);
+    tour.driver.StepUntil("every find to be listed", [] {
+      const GetPopup& popup = App().getPopup_.FirstElement();
+      return popup.phase == GetPopup::LISTING && popup.counter >= FINDS_LISTED_STEPS;
+    });
+  });
+  tour.Stop("rooms_full", [&] {
+    // Finds still being listed would stand in the tag's place.
+    App().getPopup_.clear();
+    const std::function<void()> restore = BookGuestsWithoutBeds();
+    tour.driver.Step(3);
+    tour.Picture("tag");
+    OpenBuildMenu(tour.driver);
+    tour.Picture("build");
+    restore();
+  });
+
   tour.Stop("monthly_report", [&] {
     Resort().CreateMonthlyReport(12300, 40, 52, 4500);
     tour.driver.Step(NOTICE_FRAMES);

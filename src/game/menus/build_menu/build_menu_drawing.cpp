@@ -26,6 +26,7 @@ constexpr Size CELL{90, 62};
 constexpr int TAB_PITCH = 50;
 constexpr int INFO_BAR_WIDTH = 198;
 constexpr int DIGIT_WIDTH = 8;
+constexpr Point TAB_WARNING_AT{33, -5};
 
 struct Layout {
   Size window;
@@ -54,8 +55,9 @@ void DrawTab(SubForm& menu, Graphics& g, const BuildTab& tab, int x) {
   g.SetColor(isShown ? COLOR_FONT_BLACK : COLOR_FONT_WHITE);
   DrawFitted(g, tab.GetName(), x + 22, 13, 42, ANCHOR_MIDPOINT);
 
+  // Like the new mark, the warning hangs from the tab's top corner, clear of its name.
   if (tab.tab_ == ChipModel::TAB_DEFAULT && Resort().IsBuildWarning())
-    windows.DrawSeb(g, x + 34, 7, RESWINDOW_SEB_WARNING);
+    windows.DrawSeb(g, x + TAB_WARNING_AT.x, TAB_WARNING_AT.y, RESWINDOW_SEB_WARNING);
   GameView::AddTouch(g, GameView::ID_ENTER_TAB, x - 2, 2, TAB_PITCH - 1, 24,
                      GameView::VALUE_TAB | tab.tab_);
 }

@@ -4,10 +4,12 @@
 #include "framework/app/dialog.h"
 #include "framework/io/property.h"
 #include "framework/media/text_layout.h"
+#include "game/actors/human_customer.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/data/facilities/wall_door.h"
 #include "game/data/land/develop_area.h"
+#include "game/data/people/customer.h"
 #include "game/ids/flag_ids.h"
 #include "game/map/lifts/lift_model.h"
 #include "game/map/lifts/lift_set.h"
@@ -30,6 +32,7 @@ using support::MapBuilder;
 constexpr Point CORNER = MapBuilder::HOTEL_CORNER;
 constexpr Point DRINKS_MACHINE{37, 51};
 constexpr Point FREE_FLOOR{43, 57};
+constexpr Point LOBBY{36, 57};
 
 class MapScreenTest : public support::GameTest {
  protected:
@@ -140,6 +143,38 @@ TEST_F(MapScreenTest, AClickOnWhatTheTopRightShowsPointsAtNothingBehindIt) {
   Resort().AddMenuOpen(Player::MENU_OPEN_INVENTION);
   driver.Step(30);
   EXPECT_TRUE(clickLeavesTheCursor(notice + Point{-40, 4}));
+}
+
+// More bookings than beds raise the rooms' tag: a whole box that ends short of the view's edge,
+// while a click beside it, at the very edge, still does not reach the map.
+TEST_F(MapScreenTest, TheRoomsTagStandsInFromTheViewsEdgeAndShieldsTheMap) {
+  driver.Play(100);
+  Resort().achievePopup_.clear();
+  Map& map = GameForm::GetMap();
+  for (int guest = 0; guest <= Resort().guestRoomMax_; guest++) {
+    const auto lodger =
+        MakeShared<HumanCustomer>(*App().customerList_[0], HumanCustomer::TYPE_CUSTOMER);
+    lodger->SetMap(&map);
+    lodger->SetPosition(map.GetCellCenter(LOBBY.x, LOBBY.y), grid::DOWN);
+    lodger->reserve_ = true;
+    App().humans_[HUMAN_CUSTOMER].Add(lodger);
+  }
+  driver.Step(3);
+  ASSERT_TRUE(Resort().IsRoomWarning());
+
+  const GameView& view = GameView::GetInstance();
+  const int right = view.GetGameWidth();
+  const Rect tag = support::FindInk(support::PaintFrame(
+      right, view.GetGameHeight(), [&](Graphics& g) { screen().DrawInfoPanel(g, 0); }));
+  EXPECT_EQ(tag.y, GameForm::VIEW_Y);
+  EXPECT_LT(tag.x + tag.width, right) << "a column of map stays beside the tag";
+  EXPECT_GE(tag.x + tag.width, right - 4);
+
+  const Point before = screen().GetCurCellLocation();
+  driver.Tap({right - 1, GameForm::VIEW_Y + tag.height / 2});
+  driver.Step(5);
+  EXPECT_EQ(screen().GetCurCellLocation(), before);
+  EXPECT_FALSE(screen().buildCommand_);
 }
 
 TEST_F(MapScreenTest, EscapeAsksWhetherToQuitWithNoPreselected) {

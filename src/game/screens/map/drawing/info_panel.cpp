@@ -34,6 +34,7 @@ constexpr int RISE_COLOR = OpaqueColor(20, 20, 255);
 // The crews' counters stand this far further in than the research points, whose digits end short
 // of their anchor; the outline of a yellow digit reaches the anchor itself.
 constexpr int CREW_COLUMN_INSET = 2;
+constexpr int WARNING_TAG_INSET = 2;
 
 SpriteRecord GetFirstSprite(int gameSeb) {
   return *App().resGame_->seb[gameSeb]->GetSprite(0, 0);
@@ -66,8 +67,10 @@ void DrawAchievement(Graphics& g, const Notice& banner, int right, int bottom) {
   drawLine(1, app.achieveList_[banner.id]->GetName(), 19);
 }
 
-// False when there is nothing to warn of.
-bool DrawWarningTags(Graphics& g, int right, int top) {
+// False when there is nothing to warn of. Each tag is a whole box that stands a little in from
+// the view's edge, so that none reads as running on past it.
+bool DrawWarningTags(Graphics& g, int viewRight, int top) {
+  const int right = viewRight - WARNING_TAG_INSET;
   const Player& resort = Resort();
   const std::pair<bool, const char*> tags[] = {{resort.IsLockerWarning(), "衣柜不足"},
                                                {resort.IsRoomWarning(), "客房不足"},
@@ -78,10 +81,10 @@ bool DrawWarningTags(Graphics& g, int right, int top) {
   int y = top;
   for (int kind = 0; kind < Count(tags); kind++) {
     if (!tags[kind].first) continue;
-    ShieldRow(g, right - tag.w, right, y, tag.h);
+    ShieldRow(g, right - tag.w, viewRight, y, tag.h);
     App().resGame_->DrawSeb(g, right, y, RESGAME_SEB_WARNING_TAG, kind);
     g.SetColor(COLOR_FONT_BLACK);
-    g.DrawText(LT(tags[kind].second), right - tag.w + 23, y + 3, tag.w - 24, ANCHOR_LEFT);
+    g.DrawText(LT(tags[kind].second), right - tag.w + 23, y + 3, tag.w - 27, ANCHOR_LEFT);
     y += tag.h;
   }
   return y != top;
