@@ -367,6 +367,56 @@ TEST_F(MapScreenTest, ALiftIsPaidForWhenFinishedAndReworkedUnderItsId) {
   driver.Play(1500);
 }
 
+// Only the base station is pointed at. After that the cursor is taken to where the next piece may
+// go, so that Enter and the bar's keys alone lay the whole line.
+TEST_F(MapScreenTest, TheCursorGoesWhereTheNextPieceOfALiftMayGo) {
+  const auto cursor = [&] {
+    const Ptr<MapChip> chip = screen().GetCursorChip();
+    return chip ? Point{chip->ax_, chip->ay_} : Point{-1, -1};
+  };
+  const auto press = [&](int key) {
+    driver.Press(key);
+    builder.Settle();
+  };
+  screen().BuildLiftMode(*App().liftModelList_[0]);
+  builder.Settle();
+  builder.PointAt(MapBuilder::LIFT_FOOT);
+
+  for (int piece = 0; piece < 3; piece++) {
+    SCOPED_TRACE(piece);
+    const ChipList free = screen().GetLiftSetPos(true);
+    ASSERT_FALSE(free.empty());
+    press(Keys::KEYID_SELECT);
+    ASSERT_EQ(screen().editLift_->node_.Length(), piece + 1);
+    const ChipList next = screen().GetLiftSetPos(true);
+    ASSERT_FALSE(next.empty());
+    EXPECT_EQ(cursor(), (Point{next.front()->ax_, next.front()->ay_}));
+  }
+
+  const Point last = cursor();
+  press(Keys::KEYID_SELECT);
+  builder.Command(TYPE_MODE_CHANGE);
+  builder.Settle();
+  EXPECT_EQ(cursor(), (last - Point{3, 0}));
+
+  // Turned the other way the top station finds no room here, and is shown where it would stand.
+  App().RemoveAllPopup();
+  builder.Command(TYPE_ROTATE);
+  builder.Settle();
+  ASSERT_TRUE(screen().GetLiftSetPos(true).empty());
+  EXPECT_EQ(cursor(), (last - Point{0, 3}));
+  EXPECT_TRUE(HasPopup("下面有障碍物"));
+  press(Keys::KEYID_SELECT);
+  EXPECT_EQ(map().liftSet_.Length(), 1);
+
+  builder.Command(TYPE_ROTATE);
+  builder.Settle();
+  EXPECT_EQ(cursor(), (last - Point{3, 0}));
+  press(Keys::KEYID_SELECT);
+  EXPECT_EQ(map().liftSet_.Length(), 2);
+  EXPECT_EQ(screen().state_, GameForm::STATE_MAIN);
+}
+
 // The game stands still while land is being chosen, but the hint goes on typing and then stays
 // a while, also when a plot is chosen before it has been read.
 TEST_F(MapScreenTest, TheClearingHintIsTypedOutAndStaysAWhile) {
