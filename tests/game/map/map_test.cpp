@@ -2,12 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "framework/base/streams.h"
 #include "game/actors/human_customer.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
+#include "game/data/facilities/spot.h"
 #include "game/data/goods/harvest.h"
 #include "game/ids/row_ids.h"
+#include "game/map/buildings/building.h"
+#include "game/map/drawing/score_effect.h"
 #include "game/map/lifts/lift_car.h"
 #include "game/map/lifts/lift_set.h"
 #include "game/screens/map/game_form.h"
@@ -19,7 +24,10 @@ namespace game {
 namespace {
 
 using support::MapBuilder;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 
 class MapTest : public support::GameTest {
@@ -205,6 +213,46 @@ TEST_F(MapTest, SearchesOverLinkedLiftsEndWhenTheLinksRunInCircles) {
   EXPECT_THAT(apart.GetLink(), ElementsAre(&apart));
   EXPECT_FALSE(real.CheckRank(Map::ELEVATION_LV_MAX + 2));
   map().UpdataMapInfo();
+}
+
+TEST_F(MapTest, TowerHeadsLeanWithTheCablesOnBothSides) {
+  // Screen offsets from the tower to the node below it and to the one above, if any.
+  const struct {
+    const char* what;
+    Point below;
+    std::optional<Point> above;
+    int lean;
+  } cases[] = {
+      {"level, running right", {-100, 0}, Point{100, 0}, 4},
+      {"level, running left", {100, 0}, Point{-100, 0}, 2},
+      {"level, turning back", {-100, 0}, Point{-100, 0}, 0},
+      {"half level, running right", {-50, -87}, Point{50, 87}, 3},
+      {"half level, running left", {50, -87}, Point{-50, 87}, 1},
+      {"level, then half level, running left", {100, 0}, Point{-50, 87}, 1},
+      {"level, then steep, running right", {-100, 0}, Point{30, 100}, 3},
+      {"half level, then steep, running right", {-50, -87}, Point{30, 100}, 0},
+      {"steep", {-30, -100}, Point{30, 100}, 0},
+      {"the top node so far, level", {100, 0}, std::nullopt, 2},
+      {"the top node so far, half level", {-50, -87}, std::nullopt, 3},
+  };
+
+  MapChip& cell = Cell(MapBuilder::MEADOW);
+  for (const auto& each : cases) {
+    LiftSet line;
+    const auto addNode = [&](int type, Point at) {
+      const auto node = MakeShared<LiftNode>(cell, line);
+      node->type_ = type;
+      node->x_ = at.x;
+      node->y_ = at.y;
+      line.node_.push_back(node);
+    };
+    addNode(LiftNode::TYPE_START, each.below);
+    addNode(LiftNode::TYPE_SHAFT, {0, 0});
+    if (each.above) addNode(LiftNode::TYPE_END, *each.above);
+
+    line.AdjustShaftHead();
+    EXPECT_EQ(line.node_[1]->shaftDir_, each.lean) << each.what;
+  }
 }
 
 TEST_F(MapTest, ACrewGoesOnThroughABlockWithoutObstacles) {
