@@ -255,6 +255,31 @@ TEST_F(MapTest, TowerHeadsLeanWithTheCablesOnBothSides) {
   }
 }
 
+TEST_F(MapTest, AScoreReportShowsTheSpotsLostAndGainedByTheBuildingsThatChanged) {
+  using Bonus = ScoreEffect::Bonus;
+  Building& room = MapBuilder::Place("咖啡馆", MapBuilder::HOTEL_CORNER);
+  const Table<Spot>& spots = App().spotList_;
+  ASSERT_GE(spots.Length(), 3);
+
+  room.buildSpot_ = {spots[0].get(), spots[1].get()};
+  map().SaveOldScore();
+  room.buildSpot_ = {spots[1].get(), spots[2].get()};
+  room.heatLv_++;
+  map().CreateScoreEffect();
+
+  // Every other facility, of the hotel or of the piste, stayed as it was.
+  ASSERT_EQ(map().scoreEffect_.Length(), 1);
+  const ScoreEffect& report = map().scoreEffect_[0];
+  EXPECT_EQ((Point{report.ax_, report.ay_}), (Point{room.ax_, room.ay_}));
+  EXPECT_THAT(report.spot_,
+              ElementsAre(AllOf(Field(&Bonus::id, spots[0]->id_), Field(&Bonus::lost, true)),
+                          AllOf(Field(&Bonus::id, spots[2]->id_), Field(&Bonus::lost, false))));
+  EXPECT_THAT(report.combo_, IsEmpty());
+  EXPECT_THAT(report.param_,
+              Contains(AllOf(Field(&ScoreEffect::ParamChange::type, ScoreEffect::PARAM_HEAT),
+                             Field(&ScoreEffect::ParamChange::value, 1))));
+}
+
 TEST_F(MapTest, ACrewGoesOnThroughABlockWithoutObstacles) {
   MapChip& first = MapBuilder::FindSite();
   MapChip& bare = *driver.Map().GetDevelopReserveArea(&first)[0];
