@@ -215,6 +215,56 @@ TEST_F(MapTest, SearchesOverLinkedLiftsEndWhenTheLinksRunInCircles) {
   map().UpdataMapInfo();
 }
 
+TEST_F(MapTest, ThePlayAreaHoldsTheBlocksFromWhichSkiersCanReachThePisteEnd) {
+  // Blocks of 3 x 3 cells; skiers only go on to the next row or the next column.
+  constexpr Point END{5, 5};
+  constexpr Point ABOVE{5, 4};
+  constexpr Point FURTHER_UP{5, 3};
+  constexpr Point LEFT{4, 5};
+  constexpr Point RIGHT{6, 5};
+  const auto blockCells = [&](Point block) {
+    return map().GetChips({block.x * grid::BLOCK_SIZE, block.y * grid::BLOCK_SIZE, grid::BLOCK_SIZE,
+                           grid::BLOCK_SIZE});
+  };
+  const auto isOpen = [&](Point block) { return map().CheckPlayAreaAry(block.x, block.y); };
+
+  map().developData_.clear();
+  map().pisteEndX_ = END.x * grid::BLOCK_SIZE + 1;
+  map().pisteEndY_ = END.y * grid::BLOCK_SIZE + 1;
+  for (Point block : {END, ABOVE, FURTHER_UP, LEFT, RIGHT}) {
+    for (MapChip* chip : blockCells(block)) chip->baseType_ = MapChip::BASE_TYPE_PISTE;
+  }
+  map().UpdateDevelopNodeMap();
+
+  EXPECT_TRUE(isOpen(END));
+  EXPECT_TRUE(isOpen(ABOVE));
+  EXPECT_TRUE(isOpen(FURTHER_UP));
+  EXPECT_TRUE(isOpen(LEFT));
+  EXPECT_FALSE(isOpen(RIGHT));
+
+  // Only the first cell of a block decides its ground, and what lies above a closed block is
+  // cut off with it.
+  Cell({ABOVE.x * grid::BLOCK_SIZE, ABOVE.y * grid::BLOCK_SIZE}).baseType_ =
+      MapChip::BASE_TYPE_SIDE_WALK;
+  map().UpdateDevelopNodeMap();
+  EXPECT_FALSE(isOpen(ABOVE));
+  EXPECT_FALSE(isOpen(FURTHER_UP));
+  EXPECT_TRUE(isOpen(LEFT));
+
+  // A site still to be cleared closes its block.
+  map().developData_.push_back({});
+  map().developData_.back().ax_ = LEFT.x * grid::BLOCK_SIZE + 2;
+  map().developData_.back().ay_ = LEFT.y * grid::BLOCK_SIZE;
+  map().UpdateDevelopNodeMap();
+  EXPECT_FALSE(isOpen(LEFT));
+  EXPECT_TRUE(isOpen(END));
+
+  const int columns = map().pisteMap_[0].Length();
+  for (Point outside : {Point{-1, 0}, Point{columns, 0}, Point{0, map().pisteMap_.Length()}}) {
+    EXPECT_EQ(map().GetPlayAreaState(outside.x, outside.y), Map::PISTE_NODE_NONE);
+  }
+}
+
 TEST_F(MapTest, TowerHeadsLeanWithTheCablesOnBothSides) {
   // Screen offsets from the tower to the node below it and to the one above, if any.
   const struct {
