@@ -34,9 +34,8 @@ bool IsConnectLink(LiftSet& start, LiftSet& goal, Lines avoid) {
   return avoid.Contains(&goal);
 }
 
-// Flags one way up, always taking the first line that leads on to the goal: the way returned is
-// `start` and then the flagged lines, ending at `goal`. Empty when there is no way.
-Lines SetLinkFlag(LiftSet& start, LiftSet& goal) {
+// One way up: always the first line that leads on to the goal. Empty when there is none.
+Lines FindWayUp(LiftSet& start, LiftSet& goal) {
   Lines way{&start};
   while (way.back() != &goal) {
     const Lines& links = way.back()->GetRiseLink();
@@ -89,7 +88,7 @@ bool LiftSet::CheckRank(int rank) const {
 }
 
 Array<Ptr<LiftSet>> LiftSet::GetLink() {
-  const Lines way = SetLinkFlag(GetMinLink(*this), *this);
+  const Lines way = FindWayUp(GetMinLink(*this), *this);
   return way.empty() ? Lines{this} : RideWay(way);
 }
 
