@@ -2,12 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "framework/base/streams.h"
 #include "game/actors/human_customer.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
+#include "game/data/facilities/spot.h"
 #include "game/data/goods/harvest.h"
 #include "game/ids/row_ids.h"
+#include "game/map/buildings/building.h"
+#include "game/map/drawing/score_effect.h"
 #include "game/map/lifts/lift_car.h"
 #include "game/map/lifts/lift_set.h"
 #include "game/screens/map/game_form.h"
@@ -19,7 +24,10 @@ namespace game {
 namespace {
 
 using support::MapBuilder;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 
 class MapTest : public support::GameTest {
@@ -205,6 +213,121 @@ TEST_F(MapTest, SearchesOverLinkedLiftsEndWhenTheLinksRunInCircles) {
   EXPECT_THAT(apart.GetLink(), ElementsAre(&apart));
   EXPECT_FALSE(real.CheckRank(Map::ELEVATION_LV_MAX + 2));
   map().UpdataMapInfo();
+}
+
+TEST_F(MapTest, ThePlayAreaHoldsTheBlocksFromWhichSkiersCanReachThePisteEnd) {
+  // Blocks of 3 x 3 cells; skiers only go on to the next row or the next column.
+  constexpr Point END{5, 5};
+  constexpr Point ABOVE{5, 4};
+  constexpr Point FURTHER_UP{5, 3};
+  constexpr Point LEFT{4, 5};
+  constexpr Point RIGHT{6, 5};
+  const auto blockCells = [&](Point block) {
+    return map().GetChips({block.x * grid::BLOCK_SIZE, block.y * grid::BLOCK_SIZE, grid::BLOCK_SIZE,
+                           grid::BLOCK_SIZE});
+  };
+  const auto isOpen = [&](Point block) { return map().CheckPlayAreaAry(block.x, block.y); };
+
+  map().developData_.clear();
+  map().pisteEndX_ = END.x * grid::BLOCK_SIZE + 1;
+  map().pisteEndY_ = END.y * grid::BLOCK_SIZE + 1;
+  for (Point block : {END, ABOVE, FURTHER_UP, LEFT, RIGHT}) {
+    for (MapChip* chip : blockCells(block)) chip->baseType_ = MapChip::BASE_TYPE_PISTE;
+  }
+  map().UpdateDevelopNodeMap();
+
+  EXPECT_TRUE(isOpen(END));
+  EXPECT_TRUE(isOpen(ABOVE));
+  EXPECT_TRUE(isOpen(FURTHER_UP));
+  EXPECT_TRUE(isOpen(LEFT));
+  EXPECT_FALSE(isOpen(RIGHT));
+
+  // Only the first cell of a block decides its ground, and what lies above a closed block is
+  // cut off with it.
+  Cell({ABOVE.x * grid::BLOCK_SIZE, ABOVE.y * grid::BLOCK_SIZE}).baseType_ =
+      MapChip::BASE_TYPE_SIDE_WALK;
+  map().UpdateDevelopNodeMap();
+  EXPECT_FALSE(isOpen(ABOVE));
+  EXPECT_FALSE(isOpen(FURTHER_UP));
+  EXPECT_TRUE(isOpen(LEFT));
+
+  // A site still to be cleared closes its block.
+  map().developData_.push_back({});
+  map().developData_.back().ax_ = LEFT.x * grid::BLOCK_SIZE + 2;
+  map().developData_.back().ay_ = LEFT.y * grid::BLOCK_SIZE;
+  map().UpdateDevelopNodeMap();
+  EXPECT_FALSE(isOpen(LEFT));
+  EXPECT_TRUE(isOpen(END));
+
+  const int columns = map().pisteMap_[0].Length();
+  for (Point outside : {Point{-1, 0}, Point{columns, 0}, Point{0, map().pisteMap_.Length()}}) {
+    EXPECT_EQ(map().GetPlayAreaState(outside.x, outside.y), Map::PISTE_NODE_NONE);
+  }
+}
+
+TEST_F(MapTest, TowerHeadsLeanWithTheCablesOnBothSides) {
+  // Screen offsets from the tower to the node below it and to the one above, if any.
+  const struct {
+    const char* what;
+    Point below;
+    std::optional<Point> above;
+    int lean;
+  } cases[] = {
+      {"level, running right", {-100, 0}, Point{100, 0}, 4},
+      {"level, running left", {100, 0}, Point{-100, 0}, 2},
+      {"level, turning back", {-100, 0}, Point{-100, 0}, 0},
+      {"half level, running right", {-50, -87}, Point{50, 87}, 3},
+      {"half level, running left", {50, -87}, Point{-50, 87}, 1},
+      {"level, then half level, running left", {100, 0}, Point{-50, 87}, 1},
+      {"level, then steep, running right", {-100, 0}, Point{30, 100}, 3},
+      {"half level, then steep, running right", {-50, -87}, Point{30, 100}, 0},
+      {"steep", {-30, -100}, Point{30, 100}, 0},
+      {"the top node so far, level", {100, 0}, std::nullopt, 2},
+      {"the top node so far, half level", {-50, -87}, std::nullopt, 3},
+  };
+
+  MapChip& cell = Cell(MapBuilder::MEADOW);
+  for (const auto& each : cases) {
+    LiftSet line;
+    const auto addNode = [&](int type, Point at) {
+      const auto node = MakeShared<LiftNode>(cell, line);
+      node->type_ = type;
+      node->x_ = at.x;
+      node->y_ = at.y;
+      line.node_.push_back(node);
+    };
+    addNode(LiftNode::TYPE_START, each.below);
+    addNode(LiftNode::TYPE_SHAFT, {0, 0});
+    if (each.above) addNode(LiftNode::TYPE_END, *each.above);
+
+    line.AdjustShaftHead();
+    EXPECT_EQ(line.node_[1]->shaftDir_, each.lean) << each.what;
+  }
+}
+
+TEST_F(MapTest, AScoreReportShowsTheSpotsLostAndGainedByTheBuildingsThatChanged) {
+  using Bonus = ScoreEffect::Bonus;
+  Building& room = MapBuilder::Place("咖啡馆", MapBuilder::HOTEL_CORNER);
+  const Table<Spot>& spots = App().spotList_;
+  ASSERT_GE(spots.Length(), 3);
+
+  room.buildSpot_ = {spots[0].get(), spots[1].get()};
+  map().SaveOldScore();
+  room.buildSpot_ = {spots[1].get(), spots[2].get()};
+  room.heatLv_++;
+  map().CreateScoreEffect();
+
+  // Every other facility, of the hotel or of the piste, stayed as it was.
+  ASSERT_EQ(map().scoreEffect_.Length(), 1);
+  const ScoreEffect& report = map().scoreEffect_[0];
+  EXPECT_EQ((Point{report.ax_, report.ay_}), (Point{room.ax_, room.ay_}));
+  EXPECT_THAT(report.spot_,
+              ElementsAre(AllOf(Field(&Bonus::id, spots[0]->id_), Field(&Bonus::lost, true)),
+                          AllOf(Field(&Bonus::id, spots[2]->id_), Field(&Bonus::lost, false))));
+  EXPECT_THAT(report.combo_, IsEmpty());
+  EXPECT_THAT(report.param_,
+              Contains(AllOf(Field(&ScoreEffect::ParamChange::type, ScoreEffect::PARAM_HEAT),
+                             Field(&ScoreEffect::ParamChange::value, 1))));
 }
 
 TEST_F(MapTest, ACrewGoesOnThroughABlockWithoutObstacles) {

@@ -215,20 +215,33 @@ ScoreEffect::ScoreEffect(const Building& build)
 void ScoreEffect::CheckActive(const Building& build) {
   if (build.modelID_ != modelID_ || build.ax_ != ax_ || build.ay_ != ay_) return;
 
+  // Piste facilities have neither spots nor combinations.
   if (type_ == TYPE_MOOD) {
     mood_ = build.GetPisteMood() - mood_;
     AddParamEffect(PARAM_MOOD, mood_);
-  } else {
-    KeepDifference(spot_, GetSpots(build));
-    KeepDifference(combo_, GetCombos(build));
-    popular_ = build.GetPopular() - popular_;
-    environment_ = build.GetEnvironment() - environment_;
-    heatLv_ = build.heatLv_ - heatLv_;
-    AddParamEffect(PARAM_POPULAR, popular_);
-    AddParamEffect(PARAM_CHARM, environment_);
-    AddParamEffect(PARAM_HEAT, heatLv_);
+    active_ = !param_.empty();
+    return;
   }
-  active_ = !spot_.empty() || !combo_.empty() || !param_.empty();
+
+  const bool spotsChanged = RemoveSpot(build);
+  const bool combosChanged = RemoveCombo(build);
+  popular_ = build.GetPopular() - popular_;
+  environment_ = build.GetEnvironment() - environment_;
+  heatLv_ = build.heatLv_ - heatLv_;
+  AddParamEffect(PARAM_POPULAR, popular_);
+  AddParamEffect(PARAM_CHARM, environment_);
+  AddParamEffect(PARAM_HEAT, heatLv_);
+  active_ = spotsChanged || combosChanged || !param_.empty();
+}
+
+bool ScoreEffect::RemoveSpot(const Building& build) {
+  KeepDifference(spot_, GetSpots(build));
+  return !spot_.empty();
+}
+
+bool ScoreEffect::RemoveCombo(const Building& build) {
+  KeepDifference(combo_, GetCombos(build));
+  return !combo_.empty();
 }
 
 void ScoreEffect::AddParamEffect(Param type, int value) {

@@ -53,6 +53,10 @@ class ScoreEffect {
   Array<ParamChange> param_;
 
  private:
+  // Both leave in their list what was lost, followed by what was gained; true when that is
+  // anything at all.
+  bool RemoveSpot(const Building& build);
+  bool RemoveCombo(const Building& build);
   void AddParamEffect(Param type, int value);
 };
 

@@ -116,8 +116,8 @@ int GetShaftHeadPow(const LiftNode& to, const LiftNode& from) {
 }
 
 // The leans are upright, then two to the left, then two to the right.
-int GetLean(int pow) {
-  return pow > 0 ? LiftNode::SHAFT_POW_HIGH + pow : -pow;
+void SetShaftHeadDir(LiftNode& tower, int pow) {
+  tower.shaftDir_ = pow > 0 ? LiftNode::SHAFT_POW_HIGH + pow : -pow;
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ void LiftSet::AdjustShaftHead() {
 
     int pow = GetShaftHeadPow(tower, *node_[i - 1]);
     if (node_.HasIndex(i + 1)) pow = (pow + GetShaftHeadPow(*node_[i + 1], tower)) / 2;
-    tower.shaftDir_ = GetLean(pow);
+    SetShaftHeadDir(tower, pow);
   }
 }
 
