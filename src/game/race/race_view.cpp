@@ -21,9 +21,11 @@ namespace {
 
 enum MiniCourseLayer { MINI_TRACK, MINI_PLAYER, MINI_LENGTH };
 
-constexpr int TIME_SEPARATOR_GLYPH = 10;
+// Frames of the race clock: a point before the hundredths, a colon before the seconds.
+constexpr int TIME_POINT_GLYPH = 10;
+constexpr int TIME_COLON_GLYPH = 11;
 constexpr int TIME_FIELD_WIDTH = 22;
-constexpr float KILOMETRES_PER_SPEED = 2.5f;
+constexpr float SPEED_READING_SCALE = 2.5f;  // the reading is the game's own measure, no unit
 
 ResourceManager& Parts() {
   return *App().resRaceParts_;
@@ -177,7 +179,8 @@ void RaceForm::DrawTime(Graphics& g, int64_t time, int x, int y) {
   const auto field = [&](int index, const std::string& digits) {
     const int right = x - 1 - index * TIME_FIELD_WIDTH;
     if (index > 0) {
-      App().resCom_->DrawSeb(g, right + 1, y, RESCOM_SEB_NUM_RACE_TIME, TIME_SEPARATOR_GLYPH);
+      const int glyph = index == 1 ? TIME_POINT_GLYPH : TIME_COLON_GLYPH;
+      App().resCom_->DrawSeb(g, right + 1, y, RESCOM_SEB_NUM_RACE_TIME, glyph);
     }
     App().DrawNumImage(g, RESCOM_SEB_NUM_RACE_TIME, digits, right, y, 0, ANCHOR_RIGHT);
   };
@@ -193,7 +196,7 @@ void RaceForm::DrawReadings(Graphics& g) const {
   const Racer& player = GetPlayer();
   DrawTime(g, player.time_, VIEW_W, 2);
 
-  const int tenths = IsPlayState() ? ToInt(player.GetSpeed() * KILOMETRES_PER_SPEED * 10) : 0;
+  const int tenths = IsPlayState() ? ToInt(player.GetSpeed() * SPEED_READING_SCALE * 10) : 0;
   const int unitX = VIEW_W - 2 - Parts().seb[RESRACEPARTS_SEB_SPEED]->GetBoundingRect().width;
   Parts().DrawSeb(g, unitX, 20, RESRACEPARTS_SEB_SPEED);
   App().DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, tenths % 10, unitX - 1, 18, 0, ANCHOR_RIGHT);

@@ -21,11 +21,6 @@ constexpr int RESEARCH_POINT_MAX = 999;
 constexpr int FEVER_LV_MAX = 10;
 constexpr int64_t FEVER_EXP_PER_LV = 8000;
 
-constexpr FixedArray DAY_WEATHERS{Player::WEATHER_SUN, Player::WEATHER_CLOUD, Player::WEATHER_SNOW};
-constexpr FixedArray NIGHT_WEATHERS{Player::WEATHER_CLOUD, Player::WEATHER_SNOW,
-                                    Player::WEATHER_SNOW, Player::WEATHER_SNOW,
-                                    Player::WEATHER_SNOW_STORM};
-
 int GetStartingDesign(int type) {
   for (const auto& design : App().wallDoorList_) {
     if (design->type_ == type && design->firstFind_ != 1) return design->id_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ids/weather_ids.h"
 #include "game/map/pending_build.h"
 #include "game/state/crew/worker_manager.h"
 #include "game/state/delay_event.h"
@@ -62,15 +63,7 @@ class Player {
     MENU_OPEN_DEVELOP,
   };
 
-  // Also the frames of the weather icon.
-  enum Weather {
-    WEATHER_SUN,
-    WEATHER_CLOUD,
-    WEATHER_RAIN,
-    WEATHER_SNOW,
-    WEATHER_STORM,
-    WEATHER_SNOW_STORM,
-  };
+  using enum Weather;
 
   enum MoneyType {
     MONEY_TYPE_DEBUG = -1,  // outside the books

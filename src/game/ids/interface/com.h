@@ -56,7 +56,7 @@ enum ComSeb {
   RESCOM_SEB_NUM_4_0 = 57,                // white stock digits; 10 (":") is a times sign
   RESCOM_SEB_HARVEST_ICON = 61,           // one-row sheet of materials
   RESCOM_SEB_REPEAT_MARK = 62,            // can be done again and again
-  RESCOM_SEB_NUM_RACE_TIME = 63,          // race clock digits; 10 separator
+  RESCOM_SEB_NUM_RACE_TIME = 63,          // race clock digits; 10 point, 11 colon
   RESCOM_SEB_RALLY_ITEM_ICON = 64,        // one-row sheet of race items
   RESCOM_SEB_BALLOON = 65,                // nine-part box; 9 tail
   RESCOM_SEB_SHOP_ICON = 68,              // sheet of food and drink; both rows are alike

@@ -18,7 +18,7 @@ enum RacePartsSeb {
   RESRACEPARTS_SEB_RESULT_ROW = 11,    // a frame for each place
   RESRACEPARTS_SEB_RESULT_PANEL = 12,  // 217 by 132
   RESRACEPARTS_SEB_RESULT_TITLE = 13,
-  RESRACEPARTS_SEB_SPEED = 14,        // "km/h"
+  RESRACEPARTS_SEB_SPEED = 14,        // the dial beside the speed
   RESRACEPARTS_SEB_PLAYER_MARK = 16,  // over the player before the start
   RESRACEPARTS_SEB_PLACE_BADGE = 17,  // a frame for each place
   RESRACEPARTS_SEB_JUMP_HINT = 18,    // two picture layers, then where the trick count goes

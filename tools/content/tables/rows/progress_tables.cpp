@@ -3,9 +3,21 @@
 #include "content/tables/phrase.h"
 #include "content/tables/rows/tables.h"
 #include "content/tables/vocabulary.h"
+#include "game/ids/weather_ids.h"
 
 namespace content {
 namespace {
+
+// An advert does better in its weather, so that weather must be one that the sky brings.
+int BestWeather(const Row& row) {
+  const int weather = row.Choice("best_weather", WEATHERS);
+  const auto brings = [&](const auto& weathers) {
+    return std::ranges::find(weathers, weather) != weathers.end();
+  };
+  Require(brings(game::DAY_WEATHERS) || brings(game::NIGHT_WEATHERS), row.Place(),
+          "the best weather \"{}\" never comes", row.Word("best_weather"));
+  return weather;
+}
 
 // { key = number } as rows {number, id}: what comes at a friendship, or after a count of runs.
 NumberRows Milestones(Campaign& campaign, const Row& row, std::string_view sheet,
@@ -226,7 +238,7 @@ Table AdvertTable(Campaign& campaign, Story& story) {
         std::ranges::any_of(shares, [](const Numbers& age) { return std::ranges::max(age) > 0; }),
         row.Place(), "an advert must aim at somebody");
 
-    table.emplace_back() << row.Id() << row.GetText("name") << row.Choice("best_weather", WEATHERS)
+    table.emplace_back() << row.Id() << row.GetText("name") << BestWeather(row)
                          << campaign.Icon("adverts", row.Word("icon", row.Key()), row.Place())
                          << ICON_ROW << ZeroIf(campaign.AtStart(advert, row)) << row.Int("cost")
                          << row.Positive("fans") << row.Positive("ceiling") << shares
