@@ -8,6 +8,7 @@
 #include "desktop/options.h"
 #include "desktop/settings_file.h"
 #include "engine/system/assets.h"
+#include "engine/system/quit_signals.h"
 #include "engine/window/main_loop.h"
 #include "engine/window/window.h"
 #include "game/screens/startup/main_app.h"
@@ -43,6 +44,8 @@ void Play(const desktop::Options& options) {
   }
   game::MyConfig::DEBUG = options.debug;
 
+  // Ended by the system or a terminal, it leaves as it does when its window is closed.
+  engine::QuitSignals::Install();
   engine::Window window({.width = options.size.width, .height = options.size.height});
   window.SetIcon(engine::Assets::Root() + "/Data/icon.png");
   const std::unique_ptr<desktop::DesktopDevice> device = OpenDevice(options);

@@ -7,6 +7,7 @@
 #include "playtest/bench.h"
 #include "playtest/fuzz.h"
 #include "playtest/monkey.h"
+#include "playtest/quit_paths.h"
 #include "playtest/run.h"
 #include "playtest/save_loop.h"
 #include "playtest/tour/tour.h"
@@ -84,6 +85,13 @@ int Play(int argc, char** argv) {
   CLI::App& saveOnceCommand =
       *parser.add_subcommand("save-once", "Load the manual save, then save it as the player does");
 
+  CLI::App& quitPathsCommand = *parser.add_subcommand(
+      "quit-paths", "Leave a game in every way, and check that both saves hold what they should");
+  std::string way;
+  CLI::App& quitLeaveCommand = *parser.add_subcommand("quit-leave", "")->group("");
+  quitLeaveCommand.add_option("--way", way)->required();
+  CLI::App& quitReadCommand = *parser.add_subcommand("quit-read", "")->group("");
+
   std::string folder;
   std::string only;
   CLI::App& tourCommand = *parser.add_subcommand("tour", "Take a picture of every screen");
@@ -95,6 +103,12 @@ int Play(int argc, char** argv) {
 
   Report report;
   try {
+    // It only starts other copies of itself.
+    if (quitPathsCommand) {
+      report = QuitPaths(size);
+      fmt::print("{}\n", report.ToJson());
+      return report.Failed() ? EXIT_FAILURE : EXIT_SUCCESS;
+    }
     const int64_t launchMillis = benchCommand ? TimeLaunch(size) : 0;
     game.size = desktop::ParseSize(size);
     game.realClock = bool(launchCommand);
@@ -109,6 +123,8 @@ int Play(int argc, char** argv) {
     if (fuzzCommand) report = Fuzz(driver, fuzz);
     if (saveCommand) SaveUntilKilled(driver, first);
     if (saveOnceCommand) report = SaveOnce(driver);
+    if (quitLeaveCommand) report = LeaveOnce(driver, way);
+    if (quitReadCommand) report = ReadSaves(driver);
     if (tourCommand) report = Tour(driver, folder, only).Run();
   } catch (const std::exception& error) {
     report.Error(orvo::MessageOf(error));

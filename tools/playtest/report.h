@@ -18,12 +18,16 @@ class Report {
   // Prints it at once, and makes the command fail.
   void Error(const std::string& message);
 
-  bool Failed() const { return errors_ > 0; }
+  // Makes the command fail for what its fields say, which is no error of the command itself.
+  void Fail() { failed_ = true; }
+
+  bool Failed() const { return failed_ || errors_ > 0; }
   std::string ToJson() const;
 
  private:
   orvo::Array<std::string> fields_;
   int errors_ = 0;
+  bool failed_ = false;
 };
 
 }  // namespace playtest

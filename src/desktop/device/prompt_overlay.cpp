@@ -21,7 +21,7 @@ Shared<Prompt> PromptOverlay::Open(Prompt prompt) {
 }
 
 int PromptOverlay::Await(Prompt& prompt) {
-  while (!prompt.answer && !engine::MainLoop::IsQuitRequested()) engine::MainLoop::RunModalFrame();
+  while (!prompt.answer && !engine::MainLoop::IsClosing()) engine::MainLoop::RunModalFrame();
 
   if (!prompt.answer) prompt.answer = prompt.buttons.back().code;
   CloseAnswered();

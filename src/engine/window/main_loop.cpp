@@ -10,7 +10,9 @@
 #include "engine/core/scope_exit.h"
 #include "engine/gpu/frame.h"
 #include "engine/system/clock.h"
+#include "engine/system/debug_log.h"
 #include "engine/system/machine.h"
+#include "engine/system/quit_signals.h"
 #include "engine/window/input.h"
 #include "engine/window/screen.h"
 #include "engine/window/sdl_input.h"
@@ -21,6 +23,8 @@ namespace {
 
 constexpr int64_t MICROS_PER_SECOND = 1'000'000;
 constexpr int MODAL_FRAME_MILLIS = 16;
+// How long a behaviour that has taken on a close may go on before the loop ends anyway.
+constexpr int64_t CLOSE_GRACE_MICROS = 10 * MICROS_PER_SECOND;
 
 struct ScreenshotRequest {
   std::string path;
@@ -40,7 +44,9 @@ struct Loop {
   WindowState reported;
   WindowState delivered;
   bool resized = false;
-  bool closed = false;
+  bool closed = false;                   // the window was closed, or a quit signal came
+  bool closeHeard = false;               // the behaviour has been told
+  std::optional<int64_t> closeDeadline;  // while the behaviour deals with the close
   bool quitRequested = false;
   int64_t frameStart = 0;  // microseconds
   int64_t presented = 0;
@@ -72,6 +78,7 @@ void PollEvents() {
     const bool taken = loop.overlay && loop.overlay->HandleEvent(event);
     if (!taken || IsRelease(event)) QueueInputOf(event);
   }
+  if (QuitSignals::Take()) loop.closed = true;
   if (Window::Current()->RefreshSize()) loop.resized = true;
 }
 
@@ -83,10 +90,30 @@ void DeliverWindowState() {
   if (std::exchange(loop.resized, false)) loop.behaviour->ScreenResized();
 }
 
+// The behaviour may have something to do before it goes, such as saving the game.
+void DeliverClose() {
+  if (!loop.closed || std::exchange(loop.closeHeard, true)) return;
+
+  if (loop.behaviour->CloseRequested()) {
+    loop.closeDeadline = Clock::MonotonicMicros() + CLOSE_GRACE_MICROS;
+  } else {
+    loop.quitRequested = true;
+  }
+}
+
+bool CloseTookTooLong() {
+  if (!loop.closeDeadline || Clock::MonotonicMicros() < *loop.closeDeadline) return false;
+
+  WriteDebugLog("The game did not end in time after its window was closed; it ends now.");
+  loop.closeDeadline.reset();
+  return true;
+}
+
 void Update() {
   const int64_t previousStart = std::exchange(loop.frameStart, Clock::MonotonicMicros());
   PollEvents();
   DeliverWindowState();
+  DeliverClose();
   Input::NextFrame(static_cast<float>(loop.frameStart - previousStart) / MICROS_PER_SECOND);
 
   loop.behaviour->FrameStep();
@@ -186,7 +213,12 @@ void MainLoop::RequestQuit() {
 }
 
 bool MainLoop::IsQuitRequested() {
-  return loop.quitRequested || loop.closed;
+  if (CloseTookTooLong()) loop.quitRequested = true;
+  return loop.quitRequested;
+}
+
+bool MainLoop::IsClosing() {
+  return loop.closed;
 }
 
 void MainLoop::SetOverlay(Overlay* overlay) {

@@ -30,6 +30,10 @@ class Behaviour {
   virtual void ScreenResized() = 0;
   virtual void PauseChanged(bool paused) = 0;
   virtual void FocusChanged(bool focused) = 0;
+  // The window was closed, or a signal asked the process to end (QuitSignals); heard once. True
+  // when the behaviour ends the loop itself, with RequestQuit, after what it must do first; the
+  // loop waits a few seconds for that at most. False ends the loop at once.
+  virtual bool CloseRequested() = 0;
   virtual void QuitNotice() = 0;
 };
 
@@ -60,8 +64,12 @@ class MainLoop {
   static void Stop();
 
   static void RequestQuit();
-  // Also true once the player has closed the window; a dialog that blocks must then give up.
+  // Whether the loop is to end: a quit was requested, or the window was closed and the behaviour
+  // did not take that on, or took too long about it.
   static bool IsQuitRequested();
+  // True once the window has been closed or a quit signal has come; a dialog that blocks must then
+  // give up.
+  static bool IsClosing();
 
   // Not owned; null removes it.
   static void SetOverlay(Overlay* overlay);

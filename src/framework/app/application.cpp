@@ -277,6 +277,20 @@ void IApplication::FocusChanged(bool focused) {
   SoundPlayer::GetInstance().Suspend();
 }
 
+bool IApplication::CloseRequested() {
+  if (termination_) return false;
+
+  try {
+    if (!OnQuitRequest()) return false;
+  } catch (const std::exception& error) {
+    Log::Error("quit", error);
+    return false;
+  }
+  // A game in the background would otherwise never get to its way out.
+  visible_ = true;
+  return true;
+}
+
 void IApplication::QuitNotice() {
   EnterBackground();
   FormManagerBase::ProcessEvent(AppEventType::Exit);

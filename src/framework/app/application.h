@@ -134,7 +134,13 @@ class IApplication : public engine::Behaviour {
   void ScreenResized() final;
   void PauseChanged(bool paused) final;
   void FocusChanged(bool focused) final;
+  bool CloseRequested() final;
   void QuitNotice() final;
+
+  // The player wants to leave: the window was closed, a signal asked the process to end, or the
+  // framework's own quit question had a yes. True when the game ends itself once it has done what
+  // must come first, such as saving; false lets the application end at once.
+  virtual bool OnQuitRequest() { return false; }
 
  protected:
   // Copies the game's settings over the framework's, before anything reads them.

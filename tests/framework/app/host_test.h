@@ -80,7 +80,9 @@ class HostTest : public testing::Test {
   class Host : public IApplication {
    public:
     Ptr<FormManagerBase> GetFormManager() override { return &forms; }
+    bool OnQuitRequest() override { return onQuitRequest && onQuitRequest(); }
     FormManagerBase forms;
+    std::function<bool()> onQuitRequest;
 
    private:
     void OnConfigure() override {

@@ -126,6 +126,7 @@ bool FormManagerBase::DropFormsIfTerminating() {
 
 bool FormManagerBase::ConfirmTermination() {
   if (!std::exchange(showTerminationDialog_, false) || !DoTerminationDialog()) return false;
+  if (IApplication::GetCurrentApp()->OnQuitRequest()) return true;
 
   ProcessEvent(AppEventType::Exit);
   termination_ = true;

@@ -6,9 +6,11 @@
 #include "game/data/sprite_layers.h"
 #include "game/ids/interface/com.h"
 #include "game/menus/kit/menu_keys.h"
+#include "game/menus/system/leaving.h"
 #include "game/menus/system/system_kinds.h"
 #include "game/online/friends/friend_data.h"
 #include "game/online/friends/friend_form.h"
+#include "game/screens/map/game_form.h"
 #include "game/screens/startup/title_form.h"
 #include "game/ui/form_manager.h"
 #include "game/util/lib/lib.h"
@@ -81,6 +83,12 @@ bool ProWeb(SubForm& window) {
   }
 }
 
+bool IsLeavingWindow(const Shared<FormBase>& form) {
+  const auto window = DynamicCast<SubForm>(form);
+  return window && window->type_ == SubForm::TYPE_WEB &&
+         window->mode_ == SubForm::WEB_MODE_APPLI_END && form->CheckUsable();
+}
+
 Shared<SubForm> CreateWebWindow(SubForm::WebMode mode) {
   auto window = MakeShared<SubForm>(SubForm::TYPE_WEB);
   window->mode_ = mode;
@@ -88,6 +96,16 @@ Shared<SubForm> CreateWebWindow(SubForm::WebMode mode) {
 }
 
 }  // namespace
+
+bool LeaveGameInPlay() {
+  FormManager& forms = FormManager::GetInstance();
+  const Shared<GameForm>& map = App().frmGame_;
+  if (!map || forms.GetFormIndex(map) < 0 || !forms.CheckUsable(*map)) return false;
+
+  const Array<Shared<FormBase>> open = forms.FormsFromTop();
+  if (std::ranges::none_of(open, IsLeavingWindow)) forms.Push(SubForm::CreateAppliEnd());
+  return true;
+}
 
 SubForm::Process AutoSaveWindow() {
   return {.update_ = ProAutoSave, .draw_ = DrawAutoSave};

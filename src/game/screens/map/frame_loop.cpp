@@ -155,6 +155,7 @@ bool GameForm::Update() {
     return Push(MakeShared<SubForm>(SubForm::TYPE_MAIN_MENU));
   }
   if (AppData::IsPushSoftLabel(SOFT_SAVE)) return Push(MakeShared<SubForm>(SubForm::TYPE_SAVE));
+  if (TakeSaveOffer()) return true;
 
   RunLogicSteps();
   if (drugPos_) drugEndPos_.reset();

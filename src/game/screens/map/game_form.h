@@ -151,6 +151,10 @@ class GameForm : public MapFormBase {
   void ProCapture();
   void Capture();
   void FinishCapture();
+  // After a photograph: asks whether to save, for the photo button has only saved automatically.
+  void OfferSave();
+  // The answer: true when it has opened the save window.
+  bool TakeSaveOffer();
 
   // Placing facilities (modes/build_mode.cpp).
   // `spotID` is the spot dictionary entry to return to, or -1 for the build menu.
@@ -347,6 +351,7 @@ class GameForm : public MapFormBase {
 
   bool captured_ = false;  // the photograph is being shared
   int captureBackupQuality_ = 0;
+  Shared<SubForm> saveOffer_;  // asks after a photograph whether to save by hand
 
   // Drawing.
   std::unique_ptr<Snow> snows_;

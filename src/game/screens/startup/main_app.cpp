@@ -12,6 +12,7 @@
 #include "framework/locale/translate.h"
 #include "framework/platform/device/app_plugin.h"
 #include "game/core/app_data.h"
+#include "game/menus/system/leaving.h"
 #include "game/screens/startup/boot_form.h"
 #include "game/screens/startup/error_report.h"
 #include "game/screens/startup/my_config.h"
@@ -85,6 +86,10 @@ void Main::OnCreate() {
 
 void Main::OnDestroy() {
   AppPlugin::Finish();
+}
+
+bool Main::OnQuitRequest() {
+  return LeaveGameInPlay();
 }
 
 void Main::OnUpdate() {

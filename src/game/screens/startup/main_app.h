@@ -29,6 +29,7 @@ class Main : public IApplication {
   void OnUpdate() override;
   void OnDraw() override;
   void OnDestroy() override;
+  bool OnQuitRequest() override;
 
  private:
   void WaitOutJingle();

@@ -520,17 +520,46 @@ TEST_F(MapScreenTest, TheLiftBarFollowsItsCellButStaysInTheViewAboveTheBottomBar
   }
 }
 
-TEST_F(MapScreenTest, APhotoLeadsToTheSaveMenuAtTheOldQuality) {
+// The photo button has saved automatically; the manual slot is written only on a yes.
+TEST_F(MapScreenTest, APhotoOffersTheSaveAndOnlyAYesWritesIt) {
   App().save_->ints[SAVEI_QUALITY] = QUALITY_LOW;
-  screen().CaptureMode();
+  const int& manualDate = App().sysSave_->ints[SYSSAVEI_SAVE1_DATE];
+  ASSERT_EQ(manualDate, -1);
 
-  driver.Press(Keys::KEYID_SELECT);
-  driver.StepUntil(
-      "the save menu", [&] { return driver.IsMenu(SubForm::TYPE_SAVE); }, 100);
-  driver.CloseWindows();
+  struct Answer {
+    const char* name;
+    std::function<void()> give;
+    bool saves;
+  };
+  const Answer answers[] = {
+      {"back", [&] { driver.PressBack(); }, false},
+      {"confirming at once", [&] { driver.Press(Keys::KEYID_SELECT); }, false},
+      {"yes",
+       [&] {
+         driver.Press(Keys::KEYID_LEFT);
+         driver.Press(Keys::KEYID_SELECT);
+       },
+       true},
+  };
+  for (const Answer& answer : answers) {
+    SCOPED_TRACE(answer.name);
+    screen().CaptureMode();
+    driver.Press(Keys::KEYID_SELECT);
+    driver.StepUntil(
+        "the question", [&] { return driver.IsMenu(SubForm::TYPE_DIALOG); }, 100);
+    driver.Step(12);  // as long as a player takes to read it
+    EXPECT_EQ(SubForm::Top()->text_, "要保存游戏吗？");
+    EXPECT_EQ(SubForm::Top()->select_, 1) << "no is preselected";
+    EXPECT_EQ(screen().state_, GameForm::STATE_MAIN);
+    EXPECT_EQ(App().save_->ints[SAVEI_QUALITY], QUALITY_LOW);
 
-  EXPECT_EQ(screen().state_, GameForm::STATE_MAIN);
-  EXPECT_EQ(App().save_->ints[SAVEI_QUALITY], QUALITY_LOW);
+    answer.give();
+    driver.Step(12);
+    EXPECT_EQ(driver.IsMenu(SubForm::TYPE_SAVE), answer.saves);
+    EXPECT_EQ(manualDate != -1, answer.saves);
+    driver.CloseWindows();
+    EXPECT_TRUE(driver.IsOnMap());
+  }
 }
 
 TEST_F(MapScreenTest, PhotoModeEndsWhenThePictureFails) {

@@ -3,6 +3,7 @@
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
 #include "framework/io/property.h"
+#include "framework/locale/translate.h"
 #include "game/core/app_data.h"
 #include "game/menus/sub_form.h"
 #include "game/online/sns_share_util.h"
@@ -14,6 +15,8 @@ namespace game {
 namespace {
 
 constexpr const char* SHARE_TEXT = "正在用Vantorra制造滑雪场<br>#欧沃游戏<br>";
+// As with the game's other questions, confirming at once keeps things as they are.
+constexpr int ANSWER_NO = 1;
 
 }  // namespace
 
@@ -43,10 +46,22 @@ void GameForm::Capture() {
 
   const auto offerSave = [self = std::static_pointer_cast<GameForm>(shared_from_this())] {
     self->FinishCapture();
-    self->AddCommandSubForm(SubForm::TYPE_SAVE);
+    self->OfferSave();
   };
   SNSShareUtil::ShareScreenshot(SHARE_TEXT, MyConfig::SHARE_URL,
                                 [app = app_, offerSave] { app->RunOnUiThread(offerSave, true); });
+}
+
+// The manual save holds what the player chose to keep; a photograph alone never replaces it.
+void GameForm::OfferSave() {
+  saveOffer_ = SubForm::MakeDialog(LT("要保存游戏吗？"), SubForm::BUTTONSTR_HAI_IIE, ANSWER_NO);
+  Push(saveOffer_);
+}
+
+bool GameForm::TakeSaveOffer() {
+  if (!saveOffer_) return false;
+  if (std::exchange(saveOffer_, nullptr)->result_ != SubForm::ANSWER_YES) return false;
+  return Push(MakeShared<SubForm>(SubForm::TYPE_SAVE));
 }
 
 void GameForm::FinishCapture() {

@@ -1,0 +1,116 @@
+// Closing the window, a quit signal and the quit question: the application is asked first.
+#include <SDL.h>
+
+#include <csignal>
+
+#include "engine/system/quit_signals.h"
+#include "engine/window/input.h"
+#include "framework/app/dialog.h"
+#include "framework/app/host_test.h"
+
+namespace orvo {
+namespace {
+
+using engine::Input;
+using engine::MainLoop;
+using testing::Contains;
+
+using LeavingTest = HostTest;
+
+constexpr int FRAMES_PER_SECOND = 20;  // as the fixture runs
+
+void CloseWindow() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+}
+
+TEST_F(LeavingTest, AClosedWindowEndsAtOnceUnlessTheApplicationTakesItOn) {
+  int asked = 0;
+  host.onQuitRequest = [&] {
+    ++asked;
+    return false;
+  };
+  CloseWindow();
+  Frames(1);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(MainLoop::IsQuitRequested());
+}
+
+TEST_F(LeavingTest, AnApplicationThatTakesOnACloseEndsWhenItIsDone) {
+  int asked = 0;
+  host.onQuitRequest = [&] { return ++asked > 0; };
+  CloseWindow();
+  Frames(1);
+  journal.clear();
+  CloseWindow();  // clicked again while it is busy
+  Frames(5);
+
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(MainLoop::IsClosing()) << "so that a dialog that blocks gives up";
+  EXPECT_FALSE(MainLoop::IsQuitRequested());
+  EXPECT_THAT(journal, Contains("base.Update")) << "its screens go on";
+
+  forms.RemoveAllForms();
+  Frames(2);
+  EXPECT_TRUE(MainLoop::IsQuitRequested());
+}
+
+TEST_F(LeavingTest, AnApplicationThatNeverEndsAfterACloseIsEndedAfterSomeSeconds) {
+  host.onQuitRequest = [] { return true; };
+  CloseWindow();
+  Frames(FRAMES_PER_SECOND);
+  EXPECT_FALSE(MainLoop::IsQuitRequested());
+
+  for (int frame = 0; frame < 30 * FRAMES_PER_SECOND && !MainLoop::IsQuitRequested(); ++frame) {
+    Frames(1);
+  }
+  EXPECT_TRUE(MainLoop::IsQuitRequested());
+}
+
+TEST_F(LeavingTest, AnApplicationInTheBackgroundStillRunsItsWayOut) {
+  host.onQuitRequest = [] { return true; };
+  host.FocusChanged(false);
+  Frames(2);
+  journal.clear();
+
+  CloseWindow();
+  Frames(2);
+  EXPECT_THAT(journal, Contains("base.Update"));
+}
+
+TEST_F(LeavingTest, AQuitSignalIsAClosedWindow) {
+  engine::QuitSignals::Install();
+  const ScopeExit restore([] {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+  });
+  for (const int signal : {SIGINT, SIGHUP}) {
+    std::raise(signal);
+    EXPECT_TRUE(engine::QuitSignals::Take()) << signal;
+  }
+  EXPECT_FALSE(engine::QuitSignals::Take());
+
+  int asked = 0;
+  host.onQuitRequest = [&] { return ++asked > 0; };
+  std::raise(SIGTERM);
+  Frames(2);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(MainLoop::IsClosing());
+  EXPECT_FALSE(MainLoop::IsQuitRequested()) << "the process lives on until it has left";
+}
+
+TEST_F(LeavingTest, YesToTheQuitQuestionLetsTheApplicationLeaveInItsOwnWay) {
+  for (const bool takesItOn : {true, false}) {
+    SCOPED_TRACE(takesItOn);
+    host.onQuitRequest = [&] { return takesItOn; };
+    device.dialogAnswers = {Dialog::BUTTON_YES};
+    Input::QueueKey(engine::KeyCode::Escape, true);
+    Input::QueueKey(engine::KeyCode::Escape, false);
+    Frames(3);
+    EXPECT_EQ(MainLoop::IsQuitRequested(), !takesItOn);
+    EXPECT_EQ(forms.GetFormsNum() > 0, takesItOn);
+  }
+}
+
+}  // namespace
+}  // namespace orvo

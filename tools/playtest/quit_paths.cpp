@@ -1,0 +1,280 @@
+#include "playtest/quit_paths.h"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/core/scope_exit.h"
+#include "engine/system/quit_signals.h"
+#include "engine/window/main_loop.h"
+#include "framework/app/dialog.h"
+#include "framework/base/text/string_util.h"
+#include "framework/io/property.h"
+#include "game/core/app_data.h"
+#include "game/data/story/event_data.h"
+#include "game/ids/event_ids.h"
+#include "game/menus/sub_form.h"
+#include "game/screens/map/game_form.h"
+#include "support/temp_folder.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;
+using support::GameDriver;
+using support::GameError;
+
+constexpr int64_t SECONDS_PER_MONTH = 86400;
+constexpr int64_t MONTHS_PER_YEAR = 12;
+// Updates of the map: some play before the save by hand, and an hour or two of it after.
+constexpr int PLAY_BEFORE = 60;
+constexpr int PLAY_AFTER = 400;
+constexpr int PHOTO_PATIENCE = 200;
+
+constexpr std::string_view MANUAL = "manual";
+constexpr std::string_view AUTOMATIC = "automatic";
+constexpr std::string_view LEAVING = "leaving";
+constexpr std::string_view NONE = "none";
+
+int64_t Moment(const orvo::Property& save) {
+  const orvo::Array<int>& clock = save.ints;
+  return (clock[SAVEI_YEAR] * MONTHS_PER_YEAR + clock[SAVEI_MONTH] - 1) * SECONDS_PER_MONTH +
+         clock[SAVEI_SEC];
+}
+
+void Say(std::string_view word, const std::string& value) {
+  fmt::print("{} {}\n", word, value);
+  std::fflush(stdout);
+}
+
+void OpenSystemTab(GameDriver& driver) {
+  driver.Open(MakeShared<SubForm>(SubForm::TYPE_MAIN_MENU));
+  driver.Press(Keys::KEYID_UP);
+  driver.Press(Keys::KEYID_SELECT);
+}
+
+// Tells the moment saved: while the window is open, the resort stands still.
+int64_t SaveByHand(GameDriver& driver) {
+  const auto window = MakeShared<SubForm>(SubForm::TYPE_SAVE);
+  driver.Open(window);
+  if (window->text_ != "游戏保存完成") throw GameError("the save by hand said " + window->text_);
+  const int64_t saved = Moment(*App().save_);
+  driver.CloseWindows();
+  return saved;
+}
+
+// The photo button saves automatically and starts photo mode; after the shot the player goes back
+// to the map, declining whatever is offered.
+void TakePhotoAndGoBack(GameDriver& driver) {
+  OpenSystemTab(driver);
+  driver.Press(Keys::KEYID_9);
+  GameForm& map = driver.Map();
+  if (map.state_ != GameForm::STATE_CAPTURE) throw GameError("the photo button did nothing");
+
+  driver.Press(Keys::KEYID_SELECT);
+  driver.StepUntil(
+      "the end of photo mode", [&] { return map.state_ != GameForm::STATE_CAPTURE; },
+      PHOTO_PATIENCE);
+  driver.Step(12);
+  driver.CloseWindows();
+}
+
+void QuitFromSystemMenu(GameDriver& driver) {
+  OpenSystemTab(driver);
+  driver.Press(Keys::KEYID_UP);  // to the last row, "Quit Game"
+  driver.Press(Keys::KEYID_SELECT);
+  driver.Press(Keys::KEYID_LEFT);  // from No to Yes
+  driver.Press(Keys::KEYID_SELECT);
+}
+
+void QuitWithEscape(GameDriver& driver) {
+  driver.Device().dialogAnswers.push_back(orvo::Dialog::BUTTON_YES);
+  driver.PressBack();
+}
+
+void CloseWindow(GameDriver& /*driver*/) {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+}
+
+template <int SIGNAL>
+void SendSignal(GameDriver& /*driver*/) {
+  std::raise(SIGNAL);
+}
+
+void PhotoThenQuit(GameDriver& driver) {
+  TakePhotoAndGoBack(driver);
+  QuitFromSystemMenu(driver);
+}
+
+struct Way {
+  const char* name;
+  void (*leave)(GameDriver& driver);
+};
+
+constexpr std::array WAYS{
+    Way{"escape", QuitWithEscape},         Way{"system-menu", QuitFromSystemMenu},
+    Way{"close-window", CloseWindow},      Way{"sigterm", SendSignal<SIGTERM>},
+    Way{"sigint", SendSignal<SIGINT>},     Way{"sighup", SendSignal<SIGHUP>},
+    Way{"photo-then-quit", PhotoThenQuit},
+};
+
+// What a start printed: the last value after each first word.
+using Said = std::map<std::string, std::string>;
+
+struct Run {
+  Said said;
+  bool ended = false;  // on its own, rather than killed by a signal
+};
+
+Run RunChild(const std::string& folder, const std::string& size,
+             const std::vector<std::string>& command) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) throw GameError("no pipe for a start of the game");
+  const engine::ScopeExit closeReading([&] { close(pipeEnds[0]); });
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  const engine::ScopeExit freeActions([&] { posix_spawn_file_actions_destroy(&actions); });
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+
+  std::vector<std::string> words{"/proc/self/exe", "--data-dir", folder, "--size", size};
+  words.insert(words.end(), command.begin(), command.end());
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+
+  pid_t child = 0;
+  const int failure =
+      posix_spawn(&child, words[0].c_str(), &actions, nullptr, arguments.data(), environ);
+  close(pipeEnds[1]);
+  if (failure != 0) throw GameError("cannot start the game again");
+
+  std::string output;
+  char buffer[256];
+  for (ssize_t length; (length = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+    output.append(buffer, static_cast<size_t>(length));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+
+  Run run{.ended = WIFEXITED(status)};
+  for (const std::string& line : orvo::StringUtil::Split(output, "\n")) {
+    const size_t space = line.find(' ');
+    if (space != std::string::npos) run.said[line.substr(0, space)] = line.substr(space + 1);
+  }
+  return run;
+}
+
+std::optional<int64_t> MomentSaid(const Said& said, std::string_view word) {
+  const auto found = said.find(std::string(word));
+  if (found == said.end() || found->second == NONE) return std::nullopt;
+  return std::stoll(found->second);
+}
+
+std::string Describe(std::optional<int64_t> moment) {
+  return moment ? std::to_string(*moment) : std::string(NONE);
+}
+
+}  // namespace
+
+Report QuitPaths(const std::string& size) {
+  Report report;
+  int lost = 0;
+  for (const Way& way : WAYS) {
+    try {
+      const support::TempFolder folder;
+      const Run leave = RunChild(folder.Path(), size, {"quit-leave", "--way", way.name});
+      const std::optional<int64_t> byHand = MomentSaid(leave.said, MANUAL);
+      const std::optional<int64_t> leaving = MomentSaid(leave.said, LEAVING);
+      if (!byHand || !leaving) {
+        report.Error(fmt::format("{}: the game never came to leaving", way.name));
+        continue;
+      }
+
+      const Run read = RunChild(folder.Path(), size, {"quit-read"});
+      const std::optional<int64_t> manual = MomentSaid(read.said, MANUAL);
+      const std::optional<int64_t> automatic = MomentSaid(read.said, AUTOMATIC);
+      const bool kept = manual == byHand && automatic && *automatic >= *leaving;
+      std::string verdict = "kept";
+      if (!kept) {
+        ++lost;
+        verdict = fmt::format("lost: saved by hand at {}, left at {}; the slot holds {} and {}",
+                              *byHand, *leaving, Describe(manual), Describe(automatic));
+        fmt::print(stderr, "{}: {}{}\n", way.name, verdict,
+                   leave.ended ? "" : "; the game died of it");
+      }
+      report.Add(way.name, verdict);
+    } catch (const std::exception& error) {
+      report.Error(fmt::format("{}: {}", way.name, orvo::MessageOf(error)));
+    }
+  }
+  report.Add("paths", static_cast<int64_t>(WAYS.size()));
+  report.Add("lost", lost);
+  if (lost > 0) report.Fail();
+  return report;
+}
+
+Report LeaveOnce(GameDriver& driver, const std::string& wayName) {
+  Report report;
+  const auto way =
+      std::ranges::find_if(WAYS, [&](const Way& each) { return each.name == wayName; });
+  if (way == WAYS.end()) {
+    report.Error("no way out is called " + wayName);
+    return report;
+  }
+  // As the game's own start does.
+  engine::QuitSignals::Install();
+
+  try {
+    driver.StartNewGame();
+    for (const int tutorial : {EV_MENU_OPEN, EV_FIRST_OPEN_BUILD}) {
+      App().eventList_[tutorial]->exeNum_++;
+    }
+    driver.Play(PLAY_BEFORE);
+    Say(MANUAL, std::to_string(SaveByHand(driver)));
+
+    driver.Play(PLAY_AFTER);
+    Say(LEAVING, std::to_string(Moment(*App().save_)));
+    way->leave(driver);
+    driver.StepUntil("the end of the game", [&] { return driver.HasQuit(); });
+    engine::MainLoop::Stop();
+  } catch (const std::exception& error) {
+    report.Error(orvo::MessageOf(error));
+  }
+  return report;
+}
+
+Report ReadSaves(GameDriver& /*driver*/) {
+  Report report;
+  const orvo::Array<int> listed = App().sysSave_->ints;
+  const std::pair<std::string_view, int> saves[] = {{MANUAL, SYSSAVEI_SAVE1_DATE},
+                                                    {AUTOMATIC, SYSSAVEI_AUTO1_DATE}};
+  for (const auto& [word, date] : saves) {
+    if (listed[date] == -1) {
+      Say(word, std::string(NONE));
+      continue;
+    }
+    // Read as the title does, before the resort has run on.
+    try {
+      App().LoadGame(0, word == AUTOMATIC);
+      Say(word, std::to_string(Moment(*App().save_)));
+    } catch (const std::exception& error) {
+      report.Error(fmt::format("the {} save does not load: {}", word, orvo::MessageOf(error)));
+      Say(word, std::string(NONE));
+    }
+  }
+  return report;
+}
+
+}  // namespace playtest
