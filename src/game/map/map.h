@@ -125,6 +125,8 @@ class Map : public MapExBase {
   static Rect GetFootprint(const ChipModel& model, int pax, int pay, int dir);
   bool CheckBuild(const ChipModel& model, int pax, int pay, int dir) const;
   bool CheckBuildLift(const ChipModel& model, int pax, int pay) const;
+  // What CheckBuildLift weighs for a lift's piece at (pax, pay), and what refuses it there.
+  LiftSite GetLiftSite(const ChipModel& model, int pax, int pay) const;
   // The anchors of what the placement would cover.
   ChipList BuildArea(const ChipModel& model, int pax, int pay, int dir) const;
   // The anchors that the placement would leave without a way out, its own included.

@@ -18,6 +18,18 @@ struct BuildLiftInfo {
   bool end_ = false;      // the top station comes next
 };
 
+// A spot for a lift's piece, as the map weighs it.
+struct LiftSite {
+  bool Fits() const { return refusing.empty() && shutIn.empty(); }
+
+  Rect footprint;
+  // Cells of the footprint, or beside it, that keep the piece out, each once: on the map or off
+  // it, in the order in which they are found.
+  Array<Point> refusing;
+  // For a base station: the anchors of neighbours whose last way out it would close.
+  ChipList shutIn;
+};
+
 enum class MapTool { None, Destruct, Replace, Floor };
 
 using PendingBuild = std::variant<MapTool, BuildChipInfo, BuildLiftInfo>;

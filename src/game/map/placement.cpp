@@ -111,24 +111,56 @@ bool HasOwnWayOut(const Map& map, const ChipModel& model, Point anchor, int dir,
   return false;
 }
 
-bool IsAmidPiste(const MapChip& chip) {
-  for (int dir = 0; dir < DIRECTION_COUNT; dir++) {
-    const Ptr<MapChip> next = chip.map_->GetMapChip(chip.ax_ + Step(dir).x, chip.ay_ + Step(dir).y);
-    if (!next || next->baseType_ != MapChip::BASE_TYPE_PISTE) return false;
-  }
-  return true;
+bool HoldsFixedObject(const MapChip& chip) {
+  return chip.building_ && chip.building_->GetModel()->IsFixed();
 }
 
-bool FitsLiftNode(const MapChip& chip) {
-  if (chip.develop_ || chip.baseType_ != MapChip::BASE_TYPE_PISTE) return false;
-  if (!chip.building_) return IsAmidPiste(chip);
+bool IsPiste(Ptr<const MapChip> chip) {
+  return chip && chip->baseType_ == MapChip::BASE_TYPE_PISTE;
+}
 
-  const Ptr<LiftNode> node = chip.GetLiftNode();
+// A cell of a lift's piece takes it when it is open piste, or holds a node of the line being
+// reworked, which goes when the new line is placed.
+bool TakesLiftNode(Ptr<const MapChip> chip) {
+  if (!chip || chip->develop_ || !IsPiste(chip)) return false;
+  if (!chip->building_) return true;
+
+  const Ptr<LiftNode> node = chip->GetLiftNode();
   return node && App().frmGame_->IsLiftUnderEdit(*node->liftSet_);
 }
 
-bool HoldsFixedObject(const MapChip& chip) {
-  return chip.building_ && chip.building_->GetModel()->IsFixed();
+// Hands `refuse` each cell that keeps a lift's piece from standing with its anchor at `anchor`:
+// a cell of its footprint that cannot take it, or a neighbour of an open cell that is not piste.
+// Then, for a base station, `shutIn` gets the anchor of each neighbour whose last way out the
+// station would close. Either stops the search by answering false, and then so does this.
+template <class Refuse, class ShutIn>
+bool VisitLiftRefusals(const Map& map, const ChipModel& model, Point anchor, Refuse refuse,
+                       ShutIn shutIn) {
+  const Rect footprint = Footprint(anchor.x, anchor.y, model.width_, model.height_);
+  for (int row = footprint.y; row < footprint.Bottom(); row++) {
+    for (int column = footprint.x; column < footprint.Right(); column++) {
+      const Ptr<MapChip> chip = map.GetMapChip(column, row);
+      if (!TakesLiftNode(chip)) {
+        if (!refuse(Point{column, row})) return false;
+        continue;
+      }
+      if (chip->building_) continue;  // a node of the old line already stood amid piste
+
+      for (int dir = 0; dir < DIRECTION_COUNT; dir++) {
+        const Point next = Point{column, row} + Step(dir);
+        if (!IsPiste(map.GetMapChip(next.x, next.y)) && !refuse(next)) return false;
+      }
+    }
+  }
+  if (model.id_ != FACILITY_LIFT_START) return true;
+
+  // A base station is mostly wall, and must not shut its neighbours in.
+  const Rect area = model.GetBuildAreaInfo(anchor.x, anchor.y, PLAIN_DIR);
+  for (MapChip* neighbor : GetAdjoiningAnchors(map, area)) {
+    const bool needsWay = neighbor->GetLiftNode() || !HoldsFixedObject(*neighbor);
+    if (needsWay && neighbor->building_->GetWayNum(area) < 1 && !shutIn(*neighbor)) return false;
+  }
+  return true;
 }
 
 // A hotel-side entrance has the floor above it and open ground below; a piste-side one the reverse.
@@ -191,16 +223,23 @@ bool Map::CheckBuild(const ChipModel& model, int pax, int pay, int dir) const {
 }
 
 bool Map::CheckBuildLift(const ChipModel& model, int pax, int pay) const {
-  if (!AllCells(*this, Footprint(pax, pay, model.width_, model.height_), FitsLiftNode))
-    return false;
-  if (model.id_ != FACILITY_LIFT_START) return true;
+  const auto stop = [](auto&&) { return false; };
+  return VisitLiftRefusals(*this, model, {pax, pay}, stop, stop);
+}
 
-  // A start station is mostly wall, and must not shut its neighbours in.
-  const Rect area = model.GetBuildAreaInfo(pax, pay, PLAIN_DIR);
-  return std::ranges::none_of(GetAdjoiningAnchors(*this, area), [&](const MapChip* anchor) {
-    const bool needsWay = anchor->GetLiftNode() || !HoldsFixedObject(*anchor);
-    return needsWay && anchor->building_->GetWayNum(area) < 1;
-  });
+LiftSite Map::GetLiftSite(const ChipModel& model, int pax, int pay) const {
+  LiftSite site{.footprint = Footprint(pax, pay, model.width_, model.height_)};
+  VisitLiftRefusals(
+      *this, model, {pax, pay},
+      [&](Point cell) {
+        if (!site.refusing.Contains(cell)) site.refusing.push_back(cell);
+        return true;
+      },
+      [&](MapChip& neighbor) {
+        site.shutIn.push_back(&neighbor);
+        return true;
+      });
+  return site;
 }
 
 // An entrance lies along its wall whichever way it faces.

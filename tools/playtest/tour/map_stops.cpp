@@ -1,6 +1,9 @@
+#include "framework/io/property.h"
 #include "framework/locale/translate.h"
 #include "game/actors/human_customer.h"
 #include "game/core/app_data.h"
+#include "game/core/game_constants.h"
+#include "game/core/saves/save_layout.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/data/goods/harvest.h"
 #include "game/data/people/customer.h"
@@ -31,6 +34,8 @@ constexpr Point HOTEL_MIDDLE{38, 53};
 constexpr Point LOBBY{36, 57};
 constexpr Point DRINKS_MACHINE{37, 51};
 constexpr Point BASE_STATION{43, 45};
+constexpr int DAY_PICTURE_HOUR = 12;
+constexpr int NIGHT_PICTURE_HOUR = 21;
 
 // A picture of the month so far with a loss booked, which is taken back after it.
 void BookLoss(Tour& tour, const std::string& detail) {
@@ -180,8 +185,39 @@ void TourBuilding(Tour& tour, GameDriver& driver, MapBuilder& builder) {
   });
 }
 
+// Sets the clock to that hour and lights the map for it.
+void SetHour(GameDriver& driver, int hour) {
+  App().save_->ints[SAVEI_SEC] = hour * TIME_HOUR;
+  GameForm::GetMap().UpdataMapInfo();
+  driver.Map().ResetOffscreen();
+  driver.Step(2);
+}
+
+// One more picture at night, after which the clock is as it was.
+void PictureAtNight(Tour& tour, const std::string& detail) {
+  const int before = App().save_->ints[SAVEI_SEC];
+  SetHour(tour.driver, NIGHT_PICTURE_HOUR);
+  tour.Picture(detail);
+  App().save_->ints[SAVEI_SEC] = before;
+  SetHour(tour.driver, AppData::GetHour());
+}
+
 void TourSlopeWork(Tour& tour, GameDriver& driver, MapBuilder& builder) {
+  // Turned the other way the top station finds no room. With the keys alone the cursor stands on
+  // its one spot, so the marks show there.
+  tour.Stop("lift_top_refused", [&] {
+    if (AppData::GetTimeZone() != TIMEZONE_DAYTIME) SetHour(driver, DAY_PICTURE_HOUR);
+    builder.StartLift(MapBuilder::LIFT_FOOT, 2);
+    builder.Command(BuildCommand::TYPE_MODE_CHANGE);
+    builder.Settle();
+    builder.Command(BuildCommand::TYPE_ROTATE);
+    builder.Settle();
+    driver.Step(NOTICE_FRAMES);
+    PictureAtNight(tour, "night");
+    driver.Step(NOTICE_FRAMES);
+  });
   tour.Stop("lift", [&] {
+    App().RemoveAllPopup();
     driver.Map().BuildLiftMode(*App().liftModelList_[0]);
     builder.PointAt(MapBuilder::LIFT_FOOT);
     tour.Picture("base");

@@ -52,6 +52,8 @@ enum GameSeb {
   RESGAME_SEB_EXP_LABEL = 51,           // "EXP"
   RESGAME_FEVER_MATER = 53,             // fever gauge
   RESGAME_FEVER_MATER_KIRAKIRA = 54,    // its sparkle
+  RESGAME_SEB_LIFT_SITE = 55,           // a cell that a lift's piece would stand on
+  RESGAME_SEB_LIFT_BLOCKER = 56,        // a cell that keeps a lift's piece out
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "game/map/buildings/building.h"
+#include "game/map/pending_build.h"
 #include "game/screens/map/map_form_base.h"
 #include "game/screens/map/map_script.h"
 
@@ -226,6 +227,10 @@ class GameForm : public MapFormBase {
   static ChipList GetLiftSetPos(const Map& map, Ptr<MapChip> curChip, Ptr<const LiftSet> lift,
                                 bool reverse, bool end, bool remove);
   ChipList GetLiftSetPos(bool remove) const;
+  // The spots of the piece in hand as the rule weighs them: the base station at the cursor with
+  // its first tower beyond it, the one spot of the first tower or of the top station, or the
+  // tower spot under the cursor. Where there are spots, the piece goes in exactly when all fit.
+  Array<LiftSite> GetLiftSites() const;
   int GetLiftBuildCost() const;
   // Marks where the line being laid may go on.
   void RefreshLiftMarks();

@@ -28,6 +28,8 @@ namespace {
 
 using enum BuildCommand::Type;
 using support::MapBuilder;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr Point CORNER = MapBuilder::HOTEL_CORNER;
 constexpr Point DRINKS_MACHINE{37, 51};
@@ -415,6 +417,85 @@ TEST_F(MapScreenTest, TheCursorGoesWhereTheNextPieceOfALiftMayGo) {
   press(Keys::KEYID_SELECT);
   EXPECT_EQ(map().liftSet_.Length(), 2);
   EXPECT_EQ(screen().state_, GameForm::STATE_MAIN);
+}
+
+// The top station's footprint reaches well past the planks of its picture. Whatever keeps it out
+// is marked, and nothing else: here a cell at the footprint's far corner, or one beside it, both
+// of which look like open snow.
+TEST_F(MapScreenTest, TheTopStationMarksJustTheCellsThatKeepItOut) {
+  builder.StartLift(MapBuilder::LIFT_FOOT, 2);
+  builder.Command(TYPE_MODE_CHANGE);
+  builder.Settle();
+  const ChipList spot = screen().GetLiftSetPos(false);
+  ASSERT_EQ(spot.Length(), 1);
+  const Point top{spot[0]->ax_, spot[0]->ay_};
+  // With the keys alone the marks stand under the cursor.
+  EXPECT_EQ(screen().GetCursorChip(), spot[0]);
+
+  const auto site = [&] {
+    const Array<LiftSite> sites = screen().GetLiftSites();
+    EXPECT_EQ(sites.Length(), 1);
+    return sites.empty() ? LiftSite{} : sites[0];
+  };
+  EXPECT_EQ(site().footprint, (Rect{top.x - 2, top.y - 2, 3, 3}));
+  EXPECT_THAT(site().refusing, IsEmpty());
+  EXPECT_TRUE(site().Fits());
+
+  const struct {
+    const char* what;
+    Point cell;
+    std::function<void(MapChip&)> spoil;
+  } cases[] = {
+      {"a plot still to be cleared at the far corner", top - Point{2, 2},
+       [](MapChip& chip) {
+         chip.develop_ = MapChip::DevelopMark{0, -1};
+       }},
+      {"a road beside the back", top - Point{3, 1},
+       [](MapChip& chip) { chip.baseType_ = MapChip::BASE_TYPE_ROADWAY; }},
+      {"a snowman at the far corner", top - Point{2, 2},
+       [](MapChip& chip) {
+         MapBuilder::Place("雪人", {chip.ax_, chip.ay_});
+       }},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    MapChip& chip = Cell(each.cell);
+    const auto develop = chip.develop_;
+    const int baseType = chip.baseType_;
+    each.spoil(chip);
+
+    EXPECT_THAT(site().refusing, ElementsAre(each.cell));
+    EXPECT_FALSE(site().Fits());
+    EXPECT_TRUE(screen().GetLiftSetPos(true).empty());
+    builder.PointAt(top);
+    driver.Press(Keys::KEYID_SELECT);
+    builder.Settle();
+    EXPECT_EQ(map().liftSet_.Length(), 1);
+
+    if (chip.building_) screen().DestructChip(&chip, false, false);
+    chip.develop_ = develop;
+    chip.baseType_ = baseType;
+    ASSERT_TRUE(site().Fits());
+  }
+}
+
+// A base station also needs its first tower's spot beyond it, and that is what is marked.
+TEST_F(MapScreenTest, ABaseStationMarksWhatKeepsItsFirstTowerOut) {
+  screen().BuildLiftMode(*App().liftModelList_[0]);
+  builder.Settle();
+  builder.PointAt(MapBuilder::LIFT_FOOT);
+  const Array<LiftSite> open = screen().GetLiftSites();
+  ASSERT_EQ(open.Length(), 2);
+  EXPECT_TRUE(open[0].Fits() && open[1].Fits());
+  const Rect tower = open[1].footprint;
+  ASSERT_EQ(tower.width * tower.height, 1);
+
+  const Point beside{tower.x - 1, tower.y};
+  Cell(beside).baseType_ = MapChip::BASE_TYPE_ROADWAY;
+  const Array<LiftSite> sites = screen().GetLiftSites();
+  EXPECT_THAT(sites[0].refusing, IsEmpty());
+  EXPECT_THAT(sites[1].refusing, ElementsAre(beside));
+  EXPECT_TRUE(screen().GetLiftSetPos(true).empty());
 }
 
 // The game stands still while land is being chosen, but the hint goes on typing and then stays

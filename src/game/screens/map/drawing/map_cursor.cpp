@@ -42,6 +42,7 @@ class CursorPainter {
       targets_ = screen_.GetBuildRoadList();
     }
     for (const MapChip* chip : targets_) MarkCell(*chip);
+    if (IsLayingLift()) DrawLiftSites();
 
     for (MapChip* block : screen_.developArea_) DrawFrame(block, true);
     if (IsIn(GameForm::STATE_DEVELOP_RESERVE)) DrawChain();
@@ -121,6 +122,34 @@ class CursorPainter {
   void MarkCell(const MapChip& chip) {
     App().resGame_->DrawSeb(g_, offset_.x + chip.x_, offset_.y + chip.y_, RESGAME_SEB_AREA_CURSOR,
                             0);
+  }
+
+  void DrawOnCell(const MapChip& chip, int sebID) {
+    App().resGame_->DrawSeb(g_, offset_.x + chip.x_, offset_.y + chip.y_, sebID, 0);
+  }
+
+  // The cells that the rule weighs for the piece in hand, and over them those that keep it out.
+  // The marks go untinted over whatever stands there, so that they read by day and at night.
+  void DrawLiftSites() {
+    const Array<LiftSite> sites = screen_.GetLiftSites();
+    for (const LiftSite& site : sites) {
+      for (const MapChip* chip : map_.GetChips(site.footprint)) {
+        DrawOnCell(*chip, RESGAME_SEB_LIFT_SITE);
+      }
+    }
+    for (const LiftSite& site : sites) {
+      for (const Point cell : site.refusing) {
+        if (const Ptr<MapChip> chip = map_.GetMapChip(cell.x, cell.y)) {
+          DrawOnCell(*chip, RESGAME_SEB_LIFT_BLOCKER);
+        }
+      }
+      // A neighbour that would be shut in is marked whole: it is what the station must clear.
+      for (const MapChip* neighbor : site.shutIn) {
+        for (const MapChip* chip : map_.GetChips(neighbor->building_->GetAryArea())) {
+          DrawOnCell(*chip, RESGAME_SEB_LIFT_BLOCKER);
+        }
+      }
+    }
   }
 
   void MarkBlockedLiftCells() {

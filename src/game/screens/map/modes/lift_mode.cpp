@@ -185,6 +185,29 @@ ChipList GameForm::GetLiftSetPos(const Map& map, Ptr<MapChip> curChip, Ptr<const
   return chips;
 }
 
+Array<LiftSite> GameForm::GetLiftSites() const {
+  const Ptr<MapChip> cursor = GetCursorChip();
+  if (state_ != STATE_BUILD_LIFT || !editLift_) return {};
+
+  const Map& map = GetMap();
+  const auto siteOf = [&](int part, Point cell) {
+    return map.GetLiftSite(GetPart(part), cell.x, cell.y);
+  };
+  if (editLift_->node_.empty()) {
+    if (!cursor) return {};
+    return {siteOf(FACILITY_LIFT_START, {cursor->ax_, cursor->ay_}),
+            siteOf(FACILITY_LIFT_TOWER, GetFirstTowerCell(*cursor, liftReverse_))};
+  }
+
+  const int part = liftEnd_ ? FACILITY_LIFT_END : FACILITY_LIFT_TOWER;
+  const Array<Point> cells = GetCandidateCells(map, cursor, *editLift_, liftReverse_, liftEnd_);
+  if (cells.Length() == 1) return {siteOf(part, cells[0])};
+
+  // Of a tower's several spots, the one pointed at.
+  if (!cursor || !cells.Contains(Point{cursor->ax_, cursor->ay_})) return {};
+  return {siteOf(part, {cursor->ax_, cursor->ay_})};
+}
+
 ChipList GameForm::GetLiftSetPos(bool remove) const {
   return GetLiftSetPos(GetMap(), GetCursorChip(), editLift_, liftReverse_, liftEnd_, remove);
 }
