@@ -17,6 +17,7 @@
 #include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"
 #include "game/screens/map/input/view_edges.h"
+#include "game/screens/map/palette/develop_terms.h"
 #include "game/state/player.h"
 #include "game/ui/game_view.h"
 #include "support/drawing.h"
@@ -552,6 +553,39 @@ TEST_F(MapScreenTest, LandIsClearedOnlyWithTheMoneyForIt) {
   EXPECT_EQ(Spent(Player::MONEY_TYPE_DEVELOP), cost);
   for (int step = 0; step < 20000 && !Resort().workers_.empty(); step++) driver.Play(1);
   EXPECT_FALSE(site.develop_);
+}
+
+// Queue only chains plots for a crew that is free now; while every crew is out, both buttons of a
+// plot stay grey and do nothing.
+TEST_F(MapScreenTest, ClearAndQueueWaitForAFreeCrew) {
+  Resort().EventFlagOn(FLAG_OPEN_DEVELOP);
+  screen().DevelopMode();
+  builder.Settle();
+  const auto chainable = [&](const Map::DevelopData& data) {
+    MapChip& corner = Cell({data.ax_, data.ay_});
+    return corner.baseType_ == MapChip::BASE_TYPE_PISTE && !FindDevelopHindrance(corner) &&
+           !screen().GetDevelopReserveArea(&corner).empty();
+  };
+  const auto found = std::ranges::find_if(map().developData_, chainable);
+  ASSERT_NE(found, map().developData_.end());
+  const Point site{found->ax_, found->ay_};
+
+  for (const BuildCommand::Type button : {TYPE_RESERVE, TYPE_DEVELOP}) {
+    SCOPED_TRACE(static_cast<int>(button));
+    Resort().state_[Player::STATE_WORKER_NUM] = 0;
+    builder.Select(site);
+    builder.Command(button);
+    EXPECT_EQ(screen().state_, GameForm::STATE_DEVELOP);
+    EXPECT_THAT(screen().developReserve_, IsEmpty());
+    EXPECT_THAT(Resort().workers_, IsEmpty());
+    EXPECT_EQ(Spent(Player::MONEY_TYPE_DEVELOP), 0);
+  }
+
+  Resort().state_[Player::STATE_WORKER_NUM] = 1;
+  builder.Select(site);
+  builder.Command(TYPE_RESERVE);
+  EXPECT_EQ(screen().state_, GameForm::STATE_DEVELOP_RESERVE);
+  EXPECT_EQ(screen().developReserve_.Length(), 1);
 }
 
 // The camera aims above the plot's middle cell by as much as its finds need beyond half the view,
