@@ -130,7 +130,7 @@ bool TakesLiftNode(Ptr<const MapChip> chip) {
 }
 
 // Hands `refuse` each cell that keeps a lift's piece from standing with its anchor at `anchor`:
-// a cell of its footprint that cannot take it, or a neighbour of an open cell that is not piste.
+// a cell of its footprint that cannot take it, or a cell beside the footprint's that is not piste.
 // Then, for a base station, `shutIn` gets the anchor of each neighbour whose last way out the
 // station would close. Either stops the search by answering false, and then so does this.
 template <class Refuse, class ShutIn>
@@ -140,11 +140,11 @@ bool VisitLiftRefusals(const Map& map, const ChipModel& model, Point anchor, Ref
   for (int row = footprint.y; row < footprint.Bottom(); row++) {
     for (int column = footprint.x; column < footprint.Right(); column++) {
       const Ptr<MapChip> chip = map.GetMapChip(column, row);
-      if (!TakesLiftNode(chip)) {
-        if (!refuse(Point{column, row})) return false;
-        continue;
-      }
-      if (chip->building_) continue;  // a node of the old line already stood amid piste
+      const bool takes = TakesLiftNode(chip);
+      if (!takes && !refuse(Point{column, row})) return false;
+      // A node of the old line already stood amid piste. A cell that refuses still needs piste
+      // around it once it is put right, so what lies beside it is named as well.
+      if (!chip || (takes && chip->building_)) continue;
 
       for (int dir = 0; dir < DIRECTION_COUNT; dir++) {
         const Point next = Point{column, row} + Step(dir);

@@ -480,6 +480,30 @@ TEST_F(MapScreenTest, TheTopStationMarksJustTheCellsThatKeepItOut) {
   }
 }
 
+// Taking away what stands in the way must not bring a new refusal to light: what lies beside a
+// refusing cell is marked at once, and stays the one mark once that cell is put right.
+TEST_F(MapScreenTest, ARefusingCellOfTheTopStationIsMarkedWithWhatLiesBesideIt) {
+  builder.StartLift(MapBuilder::LIFT_FOOT, 2);
+  builder.Command(TYPE_MODE_CHANGE);
+  builder.Settle();
+  const ChipList spot = screen().GetLiftSetPos(false);
+  ASSERT_EQ(spot.Length(), 1);
+  const Point corner = Point{spot[0]->ax_, spot[0]->ay_} - Point{2, 2};
+  const Point road = corner - Point{1, 0};
+  Cell(road).baseType_ = MapChip::BASE_TYPE_ROADWAY;
+  MapBuilder::Place("雪人", corner);
+
+  const auto refusing = [&] {
+    const Array<LiftSite> sites = screen().GetLiftSites();
+    return sites.Length() == 1 ? sites[0].refusing : Array<Point>{};
+  };
+  EXPECT_THAT(refusing(), ElementsAre(corner, road));
+
+  screen().DestructChip(&Cell(corner), false, false);
+  EXPECT_THAT(refusing(), ElementsAre(road));
+  EXPECT_TRUE(screen().GetLiftSetPos(true).empty());
+}
+
 // A base station also needs its first tower's spot beyond it, and that is what is marked.
 TEST_F(MapScreenTest, ABaseStationMarksWhatKeepsItsFirstTowerOut) {
   screen().BuildLiftMode(*App().liftModelList_[0]);
