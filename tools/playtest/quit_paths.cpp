@@ -28,7 +28,9 @@
 #include "game/menus/sub_form.h"
 #include "game/race/menus/race_menus.h"
 #include "game/race/race_form.h"
+#include "game/race/racer.h"
 #include "game/screens/map/game_form.h"
+#include "game/state/player.h"
 #include "game/ui/form_manager.h"
 #include "support/temp_folder.h"
 
@@ -46,12 +48,15 @@ constexpr int PLAY_BEFORE = 60;
 constexpr int PLAY_AFTER = 400;
 constexpr int PHOTO_PATIENCE = 200;
 constexpr int RACE_PRESSES = 300;
+constexpr int CEREMONY_PRESSES = 1500;
 
 constexpr std::string_view MANUAL = "manual";
 constexpr std::string_view AUTOMATIC = "automatic";
 constexpr std::string_view LEAVING = "leaving";
 constexpr std::string_view NONE = "none";
 constexpr std::string_view ENTERED = "entered";  // the first tournament this month, by the autosave
+constexpr std::string_view OWED = "owed";        // the money that the automatic save must hold
+constexpr std::string_view MONEY = "money";      // that it holds
 
 int64_t Moment(const orvo::Property& save) {
   const orvo::Array<int>& clock = save.ints;
@@ -121,8 +126,8 @@ void SendSignal(GameDriver& /*driver*/) {
 }
 
 // As the entry sheet's start button does, with every entrant and all gear at hand; the racers
-// have set off when it returns.
-void StartRace(GameDriver& driver) {
+// have set off when it returns. A trained entrant wins.
+Shared<RaceForm> StartRace(GameDriver& driver, bool trained = false) {
   for (const auto& kind : App().customerList_) kind->SetFound();
   for (const auto& gear : App().skiList_) {
     if (gear) gear->SetFound();
@@ -131,6 +136,10 @@ void StartRace(GameDriver& driver) {
   const Array<Ptr<Customer>> entrants = rally.GetEntrant(false);
   if (entrants.empty()) throw GameError("nobody can enter the first tournament");
   Customer& kind = *entrants.front();
+  if (trained) {
+    kind.interest_ = kind.maxInterest_;
+    for (LvupObject& level : kind.lvo_) level.lv_ = level.GetLvMax();
+  }
   EquipCheck(rally, kind);
 
   rally.entrantWait_ = 0;
@@ -142,6 +151,7 @@ void StartRace(GameDriver& driver) {
     driver.Press(Keys::KEYID_SELECT);
   }
   driver.Step(30);
+  return race;
 }
 
 void CloseWindowDuringRace(GameDriver& driver) {
@@ -152,6 +162,18 @@ void CloseWindowDuringRace(GameDriver& driver) {
 void QuitWithEscapeDuringRace(GameDriver& driver) {
   StartRace(driver);
   QuitWithEscape(driver);
+}
+
+// Wins, and closes the window while the podium is shown, before its prize is handed over.
+void CloseWindowAtCeremony(GameDriver& driver) {
+  const Shared<RaceForm> race = StartRace(driver, true);
+  for (int press = 0; !driver.IsMenu(SubForm::TYPE_RALLY_CEREMONY); press++) {
+    if (press == CEREMONY_PRESSES) throw GameError("no ceremony: " + driver.Describe());
+    driver.Press(Keys::KEYID_SELECT);
+  }
+  if (!SubForm::Top()->racer_.front()->IsPlayer()) throw GameError("the winner is not the player");
+  Say(OWED, std::to_string(Resort().GetMoney() + race->rally_.GetResultPrize(0)));
+  CloseWindow(driver);
 }
 
 void PhotoThenQuit(GameDriver& driver) {
@@ -175,6 +197,7 @@ constexpr std::array WAYS{
     Way{"photo-then-quit", PhotoThenQuit},
     Way{"race-close", CloseWindowDuringRace, true},
     Way{"race-escape", QuitWithEscapeDuringRace, true},
+    Way{"ceremony-close", CloseWindowAtCeremony, true},
 };
 
 // What a start printed: the last value after each first word.
@@ -266,6 +289,13 @@ Report QuitPaths(const std::string& size) {
       } else if (!raceKept) {
         ++lost;
         verdict = "lost: the automatic save does not hold the race as entered";
+      } else if (const auto owed = leave.said.find(std::string(OWED)); owed != leave.said.end()) {
+        const auto money = read.said.find(std::string(MONEY));
+        if (money == read.said.end() || money->second != owed->second) {
+          ++lost;
+          verdict = fmt::format("lost: the automatic save holds {} G, not the {} G with the prize",
+                                money == read.said.end() ? "no" : money->second, owed->second);
+        }
       }
       if (verdict != "kept") {
         fmt::print(stderr, "{}: {}{}\n", way.name, verdict,
@@ -326,7 +356,10 @@ Report ReadSaves(GameDriver& /*driver*/) {
     try {
       App().LoadGame(0, word == AUTOMATIC);
       Say(word, std::to_string(Moment(*App().save_)));
-      if (word == AUTOMATIC) Say(ENTERED, App().rallyDataList_[0]->entrantWait_ == 0 ? "1" : "0");
+      if (word == AUTOMATIC) {
+        Say(ENTERED, App().rallyDataList_[0]->entrantWait_ == 0 ? "1" : "0");
+        Say(MONEY, std::to_string(Resort().GetMoney()));
+      }
     } catch (const std::exception& error) {
       report.Error(fmt::format("the {} save does not load: {}", word, orvo::MessageOf(error)));
       Say(word, std::string(NONE));

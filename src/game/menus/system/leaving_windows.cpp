@@ -10,6 +10,7 @@
 #include "game/menus/system/system_kinds.h"
 #include "game/online/friends/friend_data.h"
 #include "game/online/friends/friend_form.h"
+#include "game/race/menus/race_menus.h"
 #include "game/race/race_form.h"
 #include "game/screens/map/game_form.h"
 #include "game/screens/startup/title_form.h"
@@ -91,9 +92,10 @@ bool IsLeavingWindow(const Shared<FormBase>& form) {
 }
 
 // The resort is in play on the map, and during a tournament, which replaces the map until the
-// race is over. A race is saved as the resort stands: as if it had been given up at that moment,
+// race is over. A race is saved as the resort stands, as if it had been given up at that moment:
 // what it has already taken or given (the month's entry, items used, points counted out before the
-// player) stays, and nothing that is still to come is paid.
+// player) stays, and what was still to come is not paid, save the prize of a podium place whose
+// ceremony has begun.
 bool IsInPlay(const FormManager& forms, const Shared<FormBase>& form) {
   if (!form || !forms.CheckUsable(*form)) return false;
   return form == App().frmGame_ || DynamicCast<RaceForm>(form);
@@ -114,7 +116,14 @@ bool LeaveGameInPlay() {
       std::ranges::none_of(open, [&](const auto& form) { return IsInPlay(forms, form); })) {
     return false;
   }
-  if (std::ranges::none_of(open, IsLeavingWindow)) forms.Push(SubForm::CreateAppliEnd());
+  if (std::ranges::any_of(open, IsLeavingWindow)) return true;
+
+  // A podium place is paid at the ceremony's end, which the player does not wait for.
+  for (const Shared<FormBase>& form : open) {
+    const auto window = DynamicCast<SubForm>(form);
+    if (window && window->type_ == SubForm::TYPE_RALLY_CEREMONY) SettleRallyCeremony(*window);
+  }
+  forms.Push(SubForm::CreateAppliEnd());
   return true;
 }
 
