@@ -19,10 +19,19 @@
 #include "framework/base/text/string_util.h"
 #include "framework/io/property.h"
 #include "game/core/app_data.h"
+#include "game/data/goods/ski.h"
+#include "game/data/people/customer.h"
 #include "game/data/story/event_data.h"
+#include "game/data/tournaments/race_tables.h"
+#include "game/data/tournaments/rally_data.h"
 #include "game/ids/event_ids.h"
 #include "game/menus/sub_form.h"
+#include "game/race/menus/race_menus.h"
+#include "game/race/race_form.h"
+#include "game/race/racer.h"
 #include "game/screens/map/game_form.h"
+#include "game/state/player.h"
+#include "game/ui/form_manager.h"
 #include "support/temp_folder.h"
 
 namespace playtest {
@@ -38,11 +47,16 @@ constexpr int64_t MONTHS_PER_YEAR = 12;
 constexpr int PLAY_BEFORE = 60;
 constexpr int PLAY_AFTER = 400;
 constexpr int PHOTO_PATIENCE = 200;
+constexpr int RACE_PRESSES = 300;
+constexpr int CEREMONY_PRESSES = 1500;
 
 constexpr std::string_view MANUAL = "manual";
 constexpr std::string_view AUTOMATIC = "automatic";
 constexpr std::string_view LEAVING = "leaving";
 constexpr std::string_view NONE = "none";
+constexpr std::string_view ENTERED = "entered";  // the first tournament this month, by the autosave
+constexpr std::string_view OWED = "owed";        // the money that the automatic save must hold
+constexpr std::string_view MONEY = "money";      // that it holds
 
 int64_t Moment(const orvo::Property& save) {
   const orvo::Array<int>& clock = save.ints;
@@ -111,6 +125,57 @@ void SendSignal(GameDriver& /*driver*/) {
   std::raise(SIGNAL);
 }
 
+// As the entry sheet's start button does, with every entrant and all gear at hand; the racers
+// have set off when it returns. A trained entrant wins.
+Shared<RaceForm> StartRace(GameDriver& driver, bool trained = false) {
+  for (const auto& kind : App().customerList_) kind->SetFound();
+  for (const auto& gear : App().skiList_) {
+    if (gear) gear->SetFound();
+  }
+  RallyData& rally = *App().rallyDataList_[0];
+  const Array<Ptr<Customer>> entrants = rally.GetEntrant(false);
+  if (entrants.empty()) throw GameError("nobody can enter the first tournament");
+  Customer& kind = *entrants.front();
+  if (trained) {
+    kind.interest_ = kind.maxInterest_;
+    for (LvupObject& level : kind.lvo_) level.lv_ = level.GetLvMax();
+  }
+  EquipCheck(rally, kind);
+
+  rally.entrantWait_ = 0;
+  const auto race = MakeShared<RaceForm>(rally.id_, kind);
+  FormManager::GetInstance().ChangeCurrentForm(race);
+  // Through the first race's talk and the count-down.
+  for (int press = 0; race->processStep_ != RaceForm::STEP_PLAY; press++) {
+    if (press == RACE_PRESSES) throw GameError("the race never started: " + driver.Describe());
+    driver.Press(Keys::KEYID_SELECT);
+  }
+  driver.Step(30);
+  return race;
+}
+
+void CloseWindowDuringRace(GameDriver& driver) {
+  StartRace(driver);
+  CloseWindow(driver);
+}
+
+void QuitWithEscapeDuringRace(GameDriver& driver) {
+  StartRace(driver);
+  QuitWithEscape(driver);
+}
+
+// Wins, and closes the window while the podium is shown, before its prize is handed over.
+void CloseWindowAtCeremony(GameDriver& driver) {
+  const Shared<RaceForm> race = StartRace(driver, true);
+  for (int press = 0; !driver.IsMenu(SubForm::TYPE_RALLY_CEREMONY); press++) {
+    if (press == CEREMONY_PRESSES) throw GameError("no ceremony: " + driver.Describe());
+    driver.Press(Keys::KEYID_SELECT);
+  }
+  if (!SubForm::Top()->racer_.front()->IsPlayer()) throw GameError("the winner is not the player");
+  Say(OWED, std::to_string(Resort().GetMoney() + race->rally_.GetResultPrize(0)));
+  CloseWindow(driver);
+}
+
 void PhotoThenQuit(GameDriver& driver) {
   TakePhotoAndGoBack(driver);
   QuitFromSystemMenu(driver);
@@ -119,13 +184,20 @@ void PhotoThenQuit(GameDriver& driver) {
 struct Way {
   const char* name;
   void (*leave)(GameDriver& driver);
+  bool races = false;  // a race is in progress as the game is left
 };
 
 constexpr std::array WAYS{
-    Way{"escape", QuitWithEscape},         Way{"system-menu", QuitFromSystemMenu},
-    Way{"close-window", CloseWindow},      Way{"sigterm", SendSignal<SIGTERM>},
-    Way{"sigint", SendSignal<SIGINT>},     Way{"sighup", SendSignal<SIGHUP>},
+    Way{"escape", QuitWithEscape},
+    Way{"system-menu", QuitFromSystemMenu},
+    Way{"close-window", CloseWindow},
+    Way{"sigterm", SendSignal<SIGTERM>},
+    Way{"sigint", SendSignal<SIGINT>},
+    Way{"sighup", SendSignal<SIGHUP>},
     Way{"photo-then-quit", PhotoThenQuit},
+    Way{"race-close", CloseWindowDuringRace, true},
+    Way{"race-escape", QuitWithEscapeDuringRace, true},
+    Way{"ceremony-close", CloseWindowAtCeremony, true},
 };
 
 // What a start printed: the last value after each first word.
@@ -206,11 +278,26 @@ Report QuitPaths(const std::string& size) {
       const std::optional<int64_t> manual = MomentSaid(read.said, MANUAL);
       const std::optional<int64_t> automatic = MomentSaid(read.said, AUTOMATIC);
       const bool kept = manual == byHand && automatic && *automatic >= *leaving;
+      // A race left unfinished counts as given up: its entry for the month is spent.
+      const auto entered = read.said.find(std::string(ENTERED));
+      const bool raceKept = !way.races || (entered != read.said.end() && entered->second == "1");
       std::string verdict = "kept";
       if (!kept) {
         ++lost;
         verdict = fmt::format("lost: saved by hand at {}, left at {}; the slot holds {} and {}",
                               *byHand, *leaving, Describe(manual), Describe(automatic));
+      } else if (!raceKept) {
+        ++lost;
+        verdict = "lost: the automatic save does not hold the race as entered";
+      } else if (const auto owed = leave.said.find(std::string(OWED)); owed != leave.said.end()) {
+        const auto money = read.said.find(std::string(MONEY));
+        if (money == read.said.end() || money->second != owed->second) {
+          ++lost;
+          verdict = fmt::format("lost: the automatic save holds {} G, not the {} G with the prize",
+                                money == read.said.end() ? "no" : money->second, owed->second);
+        }
+      }
+      if (verdict != "kept") {
         fmt::print(stderr, "{}: {}{}\n", way.name, verdict,
                    leave.ended ? "" : "; the game died of it");
       }
@@ -269,6 +356,10 @@ Report ReadSaves(GameDriver& /*driver*/) {
     try {
       App().LoadGame(0, word == AUTOMATIC);
       Say(word, std::to_string(Moment(*App().save_)));
+      if (word == AUTOMATIC) {
+        Say(ENTERED, App().rallyDataList_[0]->entrantWait_ == 0 ? "1" : "0");
+        Say(MONEY, std::to_string(Resort().GetMoney()));
+      }
     } catch (const std::exception& error) {
       report.Error(fmt::format("the {} save does not load: {}", word, orvo::MessageOf(error)));
       Say(word, std::string(NONE));

@@ -74,7 +74,9 @@ void PromptOverlay::DrawToast(const Painter& painter) const {
   for (const std::string& line : lines) width = std::max(width, Painter::Width(line, style.size));
   width += 4 * margin;
   const int height = lines.Length() * lineHeight + 2 * margin;
-  const Rect box{(window.width - width) / 2, window.height * 4 / 5 - height, width, height};
+  // High up, below the game's top bar: the game asks its questions in the middle of the window,
+  // and a question may come with the notice, as after a photograph.
+  const Rect box{(window.width - width) / 2, window.height / 10, width, height};
 
   painter.Fill(box, 0xE025305A);
   for (int i = 0; i < lines.Length(); ++i) {

@@ -1,4 +1,5 @@
 #include "game/core/app_data.h"
+#include "game/data/goods/harvest.h"
 #include "game/data/goods/ski.h"
 #include "game/data/people/customer.h"
 #include "game/data/tournaments/race_tables.h"
@@ -195,6 +196,28 @@ TEST_F(RaceTest, FromTheListToThePodiumThePrizeIsPaidOnce) {
   EXPECT_EQ(rally.clearNum_, 1);
   EXPECT_EQ(rally.clearCustomer_, kind.id_);
   EXPECT_FALSE(rally.IsLineup());
+}
+
+// The game left during the ceremony saves the podium place with its prize, and only once.
+TEST_F(RaceTest, ACeremonyLeftEarlyStillPaysThePrizeOnce) {
+  RallyData& rally = Tournament();
+  Customer& kind = Entrant(rally, true);
+  StartRace(kind, rally);
+  const int64_t money = Resort().GetMoney();
+  PressUntil([&] { return driver.IsMenu(SubForm::TYPE_RALLY_CEREMONY); });
+  SubForm& ceremony = *SubForm::Top();
+  ASSERT_TRUE(ceremony.racer_.front()->IsPlayer()) << "the trained entrant wins";
+
+  Harvest& gift = *App().harvestList_[rally.prizeForParticipation_[0]];
+  const int gifts = gift.GetNum();
+  SettleRallyCeremony(ceremony);
+  EXPECT_EQ(Resort().GetMoney(), money + rally.GetResultPrize(0));
+  EXPECT_EQ(gift.GetNum(), std::min(gifts + rally.prizeForParticipation_[1], gift.GetMaxNum()));
+
+  SettleRallyCeremony(ceremony);
+  PressUntil([&] { return driver.IsOnMap(); });
+  EXPECT_EQ(Resort().GetMoney(), money + rally.GetResultPrize(0));
+  EXPECT_EQ(rally.clearNum_, 1);
 }
 
 TEST_F(RaceTest, DashesAndItemsAreSpentOnlyWhenTheyWork) {

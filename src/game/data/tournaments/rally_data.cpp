@@ -151,9 +151,12 @@ void RallyData::ExeResultEvent(int rank) const {
   const std::string values =
       fmt::format("{}\t{}\t{}\t{}", rank + 1, Lib::CommaMoney(prize), gift.name_, giftCount);
   App().eventList_[EV_RALLY_RESULT]->ExeTutorial(Talk::TALK_DEFAULT, 0, values);
+  PayResult(rank);
+}
 
-  Resort().AddMoney(Player::MONEY_TYPE_OTHER, prize);
-  gift.Add(giftCount);
+void RallyData::PayResult(int rank) const {
+  Resort().AddMoney(Player::MONEY_TYPE_OTHER, GetResultPrize(rank));
+  App().harvestList_[prizeForParticipation_[0]]->Add(prizeForParticipation_[1]);
 }
 
 Array<Ptr<Customer>> RallyData::GetEntrant(bool sort) const {

@@ -40,7 +40,10 @@ class RallyData : public BaseData {
 
   // rank 0 is first place.
   int GetResultPrize(int rank) const;
+  // Tells the player the result and pays it.
   void ExeResultEvent(int rank) const;
+  // The prize money and the goods for taking part, without the telling.
+  void PayResult(int rank) const;
 
   // The guest kinds that may enter; with sort, the strongest first.
   Array<Ptr<Customer>> GetEntrant(bool sort) const;

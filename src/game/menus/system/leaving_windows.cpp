@@ -10,6 +10,8 @@
 #include "game/menus/system/system_kinds.h"
 #include "game/online/friends/friend_data.h"
 #include "game/online/friends/friend_form.h"
+#include "game/race/menus/race_menus.h"
+#include "game/race/race_form.h"
 #include "game/screens/map/game_form.h"
 #include "game/screens/startup/title_form.h"
 #include "game/ui/form_manager.h"
@@ -89,6 +91,16 @@ bool IsLeavingWindow(const Shared<FormBase>& form) {
          window->mode_ == SubForm::WEB_MODE_APPLI_END && form->CheckUsable();
 }
 
+// The resort is in play on the map, and during a tournament, which replaces the map until the
+// race is over. A race is saved as the resort stands, as if it had been given up at that moment:
+// what it has already taken or given (the month's entry, items used, points counted out before the
+// player) stays, and what was still to come is not paid, save the prize of a podium place whose
+// ceremony has begun.
+bool IsInPlay(const FormManager& forms, const Shared<FormBase>& form) {
+  if (!form || !forms.CheckUsable(*form)) return false;
+  return form == App().frmGame_ || DynamicCast<RaceForm>(form);
+}
+
 Shared<SubForm> CreateWebWindow(SubForm::WebMode mode) {
   auto window = MakeShared<SubForm>(SubForm::TYPE_WEB);
   window->mode_ = mode;
@@ -99,11 +111,19 @@ Shared<SubForm> CreateWebWindow(SubForm::WebMode mode) {
 
 bool LeaveGameInPlay() {
   FormManager& forms = FormManager::GetInstance();
-  const Shared<GameForm>& map = App().frmGame_;
-  if (!map || forms.GetFormIndex(map) < 0 || !forms.CheckUsable(*map)) return false;
-
   const Array<Shared<FormBase>> open = forms.FormsFromTop();
-  if (std::ranges::none_of(open, IsLeavingWindow)) forms.Push(SubForm::CreateAppliEnd());
+  if (!App().frmGame_ ||
+      std::ranges::none_of(open, [&](const auto& form) { return IsInPlay(forms, form); })) {
+    return false;
+  }
+  if (std::ranges::any_of(open, IsLeavingWindow)) return true;
+
+  // A podium place is paid at the ceremony's end, which the player does not wait for.
+  for (const Shared<FormBase>& form : open) {
+    const auto window = DynamicCast<SubForm>(form);
+    if (window && window->type_ == SubForm::TYPE_RALLY_CEREMONY) SettleRallyCeremony(*window);
+  }
+  forms.Push(SubForm::CreateAppliEnd());
   return true;
 }
 

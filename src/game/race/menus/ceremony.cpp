@@ -231,6 +231,15 @@ void DrawRallyCeremony(SubForm& menu, Graphics& g) {
 
 }  // namespace
 
+// A ceremony not yet begun has counted nothing, and leaves nothing to pay.
+void SettleRallyCeremony(SubForm& ceremony) {
+  const CeremonyState& state = ceremony.State<CeremonyState>();
+  if (ceremony.processStep_ == STEP_LEAVE || state.playerPlace < 0) return;
+
+  ceremony.processStep_ = STEP_LEAVE;
+  ceremony.rally_->PayResult(state.playerPlace);
+}
+
 SubForm::Process Ceremony() {
   return {InitRallyCeremony, ProRallyCeremony, DrawRallyCeremony};
 }

@@ -26,6 +26,10 @@ std::string GetColdComment(int protection);
 // Null for an empty slot.
 Ptr<RallyItem> GetCarriedItem(int slot);
 
+// When the game is left during the ceremony, before the player's prize has been handed over: pays
+// it, so that the saved resort does not hold a won tournament without its prize.
+void SettleRallyCeremony(SubForm& ceremony);
+
 // Tells the player that nobody can enter, and closes the menu.
 void CloseForLackOfEntrants(SubForm& menu);
 
