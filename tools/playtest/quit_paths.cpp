@@ -218,8 +218,9 @@ void CloseWindowInPhotoMode(GameDriver& driver) {
   Say(QUALITY, std::to_string(QUALITY_LOW));
   OpenSystemTab(driver);
   driver.Press(Keys::KEYID_9);
-  if (driver.Map().state_ != GameForm::STATE_CAPTURE)
+  if (driver.Map().state_ != GameForm::STATE_CAPTURE) {
     throw GameError("the photo button did nothing");
+  }
   CloseWindow(driver);
 }
 
@@ -255,8 +256,9 @@ struct Run {
 // Why a start did not end as it should: killed, failing, or with errors in its report.
 std::optional<std::string> Trouble(const Run& run) {
   if (WIFSIGNALED(run.status)) return fmt::format("died of signal {}", WTERMSIG(run.status));
-  if (!run.errors)
+  if (!run.errors) {
     return fmt::format("ended with status {} and no report", WEXITSTATUS(run.status));
+  }
   if (*run.errors > 0 || WEXITSTATUS(run.status) != 0) {
     return fmt::format("ended with status {} and {} errors", WEXITSTATUS(run.status), *run.errors);
   }
@@ -386,7 +388,7 @@ Report QuitPaths(const std::string& size) {
         continue;
       }
       if (WordSaid(leave.said, STORED) == NONE) {
-        report.Error(fmt::format("{}: the save by hand left no file", way.name));
+        report.Error(fmt::format("{}: the save by hand was not stored", way.name));
         continue;
       }
       if (const std::optional<std::string> trouble = Trouble(leave)) {
@@ -437,6 +439,12 @@ Report LeaveOnce(GameDriver& driver, const std::string& wayName) {
     Say(LEAVING, std::to_string(Moment(*App().save_)));
     way->leave(driver);
     driver.StepUntil("the end of the game", [&] { return driver.HasQuit(); });
+    // The game ends once its last screen has gone; with screens left, only the window's time
+    // limit for a close has ended it.
+    if (FormManager::GetInstance().GetFormsNum() > 0) {
+      throw GameError("the game did not end by itself, but at the time limit, on " +
+                      driver.Describe());
+    }
     engine::MainLoop::Stop();
   } catch (const std::exception& error) {
     report.Error(orvo::MessageOf(error));
