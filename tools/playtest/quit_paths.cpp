@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include "framework/app/dialog.h"
 #include "framework/base/text/string_util.h"
 #include "framework/io/property.h"
+#include "framework/io/record_store.h"
 #include "game/core/app_data.h"
 #include "game/data/goods/ski.h"
 #include "game/data/people/customer.h"
@@ -51,12 +53,15 @@ constexpr int RACE_PRESSES = 300;
 constexpr int CEREMONY_PRESSES = 1500;
 
 constexpr std::string_view MANUAL = "manual";
+constexpr std::string_view STORED = "stored";  // which writing of the manual save is stored
 constexpr std::string_view AUTOMATIC = "automatic";
 constexpr std::string_view LEAVING = "leaving";
 constexpr std::string_view NONE = "none";
+constexpr std::string_view KEPT = "kept";
 constexpr std::string_view ENTERED = "entered";  // the first tournament this month, by the autosave
 constexpr std::string_view OWED = "owed";        // the money that the automatic save must hold
 constexpr std::string_view MONEY = "money";      // that it holds
+constexpr std::string_view QUALITY = "quality";  // the player's picture quality, and the save's
 
 int64_t Moment(const orvo::Property& save) {
   const orvo::Array<int>& clock = save.ints;
@@ -67,6 +72,32 @@ int64_t Moment(const orvo::Property& save) {
 void Say(std::string_view word, const std::string& value) {
   fmt::print("{} {}\n", word, value);
   std::fflush(stdout);
+}
+
+// The slot's row in the data folder's saves. Every write of a save replaces the row with a new one,
+// whose number is higher than any before it, so the number changes even when the same bytes are
+// written again.
+std::string StoredManualSave(const std::string& dataFolder) {
+  sqlite3* database = nullptr;
+  const engine::ScopeExit closeDatabase([&] { sqlite3_close(database); });
+  const std::string path = dataFolder + "/saves.sqlite";
+  if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    throw GameError(fmt::format("cannot read the saves: {}", sqlite3_errmsg(database)));
+  }
+  sqlite3_stmt* query = nullptr;
+  const engine::ScopeExit finishQuery([&] { sqlite3_finalize(query); });
+  const std::string key = orvo::RecordStore::GetFileName(RS_SYSTEM, RSSYS_SAVE1);
+  if (sqlite3_prepare_v2(database, "SELECT rowid FROM preferences WHERE key = ?", -1, &query,
+                         nullptr) != SQLITE_OK ||
+      sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT) != SQLITE_OK) {
+    throw GameError(fmt::format("cannot read the saves: {}", sqlite3_errmsg(database)));
+  }
+  const int step = sqlite3_step(query);
+  if (step == SQLITE_DONE) return std::string(NONE);
+  if (step != SQLITE_ROW) {
+    throw GameError(fmt::format("cannot read the saves: {}", sqlite3_errmsg(database)));
+  }
+  return std::to_string(sqlite3_column_int64(query, 0));
 }
 
 void OpenSystemTab(GameDriver& driver) {
@@ -181,6 +212,18 @@ void PhotoThenQuit(GameDriver& driver) {
   QuitFromSystemMenu(driver);
 }
 
+// Photo mode shows the resort at its best; a player who plays at a lower quality keeps it.
+void CloseWindowInPhotoMode(GameDriver& driver) {
+  App().save_->ints[SAVEI_QUALITY] = QUALITY_LOW;
+  Say(QUALITY, std::to_string(QUALITY_LOW));
+  OpenSystemTab(driver);
+  driver.Press(Keys::KEYID_9);
+  if (driver.Map().state_ != GameForm::STATE_CAPTURE) {
+    throw GameError("the photo button did nothing");
+  }
+  CloseWindow(driver);
+}
+
 struct Way {
   const char* name;
   void (*leave)(GameDriver& driver);
@@ -195,6 +238,7 @@ constexpr std::array WAYS{
     Way{"sigint", SendSignal<SIGINT>},
     Way{"sighup", SendSignal<SIGHUP>},
     Way{"photo-then-quit", PhotoThenQuit},
+    Way{"photo-close", CloseWindowInPhotoMode},
     Way{"race-close", CloseWindowDuringRace, true},
     Way{"race-escape", QuitWithEscapeDuringRace, true},
     Way{"ceremony-close", CloseWindowAtCeremony, true},
@@ -205,8 +249,33 @@ using Said = std::map<std::string, std::string>;
 
 struct Run {
   Said said;
-  bool ended = false;  // on its own, rather than killed by a signal
+  int status = 0;             // as waitpid gives it
+  std::optional<int> errors;  // of the report with which it ended
 };
+
+// Why a start did not end as it should: killed, failing, or with errors in its report.
+std::optional<std::string> Trouble(const Run& run) {
+  if (WIFSIGNALED(run.status)) return fmt::format("died of signal {}", WTERMSIG(run.status));
+  if (!run.errors) {
+    return fmt::format("ended with status {} and no report", WEXITSTATUS(run.status));
+  }
+  if (*run.errors > 0 || WEXITSTATUS(run.status) != 0) {
+    return fmt::format("ended with status {} and {} errors", WEXITSTATUS(run.status), *run.errors);
+  }
+  return std::nullopt;
+}
+
+// The closing line of a report holds `"errors": N` last.
+std::optional<int> ErrorsReported(const std::string& line) {
+  static constexpr std::string_view KEY = "\"errors\": ";
+  const size_t key = line.rfind(KEY);
+  if (!line.starts_with('{') || key == std::string::npos) return std::nullopt;
+  try {
+    return std::stoi(line.substr(key + KEY.size()));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
 
 Run RunChild(const std::string& folder, const std::string& size,
              const std::vector<std::string>& command) {
@@ -240,8 +309,9 @@ Run RunChild(const std::string& folder, const std::string& size,
   int status = 0;
   waitpid(child, &status, 0);
 
-  Run run{.ended = WIFEXITED(status)};
+  Run run{.status = status};
   for (const std::string& line : orvo::StringUtil::Split(output, "\n")) {
+    if (const std::optional<int> errors = ErrorsReported(line)) run.errors = errors;
     const size_t space = line.find(' ');
     if (space != std::string::npos) run.said[line.substr(0, space)] = line.substr(space + 1);
   }
@@ -256,6 +326,44 @@ std::optional<int64_t> MomentSaid(const Said& said, std::string_view word) {
 
 std::string Describe(std::optional<int64_t> moment) {
   return moment ? std::to_string(*moment) : std::string(NONE);
+}
+
+std::string WordSaid(const Said& said, std::string_view word) {
+  const auto found = said.find(std::string(word));
+  return found == said.end() ? std::string(NONE) : found->second;
+}
+
+// "kept" when both saves hold what they should after leaving in this way, else what was lost.
+std::string Verdict(const Way& way, const Run& leave, const Run& read, int64_t byHand,
+                    int64_t leaving) {
+  const std::optional<int64_t> manual = MomentSaid(read.said, MANUAL);
+  const std::optional<int64_t> automatic = MomentSaid(read.said, AUTOMATIC);
+  if (manual != byHand || !automatic || *automatic < leaving) {
+    return fmt::format("lost: saved by hand at {}, left at {}; the slot holds {} and {}", byHand,
+                       leaving, Describe(manual), Describe(automatic));
+  }
+  if (WordSaid(read.said, STORED) != WordSaid(leave.said, STORED)) {
+    return "lost: the manual save was written again after the save by hand";
+  }
+  // A race left unfinished counts as given up: its entry for the month is spent.
+  if (way.races && WordSaid(read.said, ENTERED) != "1") {
+    return "lost: the automatic save does not hold the race as entered";
+  }
+  if (const auto owed = leave.said.find(std::string(OWED)); owed != leave.said.end()) {
+    const std::string money = WordSaid(read.said, MONEY);
+    if (money != owed->second) {
+      return fmt::format("lost: the automatic save holds {} G, not the {} G with the prize", money,
+                         owed->second);
+    }
+  }
+  if (const auto quality = leave.said.find(std::string(QUALITY)); quality != leave.said.end()) {
+    const std::string saved = WordSaid(read.said, QUALITY);
+    if (saved != quality->second) {
+      return fmt::format("lost: the automatic save has picture quality {}, not the player's {}",
+                         saved, quality->second);
+    }
+  }
+  return std::string(KEPT);
 }
 
 }  // namespace
@@ -273,33 +381,28 @@ Report QuitPaths(const std::string& size) {
         report.Error(fmt::format("{}: the game never came to leaving", way.name));
         continue;
       }
+      // Else an automatic save from before the save by hand would pass for one made on leaving.
+      if (*leaving <= *byHand) {
+        report.Error(fmt::format("{}: the clock stood at {} from the save by hand to leaving",
+                                 way.name, *byHand));
+        continue;
+      }
+      if (WordSaid(leave.said, STORED) == NONE) {
+        report.Error(fmt::format("{}: the save by hand was not stored", way.name));
+        continue;
+      }
+      if (const std::optional<std::string> trouble = Trouble(leave)) {
+        report.Error(fmt::format("{}: the start that left {}", way.name, *trouble));
+      }
 
       const Run read = RunChild(folder.Path(), size, {"quit-read"});
-      const std::optional<int64_t> manual = MomentSaid(read.said, MANUAL);
-      const std::optional<int64_t> automatic = MomentSaid(read.said, AUTOMATIC);
-      const bool kept = manual == byHand && automatic && *automatic >= *leaving;
-      // A race left unfinished counts as given up: its entry for the month is spent.
-      const auto entered = read.said.find(std::string(ENTERED));
-      const bool raceKept = !way.races || (entered != read.said.end() && entered->second == "1");
-      std::string verdict = "kept";
-      if (!kept) {
-        ++lost;
-        verdict = fmt::format("lost: saved by hand at {}, left at {}; the slot holds {} and {}",
-                              *byHand, *leaving, Describe(manual), Describe(automatic));
-      } else if (!raceKept) {
-        ++lost;
-        verdict = "lost: the automatic save does not hold the race as entered";
-      } else if (const auto owed = leave.said.find(std::string(OWED)); owed != leave.said.end()) {
-        const auto money = read.said.find(std::string(MONEY));
-        if (money == read.said.end() || money->second != owed->second) {
-          ++lost;
-          verdict = fmt::format("lost: the automatic save holds {} G, not the {} G with the prize",
-                                money == read.said.end() ? "no" : money->second, owed->second);
-        }
+      if (const std::optional<std::string> trouble = Trouble(read)) {
+        report.Error(fmt::format("{}: the start that read the saves {}", way.name, *trouble));
       }
-      if (verdict != "kept") {
-        fmt::print(stderr, "{}: {}{}\n", way.name, verdict,
-                   leave.ended ? "" : "; the game died of it");
+      const std::string verdict = Verdict(way, leave, read, *byHand, *leaving);
+      if (verdict != KEPT) {
+        ++lost;
+        fmt::print(stderr, "{}: {}\n", way.name, verdict);
       }
       report.Add(way.name, verdict);
     } catch (const std::exception& error) {
@@ -330,11 +433,18 @@ Report LeaveOnce(GameDriver& driver, const std::string& wayName) {
     }
     driver.Play(PLAY_BEFORE);
     Say(MANUAL, std::to_string(SaveByHand(driver)));
+    Say(STORED, StoredManualSave(driver.DataFolder()));
 
     driver.Play(PLAY_AFTER);
     Say(LEAVING, std::to_string(Moment(*App().save_)));
     way->leave(driver);
     driver.StepUntil("the end of the game", [&] { return driver.HasQuit(); });
+    // The game ends once its last screen has gone; with screens left, only the window's time
+    // limit for a close has ended it.
+    if (FormManager::GetInstance().GetFormsNum() > 0) {
+      throw GameError("the game did not end by itself, but at the time limit, on " +
+                      driver.Describe());
+    }
     engine::MainLoop::Stop();
   } catch (const std::exception& error) {
     report.Error(orvo::MessageOf(error));
@@ -342,9 +452,10 @@ Report LeaveOnce(GameDriver& driver, const std::string& wayName) {
   return report;
 }
 
-Report ReadSaves(GameDriver& /*driver*/) {
+Report ReadSaves(GameDriver& driver) {
   Report report;
   const orvo::Array<int> listed = App().sysSave_->ints;
+  Say(STORED, StoredManualSave(driver.DataFolder()));
   const std::pair<std::string_view, int> saves[] = {{MANUAL, SYSSAVEI_SAVE1_DATE},
                                                     {AUTOMATIC, SYSSAVEI_AUTO1_DATE}};
   for (const auto& [word, date] : saves) {
@@ -359,6 +470,7 @@ Report ReadSaves(GameDriver& /*driver*/) {
       if (word == AUTOMATIC) {
         Say(ENTERED, App().rallyDataList_[0]->entrantWait_ == 0 ? "1" : "0");
         Say(MONEY, std::to_string(Resort().GetMoney()));
+        Say(QUALITY, std::to_string(App().save_->ints[SAVEI_QUALITY]));
       }
     } catch (const std::exception& error) {
       report.Error(fmt::format("the {} save does not load: {}", word, orvo::MessageOf(error)));

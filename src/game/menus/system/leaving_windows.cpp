@@ -118,6 +118,10 @@ bool LeaveGameInPlay() {
   }
   if (std::ranges::any_of(open, IsLeavingWindow)) return true;
 
+  // Photo mode shows the resort at its best quality for the picture; the save must keep the
+  // player's own setting.
+  GameForm& map = *App().frmGame_;
+  if (map.state_ == GameForm::STATE_CAPTURE) map.FinishCapture();
   // A podium place is paid at the ceremony's end, which the player does not wait for.
   for (const Shared<FormBase>& form : open) {
     const auto window = DynamicCast<SubForm>(form);
