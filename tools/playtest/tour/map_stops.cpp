@@ -217,7 +217,8 @@ void TourSlopeWork(Tour& tour, GameDriver& driver, MapBuilder& builder) {
     driver.Step(NOTICE_FRAMES);
   });
   // A lamp stands where the first tower would go, so the base station is refused though its own
-  // cells are clear. Zoomed in, that spot lies past the view's edge. Taken away, the station fits.
+  // cells are clear. Zoomed in, that spot lies past the view's edge. Turned, or with the lamp taken
+  // away, the station fits.
   tour.Stop("lift_tower_refused", [&] {
     if (AppData::GetTimeZone() != TIMEZONE_DAYTIME) SetHour(driver, DAY_PICTURE_HOUR);
     App().RemoveAllPopup();
@@ -239,6 +240,12 @@ void TourSlopeWork(Tour& tour, GameDriver& driver, MapBuilder& builder) {
     PictureAtNight(tour, "zoomed_night");
     driver.Map().SetScale(scale);
     builder.PointAt(MapBuilder::LIFT_FOOT);
+    // Turned, the cable runs the other way, to a spot that is free.
+    builder.Command(BuildCommand::TYPE_ROTATE);
+    builder.Settle();
+    tour.Picture("turned");
+    builder.Command(BuildCommand::TYPE_ROTATE);
+    builder.Settle();
 
     driver.Map().DestructChip(&MapBuilder::Cell(spot), false, false);
     Resort().UpdataMapInfo(MapTool::None, true);
