@@ -28,6 +28,9 @@ struct LiftSite {
   Array<Point> refusing;
   // For a base station: the anchors of neighbours whose last way out it would close.
   ChipList shutIn;
+  // For the first tower's spot while its base station is in hand: the cells between the station's
+  // back and the spot, along which the cable would run, from the station outwards.
+  Array<Point> cable;
 };
 
 enum class MapTool { None, Destruct, Replace, Floor };

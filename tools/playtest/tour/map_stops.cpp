@@ -216,6 +216,41 @@ void TourSlopeWork(Tour& tour, GameDriver& driver, MapBuilder& builder) {
     PictureAtNight(tour, "night");
     driver.Step(NOTICE_FRAMES);
   });
+  // A lamp stands where the first tower would go, so the base station is refused though its own
+  // cells are clear. Zoomed in, that spot lies past the view's edge. Turned, or with the lamp taken
+  // away, the station fits.
+  tour.Stop("lift_tower_refused", [&] {
+    if (AppData::GetTimeZone() != TIMEZONE_DAYTIME) SetHour(driver, DAY_PICTURE_HOUR);
+    App().RemoveAllPopup();
+    driver.Map().BuildLiftMode(*App().liftModelList_[0]);
+    builder.PointAt(MapBuilder::LIFT_FOOT);
+    const Array<LiftSite> sites = driver.Map().GetLiftSites();
+    if (sites.Length() != 2) throw support::GameError("the base station weighs no tower's spot");
+    const Point spot{sites[1].footprint.x, sites[1].footprint.y};
+    MapBuilder::Place(OnPiste(ChipModel::PISTE_BUILD_TYPE_LIGHT), spot);
+    driver.Step(2);
+    tour.Picture("day");
+    PictureAtNight(tour, "night");
+
+    const int scale = driver.Map().scale_;
+    driver.Map().SetScale(GameForm::SCALE_NORMAL * 2);
+    builder.PointAt(MapBuilder::LIFT_FOOT);
+    driver.Step(2);
+    tour.Picture("zoomed");
+    PictureAtNight(tour, "zoomed_night");
+    driver.Map().SetScale(scale);
+    builder.PointAt(MapBuilder::LIFT_FOOT);
+    // Turned, the cable runs the other way, to a spot that is free.
+    builder.Command(BuildCommand::TYPE_ROTATE);
+    builder.Settle();
+    tour.Picture("turned");
+    builder.Command(BuildCommand::TYPE_ROTATE);
+    builder.Settle();
+
+    driver.Map().DestructChip(&MapBuilder::Cell(spot), false, false);
+    Resort().UpdataMapInfo(MapTool::None, true);
+    driver.Step(2);
+  });
   tour.Stop("lift", [&] {
     App().RemoveAllPopup();
     driver.Map().BuildLiftMode(*App().liftModelList_[0]);

@@ -54,6 +54,10 @@ enum GameSeb {
   RESGAME_FEVER_MATER_KIRAKIRA = 54,    // its sparkle
   RESGAME_SEB_LIFT_SITE = 55,           // a cell that a lift's piece would stand on
   RESGAME_SEB_LIFT_BLOCKER = 56,        // a cell that keeps a lift's piece out
+  RESGAME_SEB_LIFT_CABLE = 57,    // where a base station's cable would run: white or red, along the
+                                  // columns or the rows
+  RESGAME_SEB_LIFT_POINTER = 58,  // toward a refusing tower's spot past the view's edge: up-left,
+                                  // up-right
 };
 
 }  // namespace game

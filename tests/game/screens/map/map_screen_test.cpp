@@ -29,6 +29,7 @@ namespace {
 
 using enum BuildCommand::Type;
 using support::MapBuilder;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -521,6 +522,49 @@ TEST_F(MapScreenTest, ABaseStationMarksWhatKeepsItsFirstTowerOut) {
   EXPECT_THAT(sites[0].refusing, IsEmpty());
   EXPECT_THAT(sites[1].refusing, ElementsAre(beside));
   EXPECT_TRUE(screen().GetLiftSetPos(true).empty());
+}
+
+// The spot that refuses a base station lies cells away from it, so the marks join the two along
+// the line that the cable would take, whichever way the station is turned.
+TEST_F(MapScreenTest, ABaseStationIsJoinedToItsFirstTowersSpot) {
+  screen().BuildLiftMode(*App().liftModelList_[0]);
+  builder.Settle();
+  builder.PointAt(MapBuilder::LIFT_FOOT);
+
+  for (const bool reverse : {false, true}) {
+    SCOPED_TRACE(reverse ? "turned" : "as it comes");
+    screen().liftReverse_ = reverse;
+    const Array<LiftSite> sites = screen().GetLiftSites();
+    ASSERT_EQ(sites.Length(), 2);
+    const Rect station = sites[0].footprint;
+    const Rect spot = sites[1].footprint;
+    EXPECT_THAT(sites[0].cable, IsEmpty());
+    // The spot the rule weighs: the first tower's, a little beyond the station's back.
+    ASSERT_EQ(screen().GetLiftSetPos(false).Length(), 1);
+    const MapChip& weighed = *screen().GetLiftSetPos(false)[0];
+    EXPECT_EQ(spot, (Rect{weighed.ax_, weighed.ay_, 1, 1}));
+
+    // Each cell between the two, in a row from the station's back to the spot.
+    const Point back = reverse ? Point{spot.x, station.y - 1} : Point{station.x - 1, spot.y};
+    const Point step = reverse ? Point{0, -1} : Point{-1, 0};
+    ASSERT_FALSE(sites[1].cable.empty());
+    EXPECT_EQ(sites[1].cable.front(), back);
+    EXPECT_EQ(sites[1].cable.back() + step, (Point{spot.x, spot.y}));
+    for (int i = 1; i < sites[1].cable.Length(); i++) {
+      EXPECT_EQ(sites[1].cable[i], sites[1].cable[i - 1] + step);
+    }
+
+    // Spoiled, the spot is named while the station's own cells are clear, and the join stays.
+    MapChip& cell = Cell({spot.x, spot.y});
+    const int baseType = cell.baseType_;
+    cell.baseType_ = MapChip::BASE_TYPE_ROADWAY;
+    const Array<LiftSite> refused = screen().GetLiftSites();
+    EXPECT_TRUE(refused[0].Fits());
+    EXPECT_THAT(refused[1].refusing, Contains(Point{spot.x, spot.y}));
+    EXPECT_EQ(refused[1].cable, sites[1].cable);
+    EXPECT_TRUE(screen().GetLiftSetPos(true).empty());
+    cell.baseType_ = baseType;
+  }
 }
 
 // The game stands still while land is being chosen, but the hint goes on typing and then stays

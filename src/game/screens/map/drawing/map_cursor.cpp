@@ -11,6 +11,7 @@
 #include "game/map/map.h"
 #include "game/screens/map/drawing/blink.h"
 #include "game/screens/map/input/figure_picking.h"
+#include "game/screens/map/input/view_edges.h"
 #include "game/screens/map/palette/build_command.h"
 #include "game/screens/startup/my_config.h"
 #include "game/state/player.h"
@@ -21,6 +22,14 @@ namespace {
 constexpr int PULSE_FRAMES = 20;
 constexpr int FINGER_RISE = 30;
 constexpr int FLAG_RISE = 16;
+
+// Frames of the cable's line; the next frame of each runs along the rows.
+constexpr int CABLE_OPEN = 0;
+constexpr int CABLE_REFUSED = 2;
+// How far from the view's edge the centre of a cell must lie for the whole cell to show, and that
+// with room for the pointer to a tower's spot beside it.
+constexpr Point CELL_REACH{Map::CHIP_W / 2, Map::CHIP_W / 4};
+constexpr Point POINTER_REACH{Map::CHIP_W / 2 + 12, Map::CHIP_W / 4 + 12};
 
 // Frames of the cursor.
 constexpr int CURSOR_FREE = 0;
@@ -95,6 +104,10 @@ class CursorPainter {
     }
   }
 
+  void DrawLiftPointers() {
+    if (IsLayingLift()) DrawTowerPointer();
+  }
+
   void DrawScriptFocus() {
     const auto* focus = std::get_if<script::Focus>(screen_.GetFirstScript().get());
     if (!focus) return;
@@ -124,8 +137,8 @@ class CursorPainter {
                             0);
   }
 
-  void DrawOnCell(const MapChip& chip, int sebID) {
-    App().resGame_->DrawSeb(g_, offset_.x + chip.x_, offset_.y + chip.y_, sebID, 0);
+  void DrawOnCell(const MapChip& chip, int sebID, int frame = 0) {
+    App().resGame_->DrawSeb(g_, offset_.x + chip.x_, offset_.y + chip.y_, sebID, frame);
   }
 
   // The cells that the rule weighs for the piece in hand, and over them those that keep it out.
@@ -137,6 +150,7 @@ class CursorPainter {
         DrawOnCell(*chip, RESGAME_SEB_LIFT_SITE);
       }
     }
+    for (const LiftSite& site : sites) DrawCable(site);
     for (const LiftSite& site : sites) {
       for (const Point cell : site.refusing) {
         if (const Ptr<MapChip> chip = map_.GetMapChip(cell.x, cell.y)) {
@@ -150,6 +164,56 @@ class CursorPainter {
         }
       }
     }
+  }
+
+  // A base station's first tower's spot is joined to the station's back by the line its cable
+  // would take, red while the spot keeps the station out.
+  void DrawCable(const LiftSite& site) {
+    if (site.cable.empty()) return;
+    const bool alongRows = site.cable.front().x == site.footprint.x;
+    const int frame = (site.Fits() ? CABLE_OPEN : CABLE_REFUSED) + (alongRows ? 1 : 0);
+    for (const Point cell : site.cable) {
+      if (const Ptr<MapChip> chip = map_.GetMapChip(cell.x, cell.y)) {
+        DrawOnCell(*chip, RESGAME_SEB_LIFT_CABLE, frame);
+      }
+    }
+  }
+
+  // A refusing tower's spot that does not lie wholly in view is pointed at from the view's edge,
+  // on the cable's line, so that the station's refusal never goes unexplained.
+  void DrawTowerPointer() {
+    for (const LiftSite& site : screen_.GetLiftSites()) {
+      if (site.cable.empty() || site.Fits()) continue;
+      const Ptr<MapChip> chip = map_.GetMapChip(site.footprint.x, site.footprint.y);
+      if (!chip) continue;
+
+      const Point center = chip->GetCellCenter() + offset_;
+      if (IsWithin(center, CELL_REACH)) continue;
+
+      // Back along the cable toward the station, two across for one down, to where the pointer
+      // clears the cell's visible part.
+      const Rect inner = GetViewWithin(POINTER_REACH);
+      const bool alongRows = site.cable.front().x == site.footprint.x;
+      const int across = alongRows ? -2 : 2;
+      const int dueX =
+          alongRows ? (center.x - inner.Right() + 1) / 2 : (inner.x - center.x + 1) / 2;
+      const int steps = std::max({0, dueX, inner.y - center.y});
+      const Point at = center + Point{across * steps, steps};
+      App().resGame_->DrawSeb(g_, at.x, at.y, RESGAME_SEB_LIFT_POINTER, alongRows ? 1 : 0);
+    }
+  }
+
+  // The view in the layer's units, which shrink as the map is zoomed in, less `reach` all round.
+  Rect GetViewWithin(Point reach) const {
+    const int bottomBand = BOTTOM_BAND_HEIGHT * GameForm::SCALE_NORMAL / screen_.scale_;
+    return {GameForm::VIEW_X + reach.x, GameForm::VIEW_Y + reach.y,
+            screen_.GetGameWidth() - 2 * reach.x,
+            screen_.GetGameHeight() - bottomBand - 2 * reach.y};
+  }
+
+  bool IsWithin(Point at, Point reach) const {
+    const Rect inner = GetViewWithin(reach);
+    return at.x >= inner.x && at.x <= inner.Right() && at.y >= inner.y && at.y <= inner.Bottom();
   }
 
   void MarkBlockedLiftCells() {
@@ -247,6 +311,7 @@ void GameForm::DrawCursorLayer(Graphics& g, Map& map, Ptr<MapChip> curChip, int 
   painter.DrawNoWayBalloons();
   DrawBuildEffect(g, map, curChip, ofsX, ofsY);
   painter.DrawLiftLinks();
+  painter.DrawLiftPointers();
   painter.DrawScriptFocus();
   painter.DrawCrewFlags();
 }

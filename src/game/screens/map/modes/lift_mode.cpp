@@ -195,8 +195,19 @@ Array<LiftSite> GameForm::GetLiftSites() const {
   };
   if (editLift_->node_.empty()) {
     if (!cursor) return {};
-    return {siteOf(FACILITY_LIFT_START, {cursor->ax_, cursor->ay_}),
-            siteOf(FACILITY_LIFT_TOWER, GetFirstTowerCell(*cursor, liftReverse_))};
+    // The station is refused where its first tower cannot stand, so that spot is weighed with it,
+    // joined to the station's back by the cells that the cable would cross.
+    const LiftSite station = siteOf(FACILITY_LIFT_START, {cursor->ax_, cursor->ay_});
+    const Point tower = GetFirstTowerCell(*cursor, liftReverse_);
+    LiftSite towerSite = siteOf(FACILITY_LIFT_TOWER, tower);
+    const Point back = liftReverse_ ? Point{tower.x, station.footprint.y - 1}
+                                    : Point{station.footprint.x - 1, tower.y};
+    const Point outwards = liftReverse_ ? Point{0, -1} : Point{-1, 0};
+    for (Point cell = back; liftReverse_ ? cell.y > tower.y : cell.x > tower.x;
+         cell = cell + outwards) {
+      towerSite.cable.push_back(cell);
+    }
+    return {station, towerSite};
   }
 
   const int part = liftEnd_ ? FACILITY_LIFT_END : FACILITY_LIFT_TOWER;
