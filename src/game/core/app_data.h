@@ -274,6 +274,9 @@ class AppData : public SaveRecorder {
   // A text that is already waiting is not queued again.
   void AddPopup(const std::string& text, Ptr<const Harvest> icon = nullptr);
   void RemoveAllPopup() { popupBuff_.clear(); }
+  // Shows the text next, in place of everything queued. Raised again while it shows, it is not
+  // started over: it goes on typing, or is held a while longer once typed.
+  void ShowPopupNow(const std::string& text, Ptr<const Harvest> icon = nullptr);
   void UpdataPopup();
   // Both return how far the bar has risen, as 0 or less. The first spans the game view.
   int DrawPopup(Graphics& g, int ofx, int ofy);

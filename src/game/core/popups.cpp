@@ -88,6 +88,19 @@ void AppData::AddPopup(const std::string& text, Ptr<const Harvest> icon) {
   popupBuff_.push_back({text, layout, icon});
 }
 
+void AppData::ShowPopupNow(const std::string& text, Ptr<const Harvest> icon) {
+  if (popupBuff_.empty() || popupBuff_.FirstElement().text != text) {
+    RemoveAllPopup();
+    return AddPopup(text, icon);
+  }
+
+  popupBuff_.erase(popupBuff_.begin() + 1, popupBuff_.end());
+  MessagePopup& popup = popupBuff_.FirstElement();
+  if (popup.phase == MessagePopup::RISING) return;
+  if (popup.phase == MessagePopup::FALLING) popup.phase = MessagePopup::SHOWING;
+  if (popup.layout->IsEnd()) popup.counter = 0;
+}
+
 void AppData::UpdataPopup() {
   if (popupBuff_.empty()) return;
 

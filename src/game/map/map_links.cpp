@@ -74,8 +74,7 @@ void ActivateSpot(Spot& spot, const Neighbors& group) {
   if (spot.IsFound()) return;
 
   spot.SetFound();
-  App().RemoveAllPopup();
-  App().AddPopup(LT("<co=20,20,255>景点</co><0>发现", spot.name_));
+  App().ShowPopupNow(LT("<co=20,20,255>景点</co><0>发现", spot.name_));
 }
 
 }  // namespace

@@ -82,8 +82,7 @@ void MoveSelection(SubForm& menu) {
 void StartTool(GameForm& map, int tool) {
   switch (tool) {
     case TOOL_DEVELOP:
-      App().RemoveAllPopup();
-      App().AddPopup("触摸滑雪场的<co=70,200,60>绿框</co>进行开拓");
+      App().ShowPopupNow("触摸滑雪场的<co=70,200,60>绿框</co>进行开拓");
       map.DevelopMode();
       break;
     case TOOL_REPLACE: map.ReplaceMode(nullptr); break;

@@ -604,6 +604,40 @@ TEST_F(MapScreenTest, TheClearingHintIsTypedOutAndStaysAWhile) {
   EXPECT_GE(framesWhole, 3 * STEPS_PER_SECOND / 2);
 }
 
+// A refusal is raised again for as long as the cursor stays on the refused spot. The message goes
+// on typing where it was, is held once whole for as long as it is raised, and still goes in the
+// end; another message takes its place at once.
+TEST_F(MapScreenTest, AMessageRaisedEveryStepIsTypedOutAndHeld) {
+  constexpr int RAISED_STEPS = 120;
+  const std::string refusal = "下面有障碍物";
+  App().RemoveAllPopup();
+  App().AddPopup("滑雪场扩张完成");
+  App().ShowPopupNow(refusal);
+  ASSERT_EQ(App().popupBuff_.Size(), 1);
+  const Shared<TextLayout> layout = App().popupBuff_.FirstElement().layout;
+
+  int stepsWhole = 0;
+  int step = 0;
+  for (; step < 400 && HasPopup(refusal); step++) {
+    const MessagePopup& popup = App().popupBuff_.FirstElement();
+    ASSERT_EQ(popup.layout, layout) << "the message started again at step " << step;
+    if (step < RAISED_STEPS) {
+      EXPECT_NE(popup.phase, MessagePopup::FALLING) << "step " << step;
+      App().ShowPopupNow(refusal);
+    }
+    if (popup.phase == MessagePopup::SHOWING && layout->IsEnd()) stepsWhole++;
+    driver.Step();
+  }
+  EXPECT_FALSE(HasPopup(refusal));
+  EXPECT_GT(step, RAISED_STEPS);
+  EXPECT_GE(stepsWhole, RAISED_STEPS / 2);
+
+  App().ShowPopupNow(refusal);
+  App().ShowPopupNow("钱不足");
+  ASSERT_EQ(App().popupBuff_.Size(), 1);
+  EXPECT_TRUE(HasPopup("钱不足"));
+}
+
 TEST_F(MapScreenTest, LandIsClearedOnlyWithTheMoneyForIt) {
   Resort().EventFlagOn(FLAG_OPEN_DEVELOP);
   const MapChip& site = MapBuilder::FindSite();

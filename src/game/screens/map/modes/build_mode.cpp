@@ -169,8 +169,7 @@ bool GameForm::BuildCheck(Map& map, const ChipModel& model, MapChip& chip, bool 
   if (AnyModel(covered, std::mem_fn(&ChipModel::IsFixed))) return false;
 
   if (const std::string shortage = costCheck ? FindShortage(model) : ""; !shortage.empty()) {
-    App().RemoveAllPopup();
-    App().AddPopup(shortage);
+    App().ShowPopupNow(shortage);
     return false;
   }
   if (covered.empty()) return true;

@@ -57,8 +57,7 @@ void GameForm::DevelopMode() {
   }
 
   if (candidates.empty()) {
-    App().RemoveAllPopup();
-    App().AddPopup(LT("没有可开拓的地点"));
+    App().ShowPopupNow(LT("没有可开拓的地点"));
     return;
   }
 

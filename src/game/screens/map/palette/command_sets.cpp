@@ -37,8 +37,7 @@ void ShowNextLiftNode(GameForm& screen) {
   ChipList candidates = screen.GetLiftSetPos(true);
   if (candidates.empty()) {
     candidates = screen.GetLiftSetPos(false);
-    App().RemoveAllPopup();
-    App().AddPopup(LT("下面有障碍物"));
+    App().ShowPopupNow(LT("下面有障碍物"));
   }
   if (!candidates.empty()) screen.PushMoveCamera(*candidates.front(), CAMERA_FRAMES);
 }
