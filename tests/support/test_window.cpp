@@ -1,5 +1,7 @@
 #include "support/test_window.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 namespace support {
@@ -13,6 +15,12 @@ engine::Window& TestWindow(const engine::WindowOptions& options) {
     return *new engine::Window(options);
   }();
   return window;
+}
+
+void CloseTestWindow() {
+  SDL_Event close{};
+  close.type = SDL_QUIT;
+  SDL_PushEvent(&close);
 }
 
 }  // namespace support

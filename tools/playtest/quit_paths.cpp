@@ -1,6 +1,5 @@
 #include "playtest/quit_paths.h"
 
-#include <SDL.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -35,6 +34,7 @@
 #include "game/state/player.h"
 #include "game/ui/form_manager.h"
 #include "support/temp_folder.h"
+#include "support/test_window.h"
 
 namespace playtest {
 namespace {
@@ -146,9 +146,7 @@ void QuitWithEscape(GameDriver& driver) {
 }
 
 void CloseWindow(GameDriver& /*driver*/) {
-  SDL_Event event{};
-  event.type = SDL_QUIT;
-  SDL_PushEvent(&event);
+  support::CloseTestWindow();
 }
 
 template <int SIGNAL>

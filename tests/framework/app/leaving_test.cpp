@@ -1,5 +1,4 @@
 // Closing the window, a quit signal and the quit question: the application is asked first.
-#include <SDL.h>
 
 #include <csignal>
 
@@ -7,6 +6,7 @@
 #include "engine/window/input.h"
 #include "framework/app/dialog.h"
 #include "framework/app/host_test.h"
+#include "support/test_window.h"
 
 namespace orvo {
 namespace {
@@ -19,19 +19,13 @@ using LeavingTest = HostTest;
 
 constexpr int FRAMES_PER_SECOND = 20;  // as the fixture runs
 
-void CloseWindow() {
-  SDL_Event event{};
-  event.type = SDL_QUIT;
-  SDL_PushEvent(&event);
-}
-
 TEST_F(LeavingTest, AClosedWindowEndsAtOnceUnlessTheApplicationTakesItOn) {
   int asked = 0;
   host.onQuitRequest = [&] {
     ++asked;
     return false;
   };
-  CloseWindow();
+  support::CloseTestWindow();
   Frames(1);
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(MainLoop::IsQuitRequested());
@@ -40,10 +34,10 @@ TEST_F(LeavingTest, AClosedWindowEndsAtOnceUnlessTheApplicationTakesItOn) {
 TEST_F(LeavingTest, AnApplicationThatTakesOnACloseEndsWhenItIsDone) {
   int asked = 0;
   host.onQuitRequest = [&] { return ++asked > 0; };
-  CloseWindow();
+  support::CloseTestWindow();
   Frames(1);
   journal.clear();
-  CloseWindow();  // clicked again while it is busy
+  support::CloseTestWindow();  // clicked again while it is busy
   Frames(5);
 
   EXPECT_EQ(asked, 1);
@@ -58,7 +52,7 @@ TEST_F(LeavingTest, AnApplicationThatTakesOnACloseEndsWhenItIsDone) {
 
 TEST_F(LeavingTest, AnApplicationThatNeverEndsAfterACloseIsEndedAfterSomeSeconds) {
   host.onQuitRequest = [] { return true; };
-  CloseWindow();
+  support::CloseTestWindow();
   Frames(FRAMES_PER_SECOND);
   EXPECT_FALSE(MainLoop::IsQuitRequested());
 
@@ -74,7 +68,7 @@ TEST_F(LeavingTest, AnApplicationInTheBackgroundStillRunsItsWayOut) {
   Frames(2);
   journal.clear();
 
-  CloseWindow();
+  support::CloseTestWindow();
   Frames(2);
   EXPECT_THAT(journal, Contains("base.Update"));
 }

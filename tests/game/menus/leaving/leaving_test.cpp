@@ -1,11 +1,11 @@
 // In a program of its own, because the game does not start a second time.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "framework/io/property.h"
 #include "game/core/app_data.h"
 #include "game/menus/sub_form.h"
 #include "support/game/game_driver.h"
+#include "support/test_window.h"
 
 namespace game {
 namespace {
@@ -18,9 +18,7 @@ TEST(Leaving, ASaveThatFailsOnTheWayOutIsToldAndTheGameStillEnds) {
   const int listed = App().sysSave_->ints[SYSSAVEI_AUTO1_DATE];
 
   driver.Device().failWrites = true;
-  SDL_Event close{};
-  close.type = SDL_QUIT;
-  SDL_PushEvent(&close);
+  support::CloseTestWindow();
   driver.CollectErrors([&] {
     driver.StepUntil(
         "the failure", [&] { return driver.IsMenu(SubForm::TYPE_DIALOG); }, 100);

@@ -1,5 +1,4 @@
 // In a program of its own, because the game does not start a second time.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "framework/io/property.h"
@@ -7,6 +6,7 @@
 #include "game/core/app_data.h"
 #include "game/screens/map/game_form.h"
 #include "support/game/game_driver.h"
+#include "support/test_window.h"
 
 namespace game {
 namespace {
@@ -28,9 +28,7 @@ TEST(PhotoLeaving, ClosingTheWindowInPhotoModeSavesThePlayersQuality) {
   ASSERT_EQ(App().save_->ints[SAVEI_QUALITY], QUALITY_HI);
   const Bytes before = AutomaticRecord();
 
-  SDL_Event close{};
-  close.type = SDL_QUIT;
-  SDL_PushEvent(&close);
+  support::CloseTestWindow();
   driver.StepUntil("the end of the game", [&] { return driver.HasQuit(); });
 
   const Bytes written = AutomaticRecord();
