@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <optional>
 
 #include "framework/base/streams.h"
+#include "framework/io/property.h"
 #include "game/actors/human_customer.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
@@ -17,6 +19,7 @@
 #include "game/map/lifts/lift_set.h"
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
+#include "support/drawing.h"
 #include "support/game/game_builder.h"
 #include "support/game/game_test.h"
 
@@ -419,6 +422,64 @@ TEST_F(MapTest, ADamagedSaveFailsToLoad) {
     *field = sound;
     EXPECT_THROW(Load(damaged), Exception) << what;
   }
+}
+
+// How bright a patch round a cell's middle looks when the ground is drawn: the mean relative
+// luminance of its pixels, from 0 to 1.
+double GroundLuminance(const MapChip& cell) {
+  constexpr int SIZE = 32;
+  const Point middle = GameForm::GetMap().GetCellCenter(cell.ax_, cell.ay_);
+  const engine::gpu::Bitmap frame = support::PaintFrame(SIZE, SIZE, [&](Graphics& g) {
+    GameForm::GetMap().DrawOffScreen(g, 0, 0, 0, 0, SIZE / 2 - middle.x, SIZE / 2 - middle.y);
+  });
+  const auto linear = [](uint32_t argb, int shift) {
+    const double value = static_cast<double>((argb >> shift) & 0xFF) / 255;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  double sum = 0;
+  int pixels = 0;
+  for (int y = SIZE / 2 - 2; y <= SIZE / 2 + 2; y++) {
+    for (int x = SIZE / 2 - 6; x <= SIZE / 2 + 6; x++) {
+      const uint32_t pixel = frame.At(x, y);
+      sum += 0.2126 * linear(pixel, 16) + 0.7152 * linear(pixel, 8) + 0.0722 * linear(pixel, 0);
+      pixels++;
+    }
+  }
+  return sum / pixels;
+}
+
+// The cells on which a base station may not go stand apart from open piste as clearly in the
+// dark of night as by day.
+TEST_F(MapTest, GroundClosedToABaseStationStandsOutAtNightAsByDay) {
+  const auto holdBaseStationAt = [&](int hour) {
+    App().save_->ints[SAVEI_SEC] = hour * TIME_HOUR;
+    map().UpdataMapInfo();
+    driver.Map().BuildLiftMode(*App().liftModelList_[0]);
+    driver.Step(2);
+  };
+  holdBaseStationAt(21);
+  ASSERT_EQ(AppData::GetTimeZone(), TIMEZONE_NIGHT);
+
+  // Two bare piste cells out in the dark, one marked and one open.
+  const MapChip* closed = nullptr;
+  const MapChip* open = nullptr;
+  for (const MapChip& cell : map().mapchips_) {
+    if (cell.baseType_ != MapChip::BASE_TYPE_PISTE || cell.building_ || cell.lightArea_ == 0 ||
+        !cell.IsSlope()) {
+      continue;
+    }
+    (map().IsNoBuildArea(cell) ? closed : open) = &cell;
+  }
+  ASSERT_TRUE(closed && open);
+  const auto contrast = [&] { return GroundLuminance(*open) / GroundLuminance(*closed); };
+  const double atNight = contrast();
+
+  holdBaseStationAt(12);
+  ASSERT_EQ(AppData::GetTimeZone(), TIMEZONE_DAYTIME);
+  ASSERT_TRUE(map().IsNoBuildArea(*closed) && !map().IsNoBuildArea(*open));
+  const double byDay = contrast();
+  EXPECT_GT(byDay, 2.0);
+  EXPECT_GE(atNight, byDay);
 }
 
 }  // namespace

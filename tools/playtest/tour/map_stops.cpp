@@ -253,9 +253,20 @@ void TourSlopeWork(Tour& tour, GameDriver& driver, MapBuilder& builder) {
   });
   tour.Stop("lift", [&] {
     App().RemoveAllPopup();
-    driver.Map().BuildLiftMode(*App().liftModelList_[0]);
-    builder.PointAt(MapBuilder::LIFT_FOOT);
+    const auto holdBaseStation = [&] {
+      driver.Map().BuildLiftMode(*App().liftModelList_[0]);
+      builder.PointAt(MapBuilder::LIFT_FOOT);
+    };
+    holdBaseStation();
     tour.Picture("base");
+    // Lighting the map for another hour drops the marks, so the station is taken up again.
+    const int before = App().save_->ints[SAVEI_SEC];
+    SetHour(driver, NIGHT_PICTURE_HOUR);
+    holdBaseStation();
+    tour.Picture("base_night");
+    App().save_->ints[SAVEI_SEC] = before;
+    SetHour(driver, AppData::GetHour());
+    holdBaseStation();
     builder.StartLift(MapBuilder::LIFT_FOOT, 2);
     tour.Picture("towers");
     builder.FinishLift();

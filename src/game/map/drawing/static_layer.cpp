@@ -20,6 +20,9 @@ namespace {
 
 constexpr int PLAIN_DIR = 1;
 constexpr int CLOSED_CELL_BRIGHTNESS = 96;
+// In the dark the ground is so dim that the usual darkening would leave a closed cell hardly apart
+// from open ground, so it darkens that much further there.
+constexpr int CLOSED_CELL_BRIGHTNESS_IN_THE_DARK = 32;
 
 // Layers of the picture of the map's sides.
 constexpr int LOWER_LEFT_FACE = 0;
@@ -92,7 +95,11 @@ void DrawPass(Graphics& g, Map& map, Draw draw) {
     if (chip.groundID_ < 0 || !inView) continue;
 
     std::optional<RenderModeScope> darkened;
-    if (map.IsNoBuildArea(chip)) darkened.emplace(g, Graphics::OP_REPL, CLOSED_CELL_BRIGHTNESS, 0);
+    if (map.IsNoBuildArea(chip)) {
+      const int brightness =
+          chip.lightArea_ != 0 ? CLOSED_CELL_BRIGHTNESS_IN_THE_DARK : CLOSED_CELL_BRIGHTNESS;
+      darkened.emplace(g, Graphics::OP_REPL, brightness, 0);
+    }
     draw(chip);
   }
 }
