@@ -177,6 +177,9 @@ class Map : public MapExBase {
   void DrawOffScreen(Graphics& g, int viewX, int viewY, int viewW, int viewH, int ofX,
                      int ofY) override;
   void SetColorMap(int timezone);
+  // How far the lamps' light takes a cell out of the night's dark: 0 in the plain dark, rising to
+  // 1 at the strength from which the cell counts as lit.
+  float GetLampShare(const MapChip& chip) const;
   // The tint of the map's side faces (alpha) or the colour of the sky behind it.
   int GetTimeZoneColor(bool alpha) const;
 

@@ -482,5 +482,41 @@ TEST_F(MapTest, GroundClosedToABaseStationStandsOutAtNightAsByDay) {
   EXPECT_GE(atNight, byDay);
 }
 
+// Where a lamp's pool fades out, closed cells lit all but alike look alike, whether the light
+// that reaches them is just short of taking them out of the dark or just enough.
+TEST_F(MapTest, ClosedGroundShowsNoStepAtTheRimOfALampsPool) {
+  App().save_->ints[SAVEI_SEC] = 21 * TIME_HOUR;
+  map().UpdataMapInfo();
+  driver.Map().BuildLiftMode(*App().liftModelList_[0]);
+  driver.Step(2);
+  ASSERT_EQ(AppData::GetTimeZone(), TIMEZONE_NIGHT);
+
+  MapChip* closed = nullptr;
+  for (MapChip& cell : map().mapchips_) {
+    if (cell.baseType_ == MapChip::BASE_TYPE_PISTE && !cell.building_ && cell.lightArea_ != 0 &&
+        cell.IsSlope() && map().IsNoBuildArea(cell)) {
+      closed = &cell;
+    }
+  }
+  ASSERT_TRUE(closed);
+  const double inTheDark = GroundLuminance(*closed);
+
+  // A white lamp's light at the strength from which a cell counts as lit, and a shade below it,
+  // over the cell and those whose corners it shares.
+  const LightColor dark = map().lightMap_[closed->ay_][closed->ax_];
+  const auto litBy = [&](int strength, bool lit) {
+    const float added = static_cast<float>(strength) / 255;
+    for (MapChip* cell : map().GetChips({closed->ax_ - 1, closed->ay_ - 1, 3, 3})) {
+      map().lightMap_[cell->ay_][cell->ax_] = {dark.r + added, dark.g + added, dark.b + added};
+    }
+    closed->lightArea_ = lit ? 0 : 1;
+    return GroundLuminance(*closed);
+  };
+  const double shortOfIt = litBy(95, false);
+  const double justLit = litBy(96, true);
+  EXPECT_GT(shortOfIt, inTheDark);
+  EXPECT_LT(justLit / shortOfIt, 1.1);
+}
+
 }  // namespace
 }  // namespace game

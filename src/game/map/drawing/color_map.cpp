@@ -1,5 +1,7 @@
 // The light of the time of day, and the pools that lamps throw at night.
 
+#include <algorithm>
+
 #include "framework/base/maths/geometry.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
@@ -69,6 +71,14 @@ void Map::SetColorMap(int timezone) {
     const Rgb& sum = light[chip.ay_][chip.ax_];
     lightMap_[chip.ay_][chip.ax_] = {ToUnit(sum[0]), ToUnit(sum[1]), ToUnit(sum[2])};
   }
+}
+
+float Map::GetLampShare(const MapChip& chip) const {
+  const Rgb& dark = TIMEZONECOLORS[TIMEZONE_NIGHT];
+  const LightColor& light = lightMap_[chip.ay_][chip.ax_];
+  const float added =
+      std::max({light.r - ToUnit(dark[0]), light.g - ToUnit(dark[1]), light.b - ToUnit(dark[2])});
+  return std::clamp(added * FULL / LIT_STRENGTH, 0.0f, 1.0f);
 }
 
 int Map::GetTimeZoneColor(bool alpha) const {

@@ -1,5 +1,7 @@
 // The ground, drawn once after each change and reused for every frame.
 
+#include <cmath>
+
 #include "framework/base/jsystem.h"
 #include "framework/base/log.h"
 #include "framework/base/maths/geometry.h"
@@ -87,6 +89,15 @@ void DrawRaisedGround(Graphics& g, const MapChip& chip, int ofX, int ofY) {
   DrawGroundModel(g, chip, {ofX + chip.x_, ofY + chip.y_}, chip.groundID_, chip.groundFrame_);
 }
 
+// Towards a lamp the extra darkening gives way as the light grows, so that a pool's rim shows no
+// step between closed cells counted in the dark and those counted as lit.
+int GetClosedBrightness(const Map& map, const MapChip& chip) {
+  if (AppData::GetTimeZone() != TIMEZONE_NIGHT) return CLOSED_CELL_BRIGHTNESS;
+  constexpr int RISE = CLOSED_CELL_BRIGHTNESS - CLOSED_CELL_BRIGHTNESS_IN_THE_DARK;
+  return CLOSED_CELL_BRIGHTNESS_IN_THE_DARK +
+         static_cast<int>(std::lround(RISE * map.GetLampShare(chip)));
+}
+
 template <class Draw>
 void DrawPass(Graphics& g, Map& map, Draw draw) {
   for (MapChip& chip : map.mapchips_) {
@@ -96,9 +107,7 @@ void DrawPass(Graphics& g, Map& map, Draw draw) {
 
     std::optional<RenderModeScope> darkened;
     if (map.IsNoBuildArea(chip)) {
-      const int brightness =
-          chip.lightArea_ != 0 ? CLOSED_CELL_BRIGHTNESS_IN_THE_DARK : CLOSED_CELL_BRIGHTNESS;
-      darkened.emplace(g, Graphics::OP_REPL, brightness, 0);
+      darkened.emplace(g, Graphics::OP_REPL, GetClosedBrightness(map, chip), 0);
     }
     draw(chip);
   }
