@@ -51,6 +51,9 @@ constexpr int PLAY_AFTER = 400;
 constexpr int PHOTO_PATIENCE = 200;
 constexpr int RACE_PRESSES = 300;
 constexpr int CEREMONY_PRESSES = 1500;
+// Steps for the map to take back its view after photo mode, and for the racers to get going.
+constexpr int PHOTO_SETTLE_STEPS = 12;
+constexpr int RACE_RUN_STEPS = 30;
 
 constexpr std::string_view MANUAL = "manual";
 constexpr std::string_view STORED = "stored";  // which writing of the manual save is stored
@@ -128,7 +131,7 @@ void TakePhotoAndGoBack(GameDriver& driver) {
   driver.StepUntil(
       "the end of photo mode", [&] { return map.state_ != GameForm::STATE_CAPTURE; },
       PHOTO_PATIENCE);
-  driver.Step(12);
+  driver.Step(PHOTO_SETTLE_STEPS);
   driver.CloseWindows();
 }
 
@@ -179,7 +182,7 @@ Shared<RaceForm> StartRace(GameDriver& driver, bool trained = false) {
     if (press == RACE_PRESSES) throw GameError("the race never started: " + driver.Describe());
     driver.Press(Keys::KEYID_SELECT);
   }
-  driver.Step(30);
+  driver.Step(RACE_RUN_STEPS);
   return race;
 }
 
