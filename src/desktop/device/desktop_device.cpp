@@ -23,6 +23,8 @@ using namespace orvo;
 // Sharing finds the picture folder by cutting the data path at this name, as it does on a phone.
 constexpr const char* FRAMEWORK_FOLDER = "/Android";
 constexpr const char* PICTURE_FOLDER = "/brantel";
+constexpr const char* SAVES_FILE = "/saves.sqlite";
+constexpr const char* SETTINGS_FILE = "/settings.sqlite";
 constexpr int BATTERY_READING_MILLIS = 30000;
 
 int64_t MonotonicMillis() {
@@ -59,8 +61,8 @@ BatteryInfo ReadBattery() {
 DesktopDevice::DesktopDevice(DeviceOptions options)
     : options_(std::move(options)),
       folderLock_(LockFolder(options_.dataFolder)),
-      saves_(options_.dataFolder + "/saves.sqlite") {
-  engine::Preferences::Open(options_.dataFolder + "/settings.sqlite");
+      saves_(options_.dataFolder + SAVES_FILE) {
+  engine::Preferences::Open(options_.dataFolder + SETTINGS_FILE);
   engine::DataFolder::Set(options_.dataFolder + FRAMEWORK_FOLDER);
   ResetProcessState();
 
@@ -79,7 +81,9 @@ std::string DesktopDevice::DefaultDataFolder() {
   if (dataHome && dataHome[0] == '/') return fmt::format("{}/vantorra", dataHome);
 
   const char* home = SDL_getenv("HOME");
-  return fmt::format("{}/.local/share/vantorra", home ? home : ".");
+  if (!home || home[0] == '\0') throw NoHomeFolderException("HOME is not set");
+  if (home[0] != '/') throw NoHomeFolderException(fmt::format("HOME is not a full path: {}", home));
+  return fmt::format("{}/.local/share/vantorra", home);
 }
 
 std::string DesktopDevice::PictureFolder() const {
