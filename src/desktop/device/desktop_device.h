@@ -31,7 +31,9 @@ struct DeviceOptions {
 // the player's folder:
 //
 //   saves.sqlite      the system save and the game slots
-//   settings.sqlite   the chosen language and other small values
+//   settings.sqlite   the chosen language and other small values; one that cannot be used is put
+//                     aside as settings.damaged-<date>-<time>.sqlite (or unreadable, not-a-file),
+//                     and the game starts with the defaults
 //   Android/          the framework's own files
 //   brantel/          shared pictures
 //

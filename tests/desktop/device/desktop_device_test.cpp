@@ -154,6 +154,18 @@ std::map<std::string, std::string> Contents(const std::string& folder) {
   return contents;
 }
 
+// What `action` writes on standard error.
+std::string StandardErrorOf(const std::function<void()>& action) {
+  testing::internal::CaptureStderr();
+  try {
+    action();
+  } catch (...) {
+    testing::internal::GetCapturedStderr();
+    throw;
+  }
+  return testing::internal::GetCapturedStderr();
+}
+
 // A store such as a game leaves: its slots fill many pages.
 void WriteStore(const std::string& path) {
   engine::PreferenceStore store(path);
@@ -205,6 +217,44 @@ TEST_P(Unusable, SavesFileIsNamedWithWhatIsWrongAndLeftAsItWas) {
               testing::ThrowsMessage<Exception>(
                   AllOf(StartsWith(saves + ": " + problem), Not(HasSubstr("\n")))));
   EXPECT_EQ(Contents(folder.Path()), before) << "nothing is written, and no file is added";
+}
+
+TEST_P(Unusable, SettingsFileIsPutAsideAndTheGameStartsWithTheDefaults) {
+  const std::string word = StringUtil::ReplaceEach(problem, " ", "-");
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    {
+      DesktopDevice game({folder.Path()});
+      game.PutPreference("0001", Bytes{1, 2});
+      engine::Preferences::SetString("_language_pack", "*English");
+    }
+    Damage(settings, how);
+    engine::files::Write(settings + "-journal", AsBytes("its journal"));
+    const std::string damaged = Contents(folder.Path()).at("settings.sqlite");
+    const std::string savesBefore = Contents(folder.Path()).at("saves.sqlite");
+
+    std::optional<DesktopDevice> game;
+    EXPECT_THAT(StandardErrorOf([&] { game.emplace(DeviceOptions{folder.Path()}); }),
+                AllOf(HasSubstr(settings + ": " + problem), HasSubstr("default settings")));
+    EXPECT_EQ(engine::Preferences::GetString("_language_pack"), std::nullopt);
+    EXPECT_EQ(Deref(game).GetPreference("0001"), (Bytes{1, 2}));
+    game.reset();
+    EXPECT_EQ(Contents(folder.Path()).at("saves.sqlite"), savesBefore);
+
+    // One more each time, and none in place of another. A journal goes with its file, unless
+    // SQLite has already found it to be no journal of that file.
+    const auto contents = Contents(folder.Path());
+    std::map<std::string, std::string> aside;
+    for (const auto& [name, content] : contents) {
+      if (name.starts_with("settings." + word) && name.ends_with(".sqlite")) aside[name] = content;
+    }
+    EXPECT_THAT(aside, SizeIs(run));
+    EXPECT_THAT(aside, Contains(Pair(_, damaged)));
+    EXPECT_FALSE(contents.contains("settings.sqlite-journal"));
+    if (problem != "damaged") {
+      EXPECT_EQ(contents.at(std::prev(aside.end())->first + "-journal"), "its journal");
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, Unusable,
