@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include "desktop/device/desktop_device.h"
 #include "desktop/version.h"
 #include "framework/base/maths/numbers.h"
 #include "framework/base/text/string_util.h"
@@ -31,12 +30,13 @@ orvo::Size ParseSize(const std::string& text) {
 
 std::variant<Options, Information> ParseOptions(int argc, const char* const* argv) {
   Options options;
-  std::optional<std::string> dataFolder;
   std::optional<std::string> size;
 
   CLI::App parser("Vantorra: build and run a ski resort.", "vantorra");
   parser.set_version_flag("--version", "Vantorra " VANTORRA_VERSION);
-  parser.add_option("--data-dir", dataFolder, "Where saves are kept (~/.local/share/vantorra)")
+  parser
+      .add_option("--data-dir", options.dataFolder,
+                  "Where saves are kept (~/.local/share/vantorra)")
       ->type_name("DIR");
   parser.add_option("--size", size, "Size of the window (1280x720); portrait works too")
       ->type_name("WxH");
@@ -56,7 +56,10 @@ std::variant<Options, Information> ParseOptions(int argc, const char* const* arg
     throw orvo::ArgumentException(std::string(error.what()) + " (see --help)");
   }
 
-  options.dataFolder = dataFolder ? *dataFolder : DesktopDevice::DefaultDataFolder();
+  // An empty name would put the saves wherever the game was started from.
+  if (options.dataFolder && options.dataFolder->empty()) {
+    throw orvo::ArgumentException("--data-dir: expected a folder, not an empty name");
+  }
   if (size) options.size = ParseSize(*size);
   return options;
 }

@@ -9,7 +9,7 @@
 namespace desktop {
 
 struct Options {
-  std::string dataFolder;
+  std::optional<std::string> dataFolder;  // by default DesktopDevice::DefaultDataFolder()
   orvo::Size size{1280, 720};
   std::optional<std::string> language;
   std::optional<std::string> settingsFile;

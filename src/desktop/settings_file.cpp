@@ -69,6 +69,9 @@ std::map<std::string, Reader> ReadersFor(Settings& settings, std::string& debugU
 }
 
 toml::table Parse(const std::string& path) {
+  if (engine::files::FolderExists(path)) {
+    throw orvo::IOException(path + ": is a folder; expected a settings file");
+  }
   const std::optional<orvo::Bytes> text = engine::files::Read(path);
   if (!text) throw orvo::IOException(path + ": no such file");
   try {

@@ -40,7 +40,7 @@ TEST(Options, AreRead) {
 TEST(Options, ABadOneIsNamed) {
   const std::pair<const char*, const char*> cases[] = {
       {"--size", "1280"},   {"--size", "10x10"}, {"--size", "axb"},
-      {"--language", "fr"}, {"--fast", "yes"},
+      {"--language", "fr"}, {"--fast", "yes"},   {"--data-dir", ""},
   };
   for (const auto& [option, value] : cases) {
     const std::vector arguments{option, value};
@@ -80,6 +80,9 @@ TEST_F(SettingsFile, ABadOneIsExplainedAndChangesNothing) {
     EXPECT_EQ(Settings::Current().publicHost, "");
   }
   EXPECT_THAT([] { LoadSettingsFile("absent.toml"); }, FailsWithOneLineAbout("absent.toml"));
+  EXPECT_THAT([&] { LoadSettingsFile(folder.Path()); },
+              ThrowsMessage<orvo::Exception>(AllOf(HasSubstr(folder.Path() + ": is a folder"),
+                                                   Not(HasSubstr("no such file")))));
 }
 
 }  // namespace

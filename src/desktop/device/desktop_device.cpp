@@ -1,6 +1,9 @@
 #include "desktop/device/desktop_device.h"
 
 #include <SDL.h>
+#include <fmt/chrono.h>
+
+#include <ctime>
 
 #include "engine/system/clock.h"
 #include "engine/system/data_folder.h"
@@ -23,7 +26,14 @@ using namespace orvo;
 // Sharing finds the picture folder by cutting the data path at this name, as it does on a phone.
 constexpr const char* FRAMEWORK_FOLDER = "/Android";
 constexpr const char* PICTURE_FOLDER = "/brantel";
+constexpr const char* SAVES_FILE = "/saves.sqlite";
+constexpr const char* SETTINGS_FILE = "/settings.sqlite";
+constexpr const char* JOURNAL_SUFFIX = "-journal";  // SQLite's, beside its file
+constexpr int MOST_SETTINGS_ASIDE = 1000;           // of one kind in one second
 constexpr int BATTERY_READING_MILLIS = 30000;
+
+using UnusableStore = engine::UnusableStoreException;
+using Problem = UnusableStore::Problem;
 
 int64_t MonotonicMillis() {
   return engine::Clock::MonotonicMicros() / 1000;
@@ -36,6 +46,59 @@ engine::files::Lock LockFolder(const std::string& folder) {
     throw FolderInUseException("another Vantorra is already running with the saves in " + folder);
   }
   return std::move(*lock);
+}
+
+// settings.damaged-20261229-131500.sqlite beside it, or with -2 and so on when that name is taken:
+// an earlier one is never replaced.
+std::string PutAside(const std::string& path, Problem problem) {
+  const std::time_t now = engine::Clock::NowMillis() / 1000;
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::string folder = path.substr(0, path.rfind('/'));
+  const std::string name = StringUtil::ReplaceEach(UnusableStore::NameOf(problem), " ", "-");
+  const std::string stem = fmt::format("{}/settings.{}-{:%Y%m%d-%H%M%S}", folder, name, local);
+
+  for (int copy = 1; copy <= MOST_SETTINGS_ASIDE; ++copy) {
+    std::string aside = copy == 1 ? stem + ".sqlite" : fmt::format("{}-{}.sqlite", stem, copy);
+    if (!engine::files::Rename(path, aside)) continue;
+
+    // A journal left beside the file is its own, and would be rolled into the new one.
+    const std::string journal = path + JOURNAL_SUFFIX;
+    if (engine::files::Exists(journal)) engine::files::Rename(journal, aside + JOURNAL_SUFFIX);
+    return aside;
+  }
+  throw engine::IOException(path + ": every name to put it aside under is taken");
+}
+
+// The settings hold nothing that a game needs, so one that cannot be used does not keep the player
+// from the saves: it is put aside, and the game starts with the default settings. The player hears
+// of it on standard error and in a notice; the saves are not touched.
+void OpenSettings(const std::string& folder, PromptOverlay& overlay) {
+  const std::string path = folder + SETTINGS_FILE;
+  try {
+    engine::Preferences::Open(path);
+    return;
+  } catch (const UnusableStore& unusable) {
+    try {
+      const std::string aside = PutAside(path, unusable.GetProblem());
+      engine::Preferences::Open(path);
+      fmt::print(stderr,
+                 "vantorra: {}; it is now {}, and the game starts with the default settings\n",
+                 unusable.Message(), aside);
+      overlay.ShowToastOnceShown([aside] {
+        return LT("设置文件无法使用，游戏以默认设置启动。原来的文件已改名为 <0>",
+                  aside + Language::NO_TRANSLATION_MARK);
+      });
+    } catch (const std::exception& error) {
+      engine::Preferences::Open(engine::PreferenceStore::IN_MEMORY);
+      fmt::print(stderr,
+                 "vantorra: {}; it cannot be put aside ({}), so the game starts with the default "
+                 "settings and does not keep them\n",
+                 unusable.Message(), MessageOf(error));
+      overlay.ShowToastOnceShown(
+          [] { return LT("设置文件无法使用，游戏以默认设置启动，设置不会被保存。"); });
+    }
+  }
 }
 
 // "zh_CN.UTF-8" gives zh and CN.
@@ -59,8 +122,8 @@ BatteryInfo ReadBattery() {
 DesktopDevice::DesktopDevice(DeviceOptions options)
     : options_(std::move(options)),
       folderLock_(LockFolder(options_.dataFolder)),
-      saves_(options_.dataFolder + "/saves.sqlite") {
-  engine::Preferences::Open(options_.dataFolder + "/settings.sqlite");
+      saves_(options_.dataFolder + SAVES_FILE) {
+  OpenSettings(options_.dataFolder, overlay_);
   engine::DataFolder::Set(options_.dataFolder + FRAMEWORK_FOLDER);
   ResetProcessState();
 
@@ -79,7 +142,9 @@ std::string DesktopDevice::DefaultDataFolder() {
   if (dataHome && dataHome[0] == '/') return fmt::format("{}/vantorra", dataHome);
 
   const char* home = SDL_getenv("HOME");
-  return fmt::format("{}/.local/share/vantorra", home ? home : ".");
+  if (!home || home[0] == '\0') throw NoHomeFolderException("HOME is not set");
+  if (home[0] != '/') throw NoHomeFolderException(fmt::format("HOME is not a full path: {}", home));
+  return fmt::format("{}/.local/share/vantorra", home);
 }
 
 std::string DesktopDevice::PictureFolder() const {

@@ -15,6 +15,13 @@ class FolderInUseException : public engine::IOException {
   const char* TypeName() const override { return "FolderInUseException"; }
 };
 
+// Nothing says where the player's home is, so there is no folder for the saves by default.
+class NoHomeFolderException : public engine::IOException {
+ public:
+  using IOException::IOException;
+  const char* TypeName() const override { return "NoHomeFolderException"; }
+};
+
 struct DeviceOptions {
   std::string dataFolder;
   std::optional<std::string> language;  // "zh" or "en"; by default the machine's
@@ -24,7 +31,9 @@ struct DeviceOptions {
 // the player's folder:
 //
 //   saves.sqlite      the system save and the game slots
-//   settings.sqlite   the chosen language and other small values
+//   settings.sqlite   the chosen language and other small values; one that cannot be used is put
+//                     aside as settings.damaged-<date>-<time>.sqlite (or unreadable, not-a-file),
+//                     and the game starts with the defaults
 //   Android/          the framework's own files
 //   brantel/          shared pictures
 //
@@ -32,11 +41,14 @@ struct DeviceOptions {
 // to here, and keep the plug-in's "not available" answers.
 class DesktopDevice : public orvo::DevicePlugin {
  public:
-  // Fails with a message for the player when the folder is unusable or another game has it.
+  // Fails with a message for the player when the folder or the saves file is unusable
+  // (UnusableStoreException names the file), or another game has the folder.
   explicit DesktopDevice(DeviceOptions options);
   ~DesktopDevice() override;
 
-  // $XDG_DATA_HOME/vantorra, by default ~/.local/share/vantorra.
+  // $XDG_DATA_HOME/vantorra, by default ~/.local/share/vantorra. Without a home, or with one that
+  // is no full path, it throws NoHomeFolderException: the saves would land wherever the game was
+  // started from, and the next start from elsewhere would not find them.
   static std::string DefaultDataFolder();
   std::string PictureFolder() const;
 

@@ -33,12 +33,16 @@ void PromptOverlay::ShowToast(std::string text) {
   toast_ = std::move(text);
 }
 
+void PromptOverlay::ShowToastOnceShown(std::function<std::string()> text) {
+  nextToast_ = std::move(text);
+}
+
 bool PromptOverlay::ShowsToast() const {
   return engine::Clock::NowMillis() < toastEnd_;
 }
 
 bool PromptOverlay::IsVisible() const {
-  return !prompts_.empty() || ShowsToast();
+  return !prompts_.empty() || ShowsToast() || nextToast_;
 }
 
 bool PromptOverlay::HandleEvent(const SDL_Event& event) {
@@ -59,6 +63,7 @@ void PromptOverlay::FollowTextInput() const {
 }
 
 void PromptOverlay::Draw(int width, int height) {
+  if (nextToast_) ShowToast(std::exchange(nextToast_, {})());
   const Painter painter({width, height});
   if (!prompts_.empty()) prompts_.back()->Draw(painter);
   if (ShowsToast()) DrawToast(painter);

@@ -13,6 +13,9 @@ class PromptOverlay final : public engine::Overlay {
   // Keeps the window alive until the prompt has its answer. Closing the window answers as Escape.
   int Await(Prompt& prompt);
   void ShowToast(std::string text);
+  // For a notice that comes before the game has chosen its language: the text is made, and the
+  // notice starts, with the first frame that is shown.
+  void ShowToastOnceShown(std::function<std::string()> text);
 
   bool IsVisible() const override;
   bool HandleEvent(const SDL_Event& event) override;
@@ -27,6 +30,7 @@ class PromptOverlay final : public engine::Overlay {
   orvo::Array<orvo::Shared<Prompt>> prompts_;
   std::string toast_;
   int64_t toastEnd_ = 0;  // milliseconds
+  std::function<std::string()> nextToast_;
 };
 
 }  // namespace desktop

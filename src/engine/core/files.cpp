@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -115,6 +116,21 @@ void Copy(const std::string& from, const std::string& to) {
 
 void Delete(const std::string& path) {
   if (Exists(path) && unlink(path.c_str()) != 0) Fail(path, errno);
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+  int result = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+  // A file system that cannot refuse by itself.
+  if (result != 0 && errno == EINVAL) {
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(to, error))) return false;
+    result = rename(from.c_str(), to.c_str());
+  }
+  if (result != 0 && errno == EEXIST) return false;
+  if (result != 0) Fail(from, errno);
+
+  FlushFolder(fs::absolute(to).parent_path());
+  return true;
 }
 
 void CreateFolder(const std::string& path) {

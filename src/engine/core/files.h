@@ -22,6 +22,9 @@ Array<std::string> List(const std::string& folder);
 void Write(const std::string& path, ByteView data);
 void Copy(const std::string& from, const std::string& to);
 void Delete(const std::string& path);
+// A file or folder to another name in the same file system. It never replaces what has that name:
+// false when something has.
+bool Rename(const std::string& from, const std::string& to);
 void CreateFolder(const std::string& path);
 // With all that it holds.
 void DeleteFolder(const std::string& path);

@@ -1,20 +1,47 @@
 #include "engine/system/preferences.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 
 namespace engine {
 namespace {
 
+using Problem = UnusableStoreException::Problem;
+
 [[noreturn]] void Fail(sqlite3* database, int code) {
-  std::string message = database ? sqlite3_errmsg(database) : sqlite3_errstr(code);
-  if (const char* path = database ? sqlite3_db_filename(database, "main") : nullptr) {
-    message = std::string(path) + ": " + message;
+  const std::string detail = database ? sqlite3_errmsg(database) : sqlite3_errstr(code);
+  const char* file = database ? sqlite3_db_filename(database, "main") : nullptr;
+  const std::string path = file ? file : "";
+  const std::string message = path.empty() ? detail : path + ": " + detail;
+
+  // SQLite may find the damage at the first statement that reads the file, not when it opens it.
+  const int kind = code & 0xFF;
+  if (kind == SQLITE_NOTADB || kind == SQLITE_CORRUPT) {
+    throw UnusableStoreException(Problem::Damaged, path, detail);
   }
-  if (code == SQLITE_READONLY || code == SQLITE_PERM) throw UnauthorizedAccessException(message);
-  if (code == SQLITE_FULL) throw DiskFullException(message);
+  if (kind == SQLITE_READONLY || kind == SQLITE_PERM) throw UnauthorizedAccessException(message);
+  if (kind == SQLITE_FULL) throw DiskFullException(message);
   throw IOException(message);
+}
+
+// Of these SQLite would only say that it cannot open the file.
+void CheckIsUsable(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return;  // a new store, or a name that only SQLite knows
+  if (!S_ISREG(status.st_mode)) throw UnusableStoreException(Problem::NotAFile, path, "");
+
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file >= 0) {
+    close(file);
+  } else if (errno == EACCES || errno == EPERM) {
+    throw UnusableStoreException(Problem::Unreadable, path, std::strerror(errno));
+  }
 }
 
 class Statement {
@@ -64,7 +91,23 @@ std::unique_ptr<PreferenceStore>& EngineStore() {
 
 }  // namespace
 
+UnusableStoreException::UnusableStoreException(Problem problem, std::string path,
+                                               const std::string& detail)
+    : IOException(path + ": " + NameOf(problem) + (detail.empty() ? "" : ": " + detail)),
+      problem_(problem),
+      path_(std::move(path)) {}
+
+const char* UnusableStoreException::NameOf(Problem problem) {
+  switch (problem) {
+    case Problem::Damaged: return "damaged";
+    case Problem::Unreadable: return "unreadable";
+    case Problem::NotAFile: return "not a file";
+  }
+  return "unusable";
+}
+
 PreferenceStore::PreferenceStore(const std::string& path) : database_(nullptr, sqlite3_close) {
+  CheckIsUsable(path);
   sqlite3* database = nullptr;
   const int code = sqlite3_open(path.c_str(), &database);
   database_.reset(database);

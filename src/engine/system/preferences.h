@@ -6,10 +6,30 @@
 #include <string>
 
 #include "engine/core/array.h"
+#include "engine/core/error.h"
 
 struct sqlite3;
 
 namespace engine {
+
+// A store's file that is there but cannot serve as a store, and why.
+class UnusableStoreException : public IOException {
+ public:
+  enum class Problem { Damaged, Unreadable, NotAFile };
+
+  // "/saves.sqlite: damaged: file is not a database"
+  UnusableStoreException(Problem problem, std::string path, const std::string& detail);
+  const char* TypeName() const override { return "UnusableStoreException"; }
+
+  Problem GetProblem() const { return problem_; }
+  const std::string& Path() const { return path_; }
+  // "damaged", "unreadable" or "not a file".
+  static const char* NameOf(Problem problem);
+
+ private:
+  Problem problem_;
+  std::string path_;
+};
 
 // Bytes by key, in an SQLite file. Every write is its own transaction and is on the disk when it
 // returns; a failed one throws and leaves the earlier value. Threads may share a store.
@@ -17,6 +37,8 @@ class PreferenceStore {
  public:
   static constexpr const char* IN_MEMORY = ":memory:";
 
+  // Makes the file when there is none. One that is damaged, unreadable or no file throws
+  // UnusableStoreException, and is left as it was.
   explicit PreferenceStore(const std::string& path);
 
   void Put(const std::string& key, ByteView value);
@@ -32,7 +54,8 @@ class PreferenceStore {
 // The engine's own small settings, such as the chosen language. They live in memory until Open.
 class Preferences {
  public:
-  // While no other thread uses them.
+  // While no other thread uses them. Throws as PreferenceStore does, and then keeps the store that
+  // was open.
   static void Open(const std::string& path);
 
   static bool HasKey(const std::string& key) { return GetString(key).has_value(); }

@@ -2,8 +2,16 @@
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include "engine/core/files.h"
+#include "engine/core/scope_exit.h"
+#include "engine/system/preferences.h"
 #include "framework/app/dialog.h"
+#include "framework/base/text/string_util.h"
 #include "framework/platform/device/string_list.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
@@ -12,7 +20,15 @@ namespace desktop {
 namespace {
 
 using namespace orvo;
+using testing::_;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::Pair;
+using testing::SizeIs;
+using testing::StartsWith;
 
 void Press(std::initializer_list<SDL_Keycode> keys) {
   for (const SDL_Keycode key : keys) {
@@ -118,6 +134,160 @@ TEST_F(Desktop, TheLanguagePanelAsksForThePacksAddress) {
   ASSERT_TRUE(Device().IsLanguagePanelFinish());
   EXPECT_THAT(native::StringUtil::GetStrArray(Device().GetLanguagePanelResult()),
               ElementsAre("-1", "http://a"));
+}
+
+// Every file and folder below `folder`, with the bytes of each file: a folder has none, and a file
+// that cannot be read has its size and time.
+std::map<std::string, std::string> Contents(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> contents;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    std::string& content = contents[entry.path().lexically_relative(folder)];
+    if (entry.is_directory()) continue;
+    try {
+      content = AsText(Deref(engine::files::Read(entry.path())));
+    } catch (const engine::UnauthorizedAccessException&) {
+      content = fmt::format("{} bytes from {}", entry.file_size(),
+                            entry.last_write_time().time_since_epoch().count());
+    }
+  }
+  return contents;
+}
+
+// What `action` writes on standard error.
+std::string StandardErrorOf(const std::function<void()>& action) {
+  testing::internal::CaptureStderr();
+  try {
+    action();
+  } catch (...) {
+    testing::internal::GetCapturedStderr();
+    throw;
+  }
+  return testing::internal::GetCapturedStderr();
+}
+
+// A store such as a game leaves: its slots fill many pages.
+void WriteStore(const std::string& path) {
+  engine::PreferenceStore store(path);
+  for (const char* key : {"0000", "0001", "0002", "0003", "0004"}) {
+    store.Put(key, Bytes(120000, static_cast<uint8_t>(key[3])));
+  }
+}
+
+void Damage(const std::string& path, std::string_view how) {
+  if (how == "garbage") {
+    engine::files::Write(path, AsBytes("These are not the saves of a game, and never were."));
+  } else if (how == "header") {
+    Bytes bytes = Deref(engine::files::Read(path));
+    std::fill_n(bytes.begin(), 16, 'x');
+    engine::files::Write(path, bytes);
+  } else if (how == "truncated") {
+    ASSERT_EQ(truncate(path.c_str(), engine::files::Length(path) / 2), 0);
+  } else if (how == "folder") {
+    std::filesystem::remove(path);
+    engine::files::CreateFolder(path + "/inside");
+  } else if (how == "unreadable") {
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+  }
+}
+
+// How a file is damaged, and the word for it.
+class Unusable : public testing::TestWithParam<std::pair<const char*, const char*>> {
+ protected:
+  void SetUp() override {
+    if (how == std::string("unreadable") && geteuid() == 0) {
+      GTEST_SKIP() << "the superuser reads every file";
+    }
+  }
+
+  const char* how = GetParam().first;
+  const std::string problem = GetParam().second;
+  support::TempFolder folder;
+  const std::string saves = folder.Path() + "/saves.sqlite";
+  const std::string settings = folder.Path() + "/settings.sqlite";
+};
+
+TEST_P(Unusable, SavesFileIsNamedWithWhatIsWrongAndLeftAsItWas) {
+  WriteStore(saves);
+  WriteStore(settings);
+  Damage(saves, how);
+  const auto before = Contents(folder.Path());
+
+  EXPECT_THAT([&] { DesktopDevice({folder.Path()}); },
+              testing::ThrowsMessage<Exception>(
+                  AllOf(StartsWith(saves + ": " + problem), Not(HasSubstr("\n")))));
+  EXPECT_EQ(Contents(folder.Path()), before) << "nothing is written, and no file is added";
+}
+
+TEST_P(Unusable, SettingsFileIsPutAsideAndTheGameStartsWithTheDefaults) {
+  const std::string word = StringUtil::ReplaceEach(problem, " ", "-");
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    {
+      DesktopDevice game({folder.Path()});
+      game.PutPreference("0001", Bytes{1, 2});
+      engine::Preferences::SetString("_language_pack", "*English");
+    }
+    Damage(settings, how);
+    engine::files::Write(settings + "-journal", AsBytes("its journal"));
+    const std::string damaged = Contents(folder.Path()).at("settings.sqlite");
+    const std::string savesBefore = Contents(folder.Path()).at("saves.sqlite");
+
+    std::optional<DesktopDevice> game;
+    EXPECT_THAT(StandardErrorOf([&] { game.emplace(DeviceOptions{folder.Path()}); }),
+                AllOf(HasSubstr(settings + ": " + problem), HasSubstr("default settings")));
+    EXPECT_EQ(engine::Preferences::GetString("_language_pack"), std::nullopt);
+    EXPECT_EQ(Deref(game).GetPreference("0001"), (Bytes{1, 2}));
+    game.reset();
+    EXPECT_EQ(Contents(folder.Path()).at("saves.sqlite"), savesBefore);
+
+    // One more each time, and none in place of another. A journal goes with its file, unless
+    // SQLite has already found it to be no journal of that file.
+    const auto contents = Contents(folder.Path());
+    std::map<std::string, std::string> aside;
+    for (const auto& [name, content] : contents) {
+      if (name.starts_with("settings." + word) && name.ends_with(".sqlite")) aside[name] = content;
+    }
+    EXPECT_THAT(aside, SizeIs(run));
+    EXPECT_THAT(aside, Contains(Pair(_, damaged)));
+    EXPECT_FALSE(contents.contains("settings.sqlite-journal"));
+    if (problem != "damaged") {
+      EXPECT_EQ(contents.at(std::prev(aside.end())->first + "-journal"), "its journal");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, Unusable,
+                         testing::Values(std::pair{"garbage", "damaged"},
+                                         std::pair{"header", "damaged"},
+                                         std::pair{"truncated", "damaged"},
+                                         std::pair{"folder", "not a file"},
+                                         std::pair{"unreadable", "unreadable"}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
+TEST(DesktopFolder, WithoutAHomeThereIsNoDefaultFolder) {
+  const std::optional<std::string> home =
+      getenv("HOME") ? std::optional<std::string>(getenv("HOME")) : std::nullopt;
+  const engine::ScopeExit restore([&] {
+    home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+  });
+  unsetenv("XDG_DATA_HOME");
+
+  setenv("HOME", "/home/skier", 1);
+  EXPECT_EQ(DesktopDevice::DefaultDataFolder(), "/home/skier/.local/share/vantorra");
+  for (const char* value : {"", "skier"}) {
+    setenv("HOME", value, 1);
+    EXPECT_THAT([] { DesktopDevice::DefaultDataFolder(); },
+                testing::ThrowsMessage<Exception>(HasSubstr("HOME")))
+        << value;
+  }
+  unsetenv("HOME");
+  EXPECT_THAT([] { DesktopDevice::DefaultDataFolder(); },
+              testing::ThrowsMessage<Exception>(HasSubstr("HOME is not set")));
+
+  setenv("XDG_DATA_HOME", "/data", 1);
+  EXPECT_EQ(DesktopDevice::DefaultDataFolder(), "/data/vantorra");
 }
 
 }  // namespace
