@@ -2,12 +2,14 @@
 # Kills the game before each write that a save makes to the saves file, in turn, for the first save
 # of a new game and for one over an earlier save, by hand and automatically (playtest save-cut).
 # After each kill a new start must list for the slot exactly the save that the slot holds: the
-# earlier one, or the new one once the save has ended.
+# earlier one, or the new one once the save has ended. The very first start of the game, which
+# lays out the saves, is killed before each of its writes too, and the next start must come up
+# with empty slots.
 # Usage: cut_while_saving.sh PLAYTEST
 set -euo pipefail
 playtest=$1
-# More writes than any save makes; reaching it means that no save ended.
-most_writes=10
+# More writes than any save or first start makes; reaching it means that it never ended.
+most_writes=20
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -19,6 +21,39 @@ said() {
 }
 
 cuts=0
+for ((cut = 1; ; cut++)); do
+  what="the first start, cut at write $cut"
+  if ((cut > most_writes)); then
+    echo "$what: the start never ended" >&2
+    exit 1
+  fi
+  data=$folder/first$cut
+  status=0
+  output=$("$playtest" --size 426x240 --data-dir "$data" save-cut --first-start --cut "$cut") ||
+    status=$?
+  listing=$("$playtest" --size 426x240 --data-dir "$data" save-listing) || {
+    echo "$what: the next start failed:" >&2
+    echo "$listing" >&2
+    exit 1
+  }
+  if [ "$(grep -c ' none$' <<<"$listing")" != 4 ]; then
+    echo "$what: the next start found saves:" >&2
+    echo "$listing" >&2
+    exit 1
+  fi
+  if grep -qx started <<<"$output"; then
+    echo "$what (it had started): the next start found empty slots"
+    break
+  fi
+  if ((status != 128 + 9)); then
+    echo "$what: the start ended with status $status, not by the kill" >&2
+    exit 1
+  fi
+  echo "$what (killed): the next start found empty slots"
+  cuts=$((cuts + 1))
+  rm -rf "$data"
+done
+
 for over in "" --over-earlier; do
   for kind in manual automatic; do
     flag= order=first
@@ -78,4 +113,5 @@ for over in "" --over-earlier; do
     done
   done
 done
-echo "Killed $cuts saves before each of their writes, and each start listed what the slot held."
+echo "Killed the first start and the saves $cuts times, before each of their writes, and each" \
+  "next start came up and listed what the slots held."

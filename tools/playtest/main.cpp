@@ -92,6 +92,11 @@ int Play(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   saveCutCommand.add_flag("--automatic", cut.automatic, "Save automatically, not by hand");
   saveCutCommand.add_flag("--over-earlier", cut.overEarlier, "Save once in full before");
+  saveCutCommand
+      .add_flag("--first-start", cut.firstStart,
+                "Count the writes of the game's very first start instead")
+      ->excludes("--automatic")
+      ->excludes("--over-earlier");
   CLI::App& saveListingCommand = *parser.add_subcommand(
       "save-listing", "Print what the title lists for the first game's saves, and what they hold");
 
@@ -122,6 +127,7 @@ int Play(int argc, char** argv) {
     const int64_t launchMillis = benchCommand ? TimeLaunch(size) : 0;
     game.size = desktop::ParseSize(size);
     game.realClock = bool(launchCommand);
+    if (saveCutCommand && cut.firstStart) game.beforeWrite = KillBeforeWrite(cut.cut);
     GameDriver& driver = GameDriver::Get(game);
     if (launchCommand) {
       fmt::print("{} {}\n", LAUNCHED, engine::MainLoop::LastPresentMicros());

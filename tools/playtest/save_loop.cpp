@@ -110,17 +110,25 @@ Report SaveOnce(support::GameDriver& driver) {
   return report;
 }
 
+std::function<void()> KillBeforeWrite(int cut) {
+  return [cut, writes = 0]() mutable {
+    if (++writes == cut) std::raise(SIGKILL);
+  };
+}
+
 Report SaveCut(support::GameDriver& driver, const CutOptions& options) {
+  if (options.firstStart) {
+    driver.Device().beforeWrite = nullptr;
+    Say("started");
+    return {};
+  }
   driver.StartNewGame();
   Resort().saveName_ = "earlier";
   if (options.overEarlier) App().SaveGame(options.automatic);
   Say("earlier " + Listed(*App().sysSave_, options.automatic));
 
   Resort().saveName_ = "later";
-  int writes = 0;
-  driver.Device().beforeWrite = [&] {
-    if (++writes == options.cut) std::raise(SIGKILL);
-  };
+  driver.Device().beforeWrite = KillBeforeWrite(options.cut);
   App().SaveGame(options.automatic);
   driver.Device().beforeWrite = nullptr;
   Say("saved");

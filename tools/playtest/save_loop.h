@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "playtest/report.h"
 #include "support/game/game_driver.h"
 
@@ -22,13 +24,19 @@ struct CutOptions {
   int cut = 1;
   bool automatic = false;
   bool overEarlier = false;
+  bool firstStart = false;
 };
 
+// Kills the process, as kill -9 would, just before the `cut`th write to the saves from now on: a
+// record stored or removed, or all of them committed. For ScriptedDevice::beforeWrite.
+std::function<void()> KillBeforeWrite(int cut);
+
 // Starts a game in the first slot and saves it as "later", by hand or `automatic`ally, after a
-// complete save as "earlier" when `overEarlier`. The process is killed, as kill -9 would, just
-// before the `cut`th write to the saves that the "later" save makes: a record stored, or all of
-// them committed. Prints "earlier S", S being what the title lists for the slot before that save
-// (as SaveListing prints it), and "saved" if the save made fewer writes and ended.
+// complete save as "earlier" when `overEarlier`. The process is killed before the `cut`th write
+// that the "later" save makes. Prints "earlier S", S being what the title lists for the slot
+// before that save (as SaveListing prints it), and "saved" if the save made fewer writes and ended.
+// With `firstStart`, the writes are counted from the start of the game, which the data folder must
+// not have seen, and it prints "started" once the title is up.
 Report SaveCut(support::GameDriver& driver, const CutOptions& options);
 
 // Prints, for the manual and the automatic save of the first game, "listed-manual S" for what the
