@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Kills the game again and again while it saves. Each start must load, from each slot, either the
 # last save that was complete before the kill or the one that the kill interrupted, and the title
-# must never list a newer save than the slot holds. The saves are numbered (playtest save-loop).
+# must list exactly the save that the slot holds. The saves are numbered (playtest save-loop).
 # Usage: kill_while_saving.sh PLAYTEST TIMES
 set -euo pipefail
 playtest=$1
 times=$2
 
 folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+game=
+# A failed start leaves its game running, which must not write into a folder that is removed.
+trap 'if [ -n "$game" ]; then kill -KILL "$game" 2>/dev/null || true; fi; rm -rf "$folder"' EXIT
 export TMPDIR=$folder # a killed process cannot tidy up
 
 fail() {
@@ -35,10 +37,9 @@ for ((round = 1; round <= times; round++)); do
   old_or_new "$manual" "$old_manual" "$new" || fail "manual save $manual, not $old_manual or $new"
   old_or_new "$automatic" "$old_automatic" "$new" ||
     fail "automatic save $automatic, not $old_automatic or $new"
-  { old_or_new "$listed_manual" "$old_manual" "$new" && ((listed_manual <= manual)); } ||
+  [ "$listed_manual" = "$manual" ] ||
     fail "the title lists manual save $listed_manual, and the slot holds $manual"
-  { old_or_new "$listed_automatic" "$old_automatic" "$new" &&
-    ((listed_automatic <= automatic)); } ||
+  [ "$listed_automatic" = "$automatic" ] ||
     fail "the title lists automatic save $listed_automatic, and the slot holds $automatic"
   if [ "$manual" != "$old_manual" ] || [ "$automatic" != "$old_automatic" ]; then
     interrupted=$((interrupted + 1))

@@ -54,6 +54,10 @@ class RecordingDevice : public orvo::DevicePlugin {
   std::optional<orvo::Bytes> GetPreference(const std::string& key) override;
   orvo::PackedStrings GetPreferenceKeys() override;
   void RemovePreference(const std::string& key) override { preferences.erase(key); }
+  // Noted only: the writes are kept at once.
+  void BeginPreferenceTransaction() override { Note("BeginPreferenceTransaction"); }
+  void CommitPreferenceTransaction() override { Note("CommitPreferenceTransaction"); }
+  void RollbackPreferenceTransaction() override { Note("RollbackPreferenceTransaction"); }
 
   bool SaveToSd(const std::string& file, orvo::ByteView) override;
   void SetClockTime(int64_t time, int) override { clockTime_ = time; }

@@ -84,6 +84,21 @@ int Play(int argc, char** argv) {
   saveCommand.add_flag("--first", first, "Start a new game instead of loading");
   CLI::App& saveOnceCommand =
       *parser.add_subcommand("save-once", "Load the manual save, then save it as the player does");
+  CutOptions cut;
+  CLI::App& saveCutCommand = *parser.add_subcommand(
+      "save-cut", "Start a game and save it, killed before one of the save's writes");
+  saveCutCommand.add_option("--cut", cut.cut, "The write, from 1, before which it is killed")
+      ->required()
+      ->check(CLI::PositiveNumber);
+  saveCutCommand.add_flag("--automatic", cut.automatic, "Save automatically, not by hand");
+  saveCutCommand.add_flag("--over-earlier", cut.overEarlier, "Save once in full before");
+  saveCutCommand
+      .add_flag("--first-start", cut.firstStart,
+                "Count the writes of the game's very first start instead")
+      ->excludes("--automatic")
+      ->excludes("--over-earlier");
+  CLI::App& saveListingCommand = *parser.add_subcommand(
+      "save-listing", "Print what the title lists for the first game's saves, and what they hold");
 
   CLI::App& quitPathsCommand = *parser.add_subcommand(
       "quit-paths", "Leave a game in every way, and check that both saves hold what they should");
@@ -112,6 +127,7 @@ int Play(int argc, char** argv) {
     const int64_t launchMillis = benchCommand ? TimeLaunch(size) : 0;
     game.size = desktop::ParseSize(size);
     game.realClock = bool(launchCommand);
+    if (saveCutCommand && cut.firstStart) game.beforeWrite = KillBeforeWrite(cut.cut);
     GameDriver& driver = GameDriver::Get(game);
     if (launchCommand) {
       fmt::print("{} {}\n", LAUNCHED, engine::MainLoop::LastPresentMicros());
@@ -123,6 +139,8 @@ int Play(int argc, char** argv) {
     if (fuzzCommand) report = Fuzz(driver, fuzz);
     if (saveCommand) SaveUntilKilled(driver, first);
     if (saveOnceCommand) report = SaveOnce(driver);
+    if (saveCutCommand) report = SaveCut(driver, cut);
+    if (saveListingCommand) report = SaveListing();
     if (quitLeaveCommand) report = LeaveOnce(driver, way);
     if (quitReadCommand) report = ReadSaves(driver);
     if (tourCommand) report = Tour(driver, folder, only).Run();

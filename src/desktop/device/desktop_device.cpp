@@ -222,6 +222,21 @@ void DesktopDevice::RemovePreference(const std::string& key) {
   Permitted([&] { saves_.Remove(key); });
 }
 
+void DesktopDevice::BeginPreferenceTransaction() {
+  Permitted([&] { savesTransaction_.emplace(saves_); });
+}
+
+// The transaction is over whether or not the commit succeeded.
+void DesktopDevice::CommitPreferenceTransaction() {
+  if (!savesTransaction_) throw IOException("no transaction of the saves is open");
+  const ScopeExit end([&] { savesTransaction_.reset(); });
+  Permitted([&] { savesTransaction_->Commit(); });
+}
+
+void DesktopDevice::RollbackPreferenceTransaction() {
+  savesTransaction_.reset();
+}
+
 bool DesktopDevice::SaveToSd(const std::string& file, ByteView data) {
   try {
     engine::files::Write(PictureFolder() + "/" + file, data);

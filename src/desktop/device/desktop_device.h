@@ -68,6 +68,9 @@ class DesktopDevice : public orvo::DevicePlugin {
   std::optional<orvo::Bytes> GetPreference(const std::string& key) override;
   orvo::PackedStrings GetPreferenceKeys() override;
   void RemovePreference(const std::string& key) override;
+  void BeginPreferenceTransaction() override;
+  void CommitPreferenceTransaction() override;
+  void RollbackPreferenceTransaction() override;
 
   bool SaveToSd(const std::string& file, orvo::ByteView data) override;
   void Share(const std::string& text, const std::string& url,
@@ -94,6 +97,7 @@ class DesktopDevice : public orvo::DevicePlugin {
   DeviceOptions options_;
   engine::files::Lock folderLock_;
   engine::PreferenceStore saves_;
+  std::optional<engine::PreferenceStore::Transaction> savesTransaction_;
 
   PromptOverlay overlay_;
   orvo::Shared<Prompt> inputPanel_;

@@ -113,14 +113,50 @@ PreferenceStore::PreferenceStore(const std::string& path) : database_(nullptr, s
   database_.reset(database);
   if (code != SQLITE_OK) Fail(database, code);
 
+  // With the rollback journal, which SQLite keeps by default and which leaves the file as it is, a
+  // transaction that a kill or a power cut interrupts is undone at the next open. EXTRA makes each
+  // commit durable when it returns, the removal of the journal included.
   Statement(database, "PRAGMA synchronous = EXTRA").Step();
   Statement(database,
             "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value BLOB NOT NULL)")
       .Step();
 }
 
+PreferenceStore::Transaction::Transaction(PreferenceStore& store)
+    : store_(store), lock_(store.mutex_) {
+  if (store_.inTransaction_) throw IOException("a transaction of the store is already open");
+  // IMMEDIATE takes the file's write lock now, so that no write of the transaction can find it
+  // taken.
+  Statement(store_.database_.get(), "BEGIN IMMEDIATE").Step();
+  store_.inTransaction_ = true;
+}
+
+PreferenceStore::Transaction::~Transaction() {
+  if (!open_) return;
+  store_.inTransaction_ = false;
+  sqlite3* database = store_.database_.get();
+  // SQLite may have rolled back by itself after a failed write.
+  if (!sqlite3_get_autocommit(database)) {
+    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
+void PreferenceStore::Transaction::Commit() {
+  store_.CheckTransaction();
+  Statement(store_.database_.get(), "COMMIT").Step();
+  open_ = false;
+  store_.inTransaction_ = false;
+}
+
+void PreferenceStore::CheckTransaction() const {
+  if (inTransaction_ && sqlite3_get_autocommit(database_.get())) {
+    throw IOException("the transaction was rolled back after a failed write");
+  }
+}
+
 void PreferenceStore::Put(const std::string& key, ByteView value) {
   std::lock_guard lock(mutex_);
+  CheckTransaction();
   Statement(database_.get(), "REPLACE INTO preferences VALUES (?, ?)").Bind(key).Bind(value).Step();
 }
 
@@ -133,6 +169,7 @@ std::optional<Bytes> PreferenceStore::Get(const std::string& key) const {
 
 void PreferenceStore::Remove(const std::string& key) {
   std::lock_guard lock(mutex_);
+  CheckTransaction();
   Statement(database_.get(), "DELETE FROM preferences WHERE key = ?").Bind(key).Step();
 }
 

@@ -32,10 +32,31 @@ class UnusableStoreException : public IOException {
 };
 
 // Bytes by key, in an SQLite file. Every write is its own transaction and is on the disk when it
-// returns; a failed one throws and leaves the earlier value. Threads may share a store.
+// returns, unless a Transaction is open; a failed one throws and leaves the earlier value. Threads
+// may share a store.
 class PreferenceStore {
  public:
   static constexpr const char* IN_MEMORY = ":memory:";
+
+  // Makes the writes of its life one: after a crash or a power cut the file holds all of them or
+  // none. Reads in it see its writes. It keeps other threads away from the store until it ends,
+  // and rolls back unless committed; a write that fails in it leaves the transaction able only to
+  // roll back.
+  class Transaction {
+   public:
+    explicit Transaction(PreferenceStore& store);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    // Throws, having rolled back, when the writes did not reach the disk.
+    void Commit();
+
+   private:
+    PreferenceStore& store_;
+    std::unique_lock<std::recursive_mutex> lock_;
+    bool open_ = true;
+  };
 
   // Makes the file when there is none. One that is damaged, unreadable or no file throws
   // UnusableStoreException, and is left as it was.
@@ -47,8 +68,13 @@ class PreferenceStore {
   Array<std::string> Keys() const;
 
  private:
-  mutable std::mutex mutex_;
+  // Throws when SQLite has ended an open transaction by itself, as it may after a failed write, so
+  // that no later write of it is made on its own.
+  void CheckTransaction() const;
+
+  mutable std::recursive_mutex mutex_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+  bool inTransaction_ = false;
 };
 
 // The engine's own small settings, such as the chosen language. They live in memory until Open.

@@ -1,6 +1,7 @@
 #include "framework/io/record_store.h"
 
 #include "framework/base/config.h"
+#include "framework/base/log.h"
 #include "framework/base/maths/numbers.h"
 #include "framework/io/codecs.h"
 #include "framework/io/errors.h"
@@ -17,6 +18,10 @@ constexpr int RECORDS_PER_STORE = 1000;
 bool usePreference = false;
 std::optional<Storage> recordFolder;
 std::optional<Array<std::string>> resourceFiles;
+
+// Of the transactions open, on the UI thread.
+int transactionDepth = 0;
+bool innerTransactionFailed = false;
 
 std::optional<Bytes> ReadEntry(const std::string& name) {
   return usePreference ? OrvoPlugin::GetPreference(name) : Deref(recordFolder).Read(name);
@@ -43,6 +48,38 @@ Bytes ReadResource(int rcId) {
 }
 
 }  // namespace
+
+RecordStore::Transaction::Transaction() {
+  if (transactionDepth == 0) {
+    if (usePreference) OrvoPlugin::BeginPreferenceTransaction();
+    innerTransactionFailed = false;
+  }
+  ++transactionDepth;
+}
+
+RecordStore::Transaction::~Transaction() {
+  --transactionDepth;
+  if (committed_) return;
+  if (transactionDepth > 0) {
+    innerTransactionFailed = true;
+    return;
+  }
+  if (!usePreference) return;
+  try {
+    OrvoPlugin::RollbackPreferenceTransaction();
+  } catch (const std::exception& error) {
+    Log::Error("rolling back the records", error);
+  }
+}
+
+void RecordStore::Transaction::Commit() {
+  if (committed_) return;
+  if (transactionDepth == 1) {
+    if (innerTransactionFailed) throw IOException("a part of the writes failed");
+    if (usePreference) OrvoPlugin::CommitPreferenceTransaction();
+  }
+  committed_ = true;
+}
 
 void RecordStore::SetPreferenceMode(bool use) {
   usePreference = use && Config::OnDevice();
@@ -119,7 +156,9 @@ int RecordStore::GetRecordSize(int rcId) const {
 }
 
 void RecordStore::RemoveAllRecord() const {
+  Transaction transaction;
   for (const std::string& name : RecordNames()) RemoveEntry(name);
+  transaction.Commit();
 }
 
 }  // namespace orvo

@@ -11,6 +11,24 @@ class RecordStore {
   static constexpr int SAVE_STORE = 0;
   static constexpr int RESOURCE_STORE = 1;
 
+  // Makes the writes of its life one write of the records: after a crash or a power cut the device
+  // holds all of them or none, and a failure rolls all of them back. Reads in it see its writes.
+  // One opened inside another joins it, and the outer one then commits only if the inner one did.
+  // Open it on the UI thread, where the saves run. Records kept as files are written one by one.
+  class Transaction {
+   public:
+    Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    // Throws, having rolled back, when the writes are not all stored.
+    void Commit();
+
+   private:
+    bool committed_ = false;
+  };
+
   // Takes effect only on the device.
   static void SetPreferenceMode(bool use);
   static bool Setup();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -55,6 +57,66 @@ TEST(PreferenceStore, KeepsValuesAcrossRunsAndThroughAFailedWrite) {
   EXPECT_EQ(store.Get("0001"), (Bytes{0, 1, 255}));
   EXPECT_EQ(store.Get(awkwardKey), Bytes());
   EXPECT_THAT(store.Keys(), ElementsAre(awkwardKey, "0001"));
+}
+
+TEST(PreferenceStore, ATransactionStoresAllOfItsWritesOrNone) {
+  const support::TempFolder folder;
+  const std::string path = folder.Path() + "/store.sqlite";
+  PreferenceStore store(path);
+  store.Put("a", Bytes{1});
+  {
+    PreferenceStore::Transaction transaction(store);
+    store.Put("a", Bytes{2});
+    store.Put("b", Bytes{2});
+    EXPECT_EQ(store.Get("b"), Bytes{2});
+  }
+  EXPECT_EQ(store.Get("a"), Bytes{1});
+  EXPECT_EQ(store.Get("b"), std::nullopt);
+
+  // Larger than SQLite's cache, so that the disk is reached only as it commits.
+  EXPECT_THROW(
+      {
+        PreferenceStore::Transaction transaction(store);
+        store.Remove("a");
+        const auto fullDisk = LimitFileSize(64 * 1024);
+        store.Put("b", Bytes(1'000'000));
+        transaction.Commit();
+      },
+      IOException);
+  EXPECT_EQ(store.Get("a"), Bytes{1});
+  EXPECT_EQ(store.Get("b"), std::nullopt);
+
+  PreferenceStore::Transaction transaction(store);
+  store.Put("b", Bytes{3});
+  store.Remove("a");
+  transaction.Commit();
+  EXPECT_THAT(PreferenceStore(path).Keys(), ElementsAre("b"));
+}
+
+// A process that ends in a transaction, after writes too large for SQLite's cache to keep from
+// the file, leaves it as it was before the transaction.
+TEST(PreferenceStore, AProcessEndedInATransactionLeavesTheEarlierValues) {
+  const support::TempFolder folder;
+  const std::string path = folder.Path() + "/store.sqlite";
+  PreferenceStore(path).Put("a", Bytes{1});
+
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    PreferenceStore store(path);
+    PreferenceStore::Transaction transaction(store);
+    store.Put("a", Bytes(3'000'000, 2));
+    store.Put("b", Bytes(3'000'000, 2));
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_TRUE(files::Exists(path + "-journal")) << "the child ended outside the transaction";
+
+  const PreferenceStore store(path);
+  EXPECT_EQ(store.Get("a"), Bytes{1});
+  EXPECT_EQ(store.Get("b"), std::nullopt);
 }
 
 TEST(PreferenceStore, ADamagedFileIsNamedAndLeftAsItIs) {

@@ -80,6 +80,30 @@ TEST_F(Stored, AStoreCountsAndRemovesOnlyItsOwnRecords) {
   EXPECT_TRUE(device.preferences.contains("_other"));
 }
 
+TEST_F(Stored, ATransactionInsideAnotherIsPartOfItsCommitOrRollback) {
+  RecordStore::SetPreferenceMode(true);
+  device.calls.clear();
+  {
+    RecordStore::Transaction outer;
+    {
+      RecordStore::Transaction inner;
+      inner.Commit();
+    }
+    outer.Commit();
+  }
+  {
+    RecordStore::Transaction outer;
+    { const RecordStore::Transaction failed; }
+    EXPECT_THROW(outer.Commit(), IOException);
+  }
+  { const RecordStore::Transaction unwound; }
+
+  EXPECT_THAT(device.calls,
+              ElementsAre("BeginPreferenceTransaction()", "CommitPreferenceTransaction()",
+                          "BeginPreferenceTransaction()", "RollbackPreferenceTransaction()",
+                          "BeginPreferenceTransaction()", "RollbackPreferenceTransaction()"));
+}
+
 TEST_F(Stored, TheFileListAnswersForAnyExtensionOfAListedName) {
   AddAsset("filelist", " logo.png \r\nREADME\r\n\r\n");
   EXPECT_TRUE(AssetReader::Exist("logo.gif"));

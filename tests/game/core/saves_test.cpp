@@ -113,6 +113,75 @@ TEST_F(Saves, AFailedSaveLeavesTheEarlierOneLoadableAndListed) {
   EXPECT_EQ(Resort().GetMoney(), 1000);
 }
 
+// What the title lists for a slot of the first game, and what the slot holds, in the same words:
+// the save's date, money and name, or "none".
+std::string Listed(bool automatic) {
+  const Property& system = *App().sysSave_;
+  const int date = system.ints[automatic ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE];
+  if (date == -1) return "none";
+  return fmt::format("{} {} {}", date,
+                     system.strs[automatic ? SYSSAVES_AUTO1_MONEY : SYSSAVES_SAVE1_MONEY],
+                     system.strs[automatic ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME]);
+}
+
+std::string Held(bool automatic) {
+  const Bytes record = Slot(automatic ? RSSYS_AUTO1 : RSSYS_SAVE1);
+  if (record.empty()) return "none";
+  Property save = *App().save_;
+  save.Load(record);
+  return fmt::format("{} {} {}", AppData::GetSaveTime(save), save.lngs[SAVEL_MONEY],
+                     save.strs[SAVES_NAME]);
+}
+
+// Each write of the save fails in turn, as a full disk or a crash would end it there. Whatever
+// was stored must be listed as it is, both by the game that goes on and by the next start.
+TEST_F(Saves, ASaveCutShortAtAnyWriteIsListedAsTheSlotHoldsIt) {
+  for (const bool slotHeldAGame : {false, true}) {
+    for (const bool automatic : {false, true}) {
+      int cutsShort = 0;
+      for (int cut = 1;; cut++) {
+        SCOPED_TRACE(fmt::format("{} save, {}, cut at write {}", automatic ? "automatic" : "manual",
+                                 slotHeldAGame ? "over an earlier one" : "the first", cut));
+        driver.Reset();
+        app.NewGame(0, "earlier", false, 0, false);
+        Resort().money_ = 1000;
+        if (slotHeldAGame) app.SaveGame(automatic);
+        const std::string earlier = Held(automatic);
+        Resort().saveName_ = "later";
+        Resort().money_ = 2000;
+
+        int writes = 0;
+        driver.Device().beforeWrite = [&] {
+          if (++writes == cut) throw DiskFullException("cut short");
+        };
+        bool cutShort = false;
+        driver.CollectErrors([&] {
+          try {
+            app.SaveGame(automatic);
+          } catch (const DiskFullException&) {
+            cutShort = true;
+          }
+        });
+        driver.Device().beforeWrite = nullptr;
+
+        const std::string held = Held(automatic);
+        if (cutShort) {
+          EXPECT_EQ(held, earlier);
+        } else {
+          EXPECT_TRUE(held.ends_with(" 2000 later")) << held;
+        }
+        EXPECT_EQ(Listed(automatic), held) << "as the game goes on";
+        app.LoadSystem();
+        EXPECT_EQ(Listed(automatic), held) << "at the next start";
+        if (!cutShort) break;
+        cutsShort++;
+      }
+      // The slot and the system record are written apart, at least.
+      EXPECT_GE(cutsShort, 2);
+    }
+  }
+}
+
 TEST_F(Saves, AnImpossibleNumberOfActorListsIsEndOfData) {
   app.SaveGame(false);
   EditSavedBlock(SAVEB_HUMAN, [](OutputStream& os) { StreamUtil::WriteInt(os, 2'000'000'000); });

@@ -20,6 +20,7 @@ void ScriptedDevice::Reset() {
   dialogAnswers.clear();
   typedTexts.clear();
   failWrites = false;
+  beforeWrite = nullptr;
   dialogs.clear();
   dialogPreselected.clear();
   toasts.clear();
@@ -67,8 +68,19 @@ void ScriptedDevice::LaunchMailer(const std::string& subject, const std::string&
 }
 
 void ScriptedDevice::PutPreference(const std::string& key, orvo::ByteView data) {
+  if (beforeWrite) beforeWrite();
   if (failWrites) throw orvo::DiskFullException("database or disk is full");
   DesktopDevice::PutPreference(key, data);
+}
+
+void ScriptedDevice::RemovePreference(const std::string& key) {
+  if (beforeWrite) beforeWrite();
+  DesktopDevice::RemovePreference(key);
+}
+
+void ScriptedDevice::CommitPreferenceTransaction() {
+  if (beforeWrite) beforeWrite();
+  DesktopDevice::CommitPreferenceTransaction();
 }
 
 }  // namespace support

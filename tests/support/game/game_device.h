@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,9 @@ class ScriptedDevice : public desktop::DesktopDevice {
   std::deque<int> dialogAnswers;
   std::deque<std::optional<std::string>> typedTexts;
   bool failWrites = false;  // as if the disk were full
+  // Runs before each write to the saves: a record stored or removed, a transaction committed. It
+  // may throw, as a full disk would, or end the process, as a crash would.
+  std::function<void()> beforeWrite;
   // The language panel's, taken from the front: the choice (a row, or one of the panel's negative
   // codes) and the text typed with it. Without one the panel is left with nothing chosen.
   std::deque<std::pair<std::optional<std::string>, std::string>> languageAnswers;
@@ -47,6 +51,8 @@ class ScriptedDevice : public desktop::DesktopDevice {
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
   void LaunchMailer(const std::string& subject, const std::string& text) override;
   void PutPreference(const std::string& key, orvo::ByteView data) override;
+  void RemovePreference(const std::string& key) override;
+  void CommitPreferenceTransaction() override;
 
   // The same on every machine.
   std::string GetDefaultTimeZone() override { return "UTC"; }

@@ -85,6 +85,7 @@ GameDriver::GameDriver(const GameOptions& options)
   Log::SetListener(this);
   Language::SetMissListener([this](const std::string& text) { untranslated_.insert(text); });
   MyConfig::DEBUG = options.debug;
+  device_.beforeWrite = options.beforeWrite;
 
   app_ = std::make_unique<Main>();
   MainLoop::Start(*app_);

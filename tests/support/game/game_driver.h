@@ -35,6 +35,8 @@ struct GameOptions {
   // As a player's game runs: on the real clock, drawing every frame. Get then stops as soon as the
   // title is up, since all that this is for is timing the start.
   bool realClock = false;
+  // The device's from the start, before the game boots; see ScriptedDevice.
+  std::function<void()> beforeWrite;
 };
 
 // An error that the game caught and logged, or something that it failed to do in time.

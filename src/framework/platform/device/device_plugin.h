@@ -107,6 +107,12 @@ class DevicePlugin {
   virtual std::optional<Bytes> GetPreference(const std::string& key) = 0;
   virtual PackedStrings GetPreferenceKeys() = 0;
   virtual void RemovePreference(const std::string& key) = 0;
+  // Between the beginning and the commit, the writes are one: a crash keeps all of them or none.
+  // Reads see them. A rollback, also after a failed commit or with none open, forgets them. A
+  // device without transactions writes each at once.
+  virtual void BeginPreferenceTransaction() {}
+  virtual void CommitPreferenceTransaction() {}
+  virtual void RollbackPreferenceTransaction() {}
 
   // Pictures.
   virtual bool SaveToSd(const std::string& file, ByteView data) = 0;

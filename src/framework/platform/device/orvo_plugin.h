@@ -63,6 +63,10 @@ class OrvoPlugin {
   static std::optional<Bytes> GetPreference(const std::string& key);
   static Array<std::string> GetPreferenceKeys();
   static void RemovePreference(const std::string& key);
+  // See DevicePlugin; RecordStore::Transaction is the way to use them.
+  static void BeginPreferenceTransaction();
+  static void CommitPreferenceTransaction();
+  static void RollbackPreferenceTransaction();
   // "{date}" in the name becomes the time. Returns the name, if the device saved the picture.
   static std::optional<std::string> SaveToSd(const std::string& file, ByteView data);
   static std::optional<std::string> SaveToTmpCaptureDirectory(const std::string& file,

@@ -63,6 +63,18 @@ void OrvoPlugin::RemovePreference(const std::string& key) {
   CallDevice(&DevicePlugin::RemovePreference, key);
 }
 
+void OrvoPlugin::BeginPreferenceTransaction() {
+  CallDevice(&DevicePlugin::BeginPreferenceTransaction);
+}
+
+void OrvoPlugin::CommitPreferenceTransaction() {
+  CallDevice(&DevicePlugin::CommitPreferenceTransaction);
+}
+
+void OrvoPlugin::RollbackPreferenceTransaction() {
+  CallDevice(&DevicePlugin::RollbackPreferenceTransaction);
+}
+
 std::optional<std::string> OrvoPlugin::SaveToSd(const std::string& file, ByteView data) {
   if (Config::ZUNO_EDITOR) SaveInEditor(EDITOR_PICTURE_FOLDER, file, data);
 

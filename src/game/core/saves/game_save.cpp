@@ -158,17 +158,31 @@ void WriteBlocks(AppData& app) {
 }
 
 // What the title screen lists without reading the slot.
-void UpdateSlotSummary(AppData& app, bool automatic) {
-  Property& system = *app.sysSave_;
-  const Property& save = *app.save_;
-  const int game = app.currentSaveSlot_;
+struct SlotSummary {
+  int date = 0;
+  std::string money;
+  std::string name;
+};
 
-  system.ints[(automatic ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + game] =
-      AppData::GetSaveTime(save);
-  system.strs[(automatic ? SYSSAVES_AUTO1_MONEY : SYSSAVES_SAVE1_MONEY) + game] =
-      std::to_string(save.lngs[SAVEL_MONEY]);
-  system.strs[(automatic ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME) + game] =
-      save.strs[SAVES_NAME];
+SlotSummary SummaryOf(const Property& save) {
+  return {AppData::GetSaveTime(save), std::to_string(save.lngs[SAVEL_MONEY]),
+          save.strs[SAVES_NAME]};
+}
+
+SlotSummary ListedSummary(const AppData& app, bool automatic) {
+  const Property& system = *app.sysSave_;
+  const int game = app.currentSaveSlot_;
+  return {system.ints[(automatic ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + game],
+          system.strs[(automatic ? SYSSAVES_AUTO1_MONEY : SYSSAVES_SAVE1_MONEY) + game],
+          system.strs[(automatic ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME) + game]};
+}
+
+void ListSummary(AppData& app, bool automatic, const SlotSummary& summary) {
+  Property& system = *app.sysSave_;
+  const int game = app.currentSaveSlot_;
+  system.ints[(automatic ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + game] = summary.date;
+  system.strs[(automatic ? SYSSAVES_AUTO1_MONEY : SYSSAVES_SAVE1_MONEY) + game] = summary.money;
+  system.strs[(automatic ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME) + game] = summary.name;
 }
 
 ByteView BlockOf(const AppData& app, GameSaveBlock block) {
@@ -323,13 +337,23 @@ void AppData::_saveGame(bool automatic) {
     saveLine_++;
     const Bytes record = save_->ToByteArray();
     save_->DisposeBin();
+    // The slot and the system record that lists it are stored together, so that after a crash at
+    // any moment both are the earlier save or both this one.
+    RecordStore::Transaction transaction;
     RecordStore::WriteRecord(RS_SYSTEM, RecordOf(currentSaveSlot_, automatic), record);
     saveLine_++;
 
-    // Only now: the title screen must never list a game that the slot does not hold.
     stage = SAVE_SYSTEM;
-    UpdateSlotSummary(*this, automatic);
-    SaveSystem();
+    const SlotSummary listed = ListedSummary(*this, automatic);
+    try {
+      ListSummary(*this, automatic, SummaryOf(*save_));
+      SaveSystem();
+      transaction.Commit();
+    } catch (const std::exception&) {
+      // The title must never list a game that the slot does not hold.
+      ListSummary(*this, automatic, listed);
+      throw;
+    }
     saveLine_++;
     Lib::Log(fmt::format("save count max={}", saveLine_));
   } catch (const std::exception& error) {

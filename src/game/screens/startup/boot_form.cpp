@@ -239,13 +239,18 @@ bool BootForm::Init() {
   return true;
 }
 
-// The very first start.
+// The very first start. Its records are stored together, on the UI thread like every save: with
+// only some of them, the next start would find a system record that it cannot read.
 void BootForm::InitApp() {
-  RecordStore::CreateRecordStore();
-  const RecordStore store = RecordStore::OpenRecordStore(RS_SYSTEM);
-  while (store.GetNumRecords() <= RSSYS_AUTO2) store.AddRecord();
-  App().InitSystemSaveData();
-  App().SaveSystem();
+  app_->RunOnUiThread([] {
+    RecordStore::CreateRecordStore();
+    RecordStore::Transaction transaction;
+    const RecordStore store = RecordStore::OpenRecordStore(RS_SYSTEM);
+    while (store.GetNumRecords() <= RSSYS_AUTO2) store.AddRecord();
+    App().InitSystemSaveData();
+    App().SaveSystem();
+    transaction.Commit();
+  });
 }
 
 bool BootForm::Finish() {
