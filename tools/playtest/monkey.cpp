@@ -13,6 +13,8 @@ using namespace game;
 constexpr int INPUTS_BETWEEN_EXITS = 150;
 constexpr int LONGEST_PAUSE = 300;  // frames
 constexpr int REMEMBERED_INPUTS = 6;
+// Clicks that a fast hand lands before the game has taken the first.
+constexpr int BURST_CLICKS = 400;
 
 // As often as they are listed.
 constexpr FixedArray KEYS{Keys::KEYID_SELECT, Keys::KEYID_SELECT, Keys::KEYID_SELECT,
@@ -31,9 +33,9 @@ class Hands {
       void (Hands::*act)();
     };
     static constexpr Habit HABITS[] = {
-        {45, &Hands::PressKey}, {33, &Hands::TapComponent}, {9, &Hands::TapAnywhere},
+        {44, &Hands::PressKey}, {33, &Hands::TapComponent}, {9, &Hands::TapAnywhere},
         {5, &Hands::Drag},      {3, &Hands::Wait},          {3, &Hands::GoBack},
-        {1, &Hands::Zoom},      {1, &Hands::Resize},
+        {1, &Hands::Zoom},      {1, &Hands::Resize},        {1, &Hands::Burst},
     };
 
     int draw = Below(100);
@@ -102,6 +104,13 @@ class Hands {
     driver_.Wheel(point, Below(2) == 0 ? 2 : -2);
   }
 
+  void Burst() {
+    const Point point = Anywhere();
+    const int key = KEYS[Below(KEYS.Length())];
+    Note(fmt::format("burst at {},{} holding key {}", point.x, point.y, key));
+    driver_.Burst(point, BURST_CLICKS, key);
+  }
+
   void Resize() {
     Note("resize");
     driver_.Resize(WINDOW_SIZES[Below(WINDOW_SIZES.Length())]);
@@ -130,6 +139,19 @@ Report Monkey(support::GameDriver& driver, const MonkeyOptions& options) {
 
   Report report;
   Hands hands(driver, options.before.seed);
+  support::ScriptedDevice& device = driver.Device();
+  // The monkey meets the game's questions as a player does, and sees whether they show.
+  device.ShowPrompts(true);
+  ScopeExit scripted([&] { device.ShowPrompts(false); });
+  const auto noteUnseenPrompts = [&](int input) {
+    for (const std::string& prompt : std::exchange(device.unseenPrompts, {})) {
+      report.Error(
+          fmt::format("input {}: the window went on showing the game while it waited on "
+                      "\"{}\"\n  after {}",
+                      input, prompt, hands.LastInputs()));
+    }
+  };
+
   int inputs = 0;
   while (inputs < options.inputs && !driver.HasQuit()) {
     try {
@@ -143,6 +165,7 @@ Report Monkey(support::GameDriver& driver, const MonkeyOptions& options) {
       driver.GoToTitle();
       driver.ContinueGame();
     }
+    noteUnseenPrompts(inputs);
   }
 
   report.Add("inputs", inputs);

@@ -93,6 +93,9 @@ class DesktopDevice : public orvo::DevicePlugin {
   orvo::PackedStrings GetLanguagePanelResult() override;
   void ShowToast(const std::string& text, int duration) override;
 
+ protected:
+  const PromptOverlay& Overlay() const { return overlay_; }
+
  private:
   DeviceOptions options_;
   engine::files::Lock folderLock_;

@@ -11,7 +11,6 @@ using namespace orvo;
 
 constexpr uint32_t SHADE = 0x90141C38;
 constexpr uint32_t INK = 0xFF25305A;
-constexpr uint32_t PAPER = 0xFFF4F8FF;
 constexpr uint32_t WHITE = 0xFFFFFFFF;
 constexpr uint32_t TITLE_BAR = 0xFF3F7FD6;
 constexpr uint32_t BUTTON = 0xFFD3E2F7;
@@ -132,7 +131,7 @@ void Prompt::Draw(const Painter& painter) {
   const Rect box{(window.width - width) / 2, (window.height - height) / 2, width, height};
   const Rect titleBar{box.x, box.y, width, rowHeight};
   painter.Fill({0, 0, window.width, window.height}, SHADE);
-  painter.Box(box, PAPER, INK);
+  painter.Box(box, Prompt::PAPER, INK);
   painter.Box(titleBar, TITLE_BAR, INK);
   painter.CenteredText(title, titleBar, {text.size, WHITE});
 

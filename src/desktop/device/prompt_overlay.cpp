@@ -37,6 +37,10 @@ void PromptOverlay::ShowToastOnceShown(std::function<std::string()> text) {
   nextToast_ = std::move(text);
 }
 
+Shared<Prompt> PromptOverlay::Top() const {
+  return prompts_.empty() ? Shared<Prompt>() : prompts_.back();
+}
+
 bool PromptOverlay::ShowsToast() const {
   return engine::Clock::NowMillis() < toastEnd_;
 }

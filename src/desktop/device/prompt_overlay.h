@@ -16,6 +16,8 @@ class PromptOverlay final : public engine::Overlay {
   // For a notice that comes before the game has chosen its language: the text is made, and the
   // notice starts, with the first frame that is shown.
   void ShowToastOnceShown(std::function<std::string()> text);
+  // The prompt that takes the input, or null.
+  orvo::Shared<Prompt> Top() const;
 
   bool IsVisible() const override;
   bool HandleEvent(const SDL_Event& event) override;

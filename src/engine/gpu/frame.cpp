@@ -102,6 +102,30 @@ Bitmap ReadScreen() {
   return picture;
 }
 
+Bitmap ReadWindow(int windowWidth, int windowHeight) {
+  Flush();
+  GLint previous = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+
+  Bitmap picture(windowWidth, windowHeight);
+  glReadPixels(0, 0, windowWidth, windowHeight, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, previous);
+
+  // The window counts its rows from the bottom, and GL's bytes are red first.
+  Bitmap upright(windowWidth, windowHeight);
+  const auto from = picture.Pixels();
+  auto to = upright.Pixels();
+  for (int y = 0; y < windowHeight; ++y) {
+    for (int x = 0; x < windowWidth; ++x) {
+      const uint32_t pixel = from[(windowHeight - 1 - y) * windowWidth + x];
+      to[y * windowWidth + x] =
+          0xFF000000 | (pixel & 0x0000FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
+    }
+  }
+  return upright;
+}
+
 bool SaveScreenshot(const std::string& pngPath) {
   if (!screen) return false;
 

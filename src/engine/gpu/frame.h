@@ -27,6 +27,9 @@ PictureSize ScreenSize();
 
 Bitmap ReadScreen();
 bool SaveScreenshot(const std::string& pngPath);
+// What the last Present put into the window's back buffer, overlay and all. Valid only until the
+// window swaps its buffers.
+Bitmap ReadWindow(int windowWidth, int windowHeight);
 
 // Something that renders once a frame, before the screen is drawn, for as long as it exists.
 class Camera {

@@ -53,6 +53,8 @@ struct Loop {
   std::vector<ScreenshotRequest> screenshots;
 } loop;
 
+std::function<void()> presentWatcher;  // outlives a loop, as the overlay does
+
 void NoteWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: loop.reported.focused = true; break;
@@ -137,6 +139,7 @@ void Present() {
   } else {
     gpu::Present(width, height);
   }
+  if (presentWatcher) presentWatcher();
   window.Swap();
   loop.presented = Clock::MonotonicMicros();
 }
@@ -229,6 +232,10 @@ void MainLoop::RunModalFrame() {
   PollEvents();
   Present();
   Clock::Sleep(MODAL_FRAME_MILLIS);
+}
+
+void MainLoop::WatchPresents(std::function<void()> watcher) {
+  presentWatcher = std::move(watcher);
 }
 
 int64_t MainLoop::LastPresentMicros() {

@@ -77,6 +77,10 @@ class MainLoop {
   // shows the last frame under it and sleeps briefly.
   static void RunModalFrame();
 
+  // Called whenever a picture has been drawn into the window, before it is shown, so that a test
+  // can read it there (gpu::ReadWindow) and act as a player who sees it. Empty removes it.
+  static void WatchPresents(std::function<void()> watcher);
+
   // When the last painted frame reached the window, in Clock::MonotonicMicros; 0 before the first.
   static int64_t LastPresentMicros();
 

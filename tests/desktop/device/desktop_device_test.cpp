@@ -9,7 +9,10 @@
 
 #include "engine/core/files.h"
 #include "engine/core/scope_exit.h"
+#include "engine/gpu/frame.h"
+#include "engine/gpu/renderer.h"
 #include "engine/system/preferences.h"
+#include "engine/window/window.h"
 #include "framework/app/dialog.h"
 #include "framework/base/text/string_util.h"
 #include "framework/platform/device/string_list.h"
@@ -288,6 +291,49 @@ TEST(DesktopFolder, WithoutAHomeThereIsNoDefaultFolder) {
 
   setenv("XDG_DATA_HOME", "/data", 1);
   EXPECT_EQ(DesktopDevice::DefaultDataFolder(), "/data/vantorra");
+}
+
+// What the window shows of a prompt: the game under the shade, and the box in the middle.
+struct Seen {
+  bool shaded = false;
+  bool boxed = false;
+};
+
+Seen LookAtWindow() {
+  const engine::Window& window = *engine::Window::Current();
+  const engine::gpu::Bitmap picture = engine::gpu::ReadWindow(window.Width(), window.Height());
+  const engine::gpu::Bitmap middle = picture.Crop(window.Width() / 4, window.Height() / 4,
+                                                  window.Width() / 2, window.Height() / 2);
+  return {.shaded = picture.At(1, 1) != engine::gpu::ReadScreen().At(1, 1),
+          .boxed = std::ranges::count(middle.Pixels(), Prompt::PAPER) > 0};
+}
+
+// The quit question, an error and the name panel each reach the window over the game's picture
+// in the first frame that waits on them, and a key then answers them.
+TEST_F(Desktop, EveryKindOfPromptShowsInTheWindowOverTheGame) {
+  std::optional<Seen> seen;
+  engine::MainLoop::WatchPresents([&] {
+    if (seen) return;
+    seen = LookAtWindow();
+    Press({SDLK_RETURN});
+  });
+  ScopeExit unwatch([] { engine::MainLoop::WatchPresents(nullptr); });
+
+  const std::function<void()> prompts[] = {
+      [&] { Device().ShowDialog(Dialog::TYPE_YES_NO, "确认", "结束游戏", std::nullopt, 0); },
+      [&] { Device().ShowDialog(Dialog::TYPE_ERROR, "错误", "无法保存", std::nullopt, 0); },
+      [&] { Device().ShowInputPanel({.title = "度假村的名字", .text = "白雪场"}); },
+  };
+  for (const auto& prompt : prompts) {
+    engine::gpu::BeginFrame(engine::Window::Current()->Width(),
+                            engine::Window::Current()->Height());
+    engine::gpu::ClearColor({0.2f, 0.75f, 0.2f, 1});
+    seen.reset();
+    prompt();
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(seen->shaded);
+    EXPECT_TRUE(seen->boxed);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "desktop/device/desktop_device.h"
 
@@ -16,6 +17,13 @@ class ScriptedDevice : public desktop::DesktopDevice {
 
   // Forgets the script and the notes.
   void Reset();
+
+  // Questions and text panels as a player meets them: the desktop's own prompts, drawn over the
+  // game and waited on. A watcher reads each picture that reaches the window, and answers from the
+  // script only once the prompt shows there; one that a few pictures in a row do not show is noted
+  // in `unseenPrompts` and then answered all the same. Off, the script answers at once.
+  void ShowPrompts(bool show);
+  orvo::Array<std::string> unseenPrompts;  // "title: message"
 
   // Taken from the front. Without an answer a notice gets OK and a question no; without a text
   // the panel confirms what it shows. None presses its negative button.
@@ -42,8 +50,8 @@ class ScriptedDevice : public desktop::DesktopDevice {
   std::string ImeOnBlock(const std::string& text, int displayMode, int inputMode) override;
   orvo::PackedStrings ShowInputPanel(const orvo::InputPanelRequest& request) override;
   void StartInputPanel(const orvo::InputPanelRequest& request) override;
-  bool IsInputPanelFinish() override { return true; }
-  orvo::PackedStrings GetInputPanelResult() override { return panelResult_; }
+  bool IsInputPanelFinish() override;
+  orvo::PackedStrings GetInputPanelResult() override;
   void StartLanguagePanel(const orvo::LanguagePanelRequest& request) override;
   bool IsLanguagePanelFinish() override { return true; }
   orvo::PackedStrings GetLanguagePanelResult() override { return panelResult_; }
@@ -60,7 +68,21 @@ class ScriptedDevice : public desktop::DesktopDevice {
   bool IsNetworkReachable() override { return true; }
 
  private:
+  struct PlannedAnswer {
+    int button = 0;                   // of a question
+    std::optional<std::string> text;  // of a panel; none presses its negative button
+  };
+
+  void Plan(PlannedAnswer answer);
+  void WatchWindow();
+  void Answer(const desktop::Prompt& prompt);
+
   orvo::PackedStrings panelResult_;
+  bool showPrompts_ = false;
+  std::vector<PlannedAnswer> plans_;  // of the prompts that are open, the top one's last
+  orvo::Shared<desktop::Prompt> watched_;
+  int unseenPictures_ = 0;
+  bool answered_ = false;
 };
 
 }  // namespace support

@@ -243,6 +243,23 @@ void GameDriver::Resize(Size size) {
   Step(SETTLE_FRAMES);
 }
 
+void GameDriver::Burst(Point point, int clicks, int heldKeyId) {
+  MoveMouse(GameView::GetInstance(), point);
+  for (int click = 0; click < clicks; ++click) {
+    Input::QueueMouseButton(MouseButton::Left, true);
+    Input::QueueMouseButton(MouseButton::Left, false);
+  }
+  const KeyCode held = DeviceKeyFor(heldKeyId);
+  Input::QueueKey(held, true);
+  ScopeExit release([&] { Input::QueueKey(held, false); });
+  Input::QueueKey(KeyCode::Escape, true);
+  Input::QueueKey(KeyCode::Escape, false);
+
+  // A frame takes one change of each button or key.
+  for (int frame = 0; Input::HasQueuedChanges() && frame < 2 * clicks + PATIENCE; ++frame) Step();
+  Step(SETTLE_FRAMES);
+}
+
 Shared<FormBase> GameDriver::Top() const {
   return Forms().GetTopForm();
 }

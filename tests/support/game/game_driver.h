@@ -102,6 +102,9 @@ class GameDriver : private orvo::LogListener {
   // A notch a frame, positive away from the player: zooms the map in, scrolls a list up.
   void Wheel(Point point, int notches);
   void Resize(orvo::Size size);
+  // As a hand too fast for the game: so many clicks at a point arrive at once, a key is pressed
+  // and held while they are taken one by one, and then comes Esc; the key goes up at the end.
+  void Burst(Point point, int clicks, int heldKeyId);
 
   // ---- Looking
 
