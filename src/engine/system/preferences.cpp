@@ -120,6 +120,16 @@ PreferenceStore::PreferenceStore(const std::string& path) : database_(nullptr, s
   Statement(database,
             "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value BLOB NOT NULL)")
       .Step();
+
+  // SQLite reads only the pages that a statement needs, so a file whose table is broken would
+  // open and fail at the first read, in the middle of the game, where nobody names the file. The
+  // keys, and the sizes of the values, are read now; the pages that hold only one value are read
+  // with it, so damage there keeps only that value from being read.
+  for (const char* walk : {"SELECT key FROM preferences ORDER BY key",
+                           "SELECT length(value) FROM preferences NOT INDEXED"}) {
+    Statement rows(database, walk);
+    while (rows.Step()) continue;
+  }
 }
 
 PreferenceStore::Transaction::Transaction(PreferenceStore& store)

@@ -139,6 +139,16 @@ int RecordStore::AddRecord() const {
   return rcId;
 }
 
+std::string RecordStore::KeepAside(int rcId, const std::string& why) const {
+  const std::string name = GetFileName(rsId_, rcId);
+  const std::string stem = "_" + name + "." + why;
+  std::string aside = stem;
+  for (int copy = 2; ReadEntry(aside); copy++) aside = fmt::format("{}-{}", stem, copy);
+
+  WriteEntry(aside, ReadEntry(name).value_or(Bytes()));
+  return aside;
+}
+
 int RecordStore::GetNumRecords() const {
   int count = 0;
   for (const std::string& name : RecordNames()) {

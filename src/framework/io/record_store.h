@@ -49,6 +49,11 @@ class RecordStore {
   void WriteRecord(int rcId, ByteView data) const;
   // Stores an empty record and returns its number.
   int AddRecord() const;
+  // Copies what is stored for a record, damaged or not, to an entry that no store counts, named
+  // after the record and `why` ("_0000.damaged-20261229-131500"), and returns that name. So a
+  // record that cannot be read can be written anew and still be had back. An earlier copy is never
+  // replaced: the name gets "-2" and so on.
+  std::string KeepAside(int rcId, const std::string& why) const;
   // One more than the highest record number.
   int GetNumRecords() const;
   // Checksum included; -1 when absent.

@@ -128,7 +128,8 @@ class AppData : public SaveRecorder {
   // ---- The system save (system_save.cpp, carry_over.cpp)
 
   void InitSystemSaveData();
-  // False when there is none yet.
+  // False when there is none yet. A system save that is damaged is kept aside and replaced by the
+  // defaults, with the slots listed from what they hold (systemSaveLost_).
   bool LoadSystem();
   int64_t GetHighScore() const;
   int64_t GetNetHighScore() const;
@@ -161,6 +162,9 @@ class AppData : public SaveRecorder {
   };
 
   Array<SavedTable> GetDataList() const;
+  // Lists the four slots in the system save from their records. A slot that holds a game which
+  // cannot be read is listed as used, so that nothing takes its place unasked.
+  void ListSlotsFromRecords();
   // slot is the game, 0 or 1. After a failure saveErrLine_ tells how far the load came.
   void LoadGame(int slot, bool automatic);
   // Opens the auto-save window over form, or over the current screen.
@@ -552,6 +556,10 @@ class AppData : public SaveRecorder {
   int currentSaveSlot_ = 0;
   int saveLine_ = 0;     // steps that the current or last save has finished
   int saveErrLine_ = 0;  // the stage of the last failed save, or of the last load
+  // Set when this start found the system save damaged: the title tells the player once, and until
+  // it is replaced every write of it first keeps the damaged record aside.
+  bool systemSaveLost_ = false;
+  bool systemSaveDamaged_ = false;
 
   Shared<ResourceManager> resCom_, resTitle_, resGame_, resEffect_, resWindow_, resSound_;
   Shared<ResourceManager> resChip_, resSeason_, resLift_, resWall_, resEntrance_, resVehicle_;

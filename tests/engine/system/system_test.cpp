@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <functional>
 
 #include "engine/core/files.h"
 #include "engine/core/scope_exit.h"
@@ -128,6 +130,58 @@ TEST(PreferenceStore, ADamagedFileIsNamedAndLeftAsItIs) {
   EXPECT_THAT([&] { PreferenceStore{path}; },
               testing::ThrowsMessage<IOException>(testing::HasSubstr("store.sqlite")));
   EXPECT_EQ(files::Read(path), rubbish);
+}
+
+// The file of a store of a few small values and a large one, with a page damaged as `damage`
+// says; the large value fills whole pages with 0x5A.
+std::string DamagedStore(const support::TempFolder& folder,
+                         const std::function<void(Bytes& file, int pageSize)>& damage) {
+  const std::string path = folder.Path() + "/store.sqlite";
+  {
+    PreferenceStore store(path);
+    store.Put("a", Bytes{1});
+    store.Put("large", Bytes(40'000, 0x5A));
+    store.Put("z", Bytes{2});
+  }
+  Bytes file = *files::Read(path);
+  damage(file, file[16] << 8 | file[17]);
+  files::Write(path, file);
+  return path;
+}
+
+TEST(PreferenceStore, ABrokenTableIsFoundAtOpeningAndABrokenValueWhenItIsRead) {
+  const support::TempFolder folder;
+  // The table's first page: its count of cells.
+  const std::string brokenTable =
+      DamagedStore(folder, [](Bytes& file, int pageSize) { file[pageSize + 3] ^= 0xFF; });
+  const Bytes before = *files::Read(brokenTable);
+  try {
+    PreferenceStore{brokenTable};
+    ADD_FAILURE() << "opened";
+  } catch (const UnusableStoreException& error) {
+    EXPECT_EQ(error.GetProblem(), UnusableStoreException::Problem::Damaged);
+  }
+  EXPECT_EQ(files::Read(brokenTable), before);
+
+  // An overflow page of the large value, in the middle of its chain, that points nowhere.
+  const support::TempFolder other;
+  const std::string brokenValue = DamagedStore(other, [](Bytes& file, int pageSize) {
+    for (int page = file.Length() / pageSize - 1; page > 1; page--) {
+      uint8_t* start = file.data() + page * pageSize;
+      const bool full =
+          std::all_of(start + 4, start + pageSize, [](uint8_t b) { return b == 0x5A; });
+      const bool last = start[0] == 0 && start[1] == 0 && start[2] == 0 && start[3] == 0;
+      if (!full || last) continue;
+      start[0] = 0x7F;
+      return;
+    }
+    FAIL() << "no overflow page";
+  });
+  const PreferenceStore store(brokenValue);
+  EXPECT_EQ(store.Get("a"), Bytes{1});
+  EXPECT_EQ(store.Get("z"), Bytes{2});
+  EXPECT_THAT(store.Keys(), ElementsAre("a", "large", "z"));
+  EXPECT_THROW(store.Get("large"), UnusableStoreException);
 }
 
 TEST(VirtualClock, WorkersTakeTurnsInTheOrderOfTheirDeadlines) {

@@ -80,6 +80,29 @@ TEST_F(Stored, AStoreCountsAndRemovesOnlyItsOwnRecords) {
   EXPECT_TRUE(device.preferences.contains("_other"));
 }
 
+TEST_F(Stored, ARecordKeptAsideIsCopiedAsStoredAndCountsForNoStore) {
+  for (const bool inPreferences : {true, false}) {
+    RecordStore::SetPreferenceMode(inPreferences);
+    RecordStore::Setup();
+    const RecordStore saves(0);
+    saves.RemoveAllRecord();
+    saves.WriteRecord(0, AsBytes("abc"));
+    const int stored = saves.GetRecordSize(0);
+
+    const std::string first = saves.KeepAside(0, "damaged-1");
+    const std::string second = saves.KeepAside(0, "damaged-1");
+    EXPECT_EQ(first, "_0000.damaged-1");
+    EXPECT_EQ(second, "_0000.damaged-1-2");
+    EXPECT_EQ(saves.GetNumRecords(), 1);
+    saves.WriteRecord(0, AsBytes("new"));
+    for (const std::string& aside : {first, second}) {
+      const Bytes copy = inPreferences ? device.preferences[aside]
+                                       : *Storage::Open(Storage::MEDIA_RECORDS)->Read(aside);
+      EXPECT_EQ(copy.Length(), stored);
+    }
+  }
+}
+
 TEST_F(Stored, ATransactionInsideAnotherIsPartOfItsCommitOrRollback) {
   RecordStore::SetPreferenceMode(true);
   device.calls.clear();

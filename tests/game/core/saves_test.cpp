@@ -1,6 +1,7 @@
 #include "framework/io/property.h"
 #include "framework/io/record_store.h"
 #include "framework/io/stream_util.h"
+#include "framework/platform/device/orvo_plugin.h"
 #include "game/actors/human_base.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
@@ -180,6 +181,35 @@ TEST_F(Saves, ASaveCutShortAtAnyWriteIsListedAsTheSlotHoldsIt) {
       EXPECT_GE(cutsShort, 2);
     }
   }
+}
+
+// Its settings and scores are lost, but the title still lists every game that a slot holds, and
+// nothing takes the place of one that cannot be read without asking. The damaged record is kept.
+TEST_F(Saves, ADamagedSystemSaveIsKeptAsideAndTheSlotsAreListedFromTheirRecords) {
+  Resort().money_ = 1234;
+  app.SaveGame(false);
+  RecordStore::WriteRecord(RS_SYSTEM, RSSYS_AUTO1, AsBytes("not a save"));
+  Bytes damaged = Deref(OrvoPlugin::GetPreference("0000"));
+  damaged[100] ^= 1;
+  OrvoPlugin::PutPreference("0000", damaged);
+
+  ASSERT_TRUE(app.LoadSystem());
+  EXPECT_TRUE(app.systemSaveLost_);
+  EXPECT_EQ(Listed(false), Held(false));
+  EXPECT_THAT(Held(false), testing::HasSubstr(" 1234 "));
+  EXPECT_NE(app.sysSave_->ints[SYSSAVEI_AUTO1_DATE], -1);
+  EXPECT_EQ(app.sysSave_->ints[SYSSAVEI_SAVE2_DATE], -1);
+  EXPECT_EQ(app.sysSave_->ints[SYSSAVEI_AUTO2_DATE], -1);
+
+  app.systemSaveLost_ = false;
+  ASSERT_TRUE(app.LoadSystem());
+  EXPECT_FALSE(app.systemSaveLost_) << "replaced";
+  EXPECT_EQ(Listed(false), Held(false));
+  Array<Bytes> kept;
+  for (const std::string& key : OrvoPlugin::GetPreferenceKeys()) {
+    if (key.starts_with("_0000.damaged-")) kept.push_back(Deref(OrvoPlugin::GetPreference(key)));
+  }
+  EXPECT_EQ(kept, Array<Bytes>{damaged});
 }
 
 TEST_F(Saves, AnImpossibleNumberOfActorListsIsEndOfData) {

@@ -177,9 +177,8 @@ SlotSummary ListedSummary(const AppData& app, bool automatic) {
           system.strs[(automatic ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME) + game]};
 }
 
-void ListSummary(AppData& app, bool automatic, const SlotSummary& summary) {
+void ListSummary(AppData& app, int game, bool automatic, const SlotSummary& summary) {
   Property& system = *app.sysSave_;
-  const int game = app.currentSaveSlot_;
   system.ints[(automatic ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + game] = summary.date;
   system.strs[(automatic ? SYSSAVES_AUTO1_MONEY : SYSSAVES_SAVE1_MONEY) + game] = summary.money;
   system.strs[(automatic ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME) + game] = summary.name;
@@ -259,6 +258,27 @@ Array<AppData::SavedTable> AppData::GetDataList() const {
       Saved(rankingList_, SAVEB_RANKING),
       Saved(wallDoorList_, SAVEB_WALL_DOOR),
   };
+}
+
+void AppData::ListSlotsFromRecords() {
+  const RecordStore store(RS_SYSTEM);
+  for (const int game : {0, 1}) {
+    for (const bool automatic : {false, true}) {
+      const int record = RecordOf(game, automatic);
+      try {
+        const Bytes stored = store.ReadRecord(record);
+        if (stored.empty()) continue;  // an empty slot
+
+        const Shared<Property> save = NewGameSave();
+        save->Load(stored);
+        ListSummary(*this, game, automatic, SummaryOf(*save));
+      } catch (const std::exception& error) {
+        Log::Error(fmt::format("listing slot {}", record), error);
+        ListSummary(*this, game, automatic,
+                    {.date = 0, .money = "0", .name = LT("无法读取的存档")});
+      }
+    }
+  }
 }
 
 void AppData::InitGameData() {
@@ -346,12 +366,12 @@ void AppData::_saveGame(bool automatic) {
     stage = SAVE_SYSTEM;
     const SlotSummary listed = ListedSummary(*this, automatic);
     try {
-      ListSummary(*this, automatic, SummaryOf(*save_));
+      ListSummary(*this, currentSaveSlot_, automatic, SummaryOf(*save_));
       SaveSystem();
       transaction.Commit();
     } catch (const std::exception&) {
       // The title must never list a game that the slot does not hold.
-      ListSummary(*this, automatic, listed);
+      ListSummary(*this, currentSaveSlot_, automatic, listed);
       throw;
     }
     saveLine_++;

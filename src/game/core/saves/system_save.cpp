@@ -2,6 +2,8 @@
 #include "framework/base/config.h"
 #include "framework/base/log.h"
 #include "framework/base/text/string_ex.h"
+#include "framework/base/time/calendar.h"
+#include "framework/io/errors.h"
 #include "framework/io/property.h"
 #include "framework/io/record_store.h"
 #include "framework/platform/service/orvo_base.h"
@@ -44,6 +46,16 @@ Property DefaultSystemSave() {
   return save;
 }
 
+// Whether the system record can be read, as the damaged one that is to be kept aside cannot.
+bool HoldsSystemSave(const RecordStore& store) {
+  try {
+    DefaultSystemSave().Load(store.ReadRecord(RSSYS_SYSSAVE));
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 void AppData::InitSystemSaveData() {
@@ -58,16 +70,31 @@ bool AppData::LoadSystem() {
   const RecordStore store(RS_SYSTEM);
   if (store.GetNumRecords() == 0) return false;
 
+  std::optional<Bytes> record;
   try {
-    sysSave_->Load(store.ReadRecord(RSSYS_SYSSAVE));
+    record = store.ReadRecord(RSSYS_SYSSAVE);
+    sysSave_->Load(*record);
     return true;
-  } catch (const std::exception&) {
-    InitSystemSaveData();
-    if (!Config::DEBUG) throw;
-
+  } catch (const std::exception& error) {
+    // A store that cannot be read at all stops the start; a record that it refuses, or that holds
+    // no system save, is damaged.
+    if (!record && !dynamic_cast<const IllegalFileException*>(&error)) throw;
     Lib::Log("数据破损");
-    return false;
+    Log::Error("the system save", error);
   }
+
+  // It holds the settings, the scores and what the title lists; the games are in their slots, and
+  // the player can still have them.
+  InitSystemSaveData();
+  ListSlotsFromRecords();
+  systemSaveLost_ = true;
+  systemSaveDamaged_ = true;
+  try {
+    SaveSystem();
+  } catch (const std::exception& error) {
+    Log::Error("replacing the damaged system save", error);  // the next write tries again
+  }
+  return true;
 }
 
 void AppData::OnSaveSystem() {
@@ -76,7 +103,14 @@ void AppData::OnSaveSystem() {
   }
   if (int& first = sysSave_->ints[SYSSAVEI_FIRST_VERSION]; first == -1) first = APPLI_VERSION;
 
-  RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SYSSAVE, sysSave_->ToByteArray());
+  RecordStore::Transaction transaction;
+  const RecordStore store(RS_SYSTEM);
+  if (systemSaveDamaged_ && !HoldsSystemSave(store)) {
+    Log::Info("the damaged system save is kept as " +
+              store.KeepAside(RSSYS_SYSSAVE, "damaged-" + JCalendar::GetInstance().Stamp("-")));
+  }
+  store.WriteRecord(RSSYS_SYSSAVE, sysSave_->ToByteArray());
+  transaction.Commit();
 }
 
 int64_t AppData::GetHighScore() const {

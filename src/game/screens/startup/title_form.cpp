@@ -155,6 +155,12 @@ bool TitleForm::Update() {
   title.seb[RESTITLE_MENU_FRAME_2]->Frame();
   App().resCom_->seb[RESCOM_SEB_FINGER_L]->Frame();
   if (!introOver_) return UpdateIntro();
+  if (std::exchange(App().systemSaveLost_, false)) {
+    Push(
+        "系统存档已损坏，无法读取。<br>"
+        "存档列表已根据各个存档重新建立，设定和最高分已恢复为初始值。");
+    return true;
+  }
 
   if (newGameDialog_ && newGameDialog_->result_ == NAME_CONFIRMED) {
     ChangeState(STATE_THREAD, THREAD_MODE_NEW_GAME);

@@ -163,6 +163,56 @@ TEST_F(SupportTest, OnlyAWholeSetOfRecordsReplacesTheSystemSave) {
   EXPECT_EQ(Record(RSSYS_SYSSAVE), system);
 }
 
+// What the title lists for the two manual slots, and the money that each holds.
+std::string ManualSlots() {
+  std::string text;
+  for (const int record : {RSSYS_SAVE1, RSSYS_SAVE2}) {
+    const SaveSlot slot = SaveSlot::OfRecord(record);
+    Property save;
+    const Bytes held = Record(record);
+    if (!held.empty()) save.Load(held);
+    text += fmt::format("{} {}; ", slot.IsUsed() ? slot.Money() : "none",
+                        held.empty() ? "none" : std::to_string(save.lngs[SAVEL_MONEY]));
+  }
+  return text;
+}
+
+// Cut short at each of its writes in turn, as a full disk or a crash would end it.
+TEST_F(SupportTest, ReceivedSavesAreStoredWithTheirListingAllOrNone) {
+  const std::string before = ManualSlots();
+  Property save;
+  save.Load(Record(RSSYS_SAVE1));
+  save.lngs[SAVEL_MONEY] = 777;
+  const Bytes later = save.ToByteArray();
+  const Bytes system = Record(RSSYS_SYSSAVE);
+  const std::string whole = Container(ALL_RECORDS, {system, later, later, {}, {}});
+
+  int cutsShort = 0;
+  for (int cut = 1;; cut++) {
+    SCOPED_TRACE(fmt::format("cut at write {}", cut));
+    int writes = 0;
+    driver.Device().beforeWrite = [&] {
+      if (++writes == cut) throw DiskFullException("cut short");
+    };
+    bool cutShort = false;
+    try {
+      ApplyDownload(AsBytes(whole), [] { return SystemDataAnswer::Keep; });
+    } catch (const DiskFullException&) {
+      cutShort = true;
+    }
+    driver.Device().beforeWrite = nullptr;
+    if (!cutShort) break;
+
+    cutsShort++;
+    EXPECT_EQ(ManualSlots(), before) << "as the game goes on";
+    App().LoadSystem();
+    EXPECT_EQ(ManualSlots(), before) << "at the next start";
+  }
+  EXPECT_GE(cutsShort, 3);  // two slots and their listing
+  App().LoadSystem();
+  EXPECT_EQ(ManualSlots(), "777 777; 777 777; ");
+}
+
 TEST_F(SupportTest, AShortPieceIsFetchedAgainBeforeAnythingIsDeleted) {
   file = AsText(Record(RSSYS_SAVE1));
   shortPieces = 1;

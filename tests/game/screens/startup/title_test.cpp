@@ -2,10 +2,13 @@
 
 #include "framework/app/dialog.h"
 #include "framework/io/record_store.h"
+#include "framework/platform/device/orvo_plugin.h"
 #include "game/menus/sub_form.h"
+#include "game/screens/startup/boot_form.h"
 #include "game/screens/startup/save_slot.h"
 #include "game/screens/startup/title_form.h"
 #include "game/state/player.h"
+#include "game/ui/form_manager.h"
 #include "game/ui/game_view.h"
 #include "support/game/game_test.h"
 
@@ -140,6 +143,28 @@ TEST_F(SavedTitleTest, ADamagedSaveLeadsBackToTheMenuOrToSupport) {
   tryToContinue(Dialog::BUTTON_YES);
   EXPECT_EQ(driver.Describe(), "SpForm:0");
   EXPECT_THAT(App().sysSave_->strs[SYSSAVES_ERROR], HasSubstr("错误代码:"));
+}
+
+// The system save holds what the title lists; the games themselves are in their slots.
+TEST_F(SavedTitleTest, ADamagedSystemSaveIsToldOfAndItsGamesCanStillBePlayed) {
+  Bytes system = Deref(OrvoPlugin::GetPreference("0000"));
+  system[system.Length() / 2] ^= 1;
+  OrvoPlugin::PutPreference("0000", system);
+  driver.CollectErrors([&] {
+    FormManager::GetInstance().ChangeCurrentForm(App().frmBoot_);
+    driver.SkipUntil("the notice", [&] { return driver.IsMenu(SubForm::TYPE_DIALOG); });
+  });
+  EXPECT_THAT(static_cast<SubForm&>(*driver.Top()).text_, HasSubstr("系统存档已损坏"));
+  EXPECT_THAT(driver.Device().dialogs, ElementsAre());
+
+  driver.Step(5);
+  driver.Press(Keys::KEYID_SELECT);
+  driver.Step(5);
+  EXPECT_EQ(driver.Describe(), "TitleForm:0");  // told once
+  driver.Press(Keys::KEYID_SELECT);
+  ASSERT_TRUE(MANUAL.IsUsed());
+  driver.Press(Keys::KEYID_SELECT);
+  driver.SkipUntil("the map", [&] { return driver.IsOnMap(); });
 }
 
 }  // namespace

@@ -43,15 +43,26 @@ void CheckSystemSave(ByteView data) {
   }
 }
 
-void Store(const Array<IncomingSave>& saves) {
-  for (const IncomingSave& save : saves) {
-    RecordStore::WriteRecord(RS_SYSTEM, save.record, save.data);
-    const SaveSlot slot = SaveSlot::OfRecord(save.record);
-    slot.Date() = save.date;
-    slot.Name() = save.name;
-    slot.Money() = std::to_string(save.money);
+// The slots, their listing and the system save that replaces it, if any, are stored together: after
+// a crash or a failed write all of them are as they were, in memory too, or all are new.
+void Store(const Array<IncomingSave>& saves, const std::optional<Bytes>& system = std::nullopt) {
+  const Property listed = *App().sysSave_;
+  try {
+    RecordStore::Transaction transaction;
+    for (const IncomingSave& save : saves) {
+      RecordStore::WriteRecord(RS_SYSTEM, save.record, save.data);
+      const SaveSlot slot = SaveSlot::OfRecord(save.record);
+      slot.Date() = save.date;
+      slot.Name() = save.name;
+      slot.Money() = std::to_string(save.money);
+    }
+    App().SaveSystem();
+    if (system) RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SYSSAVE, *system);
+    transaction.Commit();
+  } catch (const std::exception&) {
+    *App().sysSave_ = listed;
+    throw;
   }
-  App().SaveSystem();
 }
 
 DownloadOutcome ApplyAllRecords(InputStream& blocks, const std::function<SystemDataAnswer()>& ask) {
@@ -67,11 +78,12 @@ DownloadOutcome ApplyAllRecords(InputStream& blocks, const std::function<SystemD
 
   // The system save describes all four slots, so it goes only with all four.
   const bool replace = answer == SystemDataAnswer::Replace && saves.Length() == RSSYS_AUTO2;
-  if (replace) CheckSystemSave(system);
-  Store(saves);
-  if (!replace) return DownloadOutcome::Applied;
-
-  RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SYSSAVE, system);
+  if (!replace) {
+    Store(saves);
+    return DownloadOutcome::Applied;
+  }
+  CheckSystemSave(system);
+  Store(saves, system);
   return DownloadOutcome::SystemReplaced;
 }
 
