@@ -1,4 +1,5 @@
 // A message with buttons, and the window of a manual save, which looks the same.
+#include "engine/system/preferences.h"
 #include "framework/base/log.h"
 #include "framework/base/text/string_util.h"
 #include "framework/io/errors.h"
@@ -122,9 +123,16 @@ bool ProSave(SubForm& window) {
 
 std::string SaveFailureReason(const std::exception& error) {
   if (dynamic_cast<const DiskFullException*>(&error)) return LT("磁盘已满。");
-  const bool denied = dynamic_cast<const NotPermitException*>(&error) ||
-                      dynamic_cast<const engine::UnauthorizedAccessException*>(&error);
-  return denied ? LT("无法写入存档文件夹。") : "";
+  const auto* unusable = dynamic_cast<const engine::UnusableStoreException*>(&error);
+  if (unusable && unusable->GetProblem() == engine::UnusableStoreException::Problem::Damaged) {
+    return LT("存档文件已损坏。");
+  }
+  if (dynamic_cast<const FileGoneException*>(&error)) return LT("存档文件已被删除或移走。");
+  if (dynamic_cast<const NotPermitException*>(&error) ||
+      dynamic_cast<const engine::UnauthorizedAccessException*>(&error)) {
+    return LT("无法写入存档文件夹。");
+  }
+  return dynamic_cast<const IOException*>(&error) ? LT("无法写入存档文件。") : "";
 }
 
 SubForm::Process MessageDialog() {
