@@ -14,7 +14,8 @@
 
 namespace {
 
-void Play(const desktop::Options& options) {
+// False when the game was left without its automatic save, which failed.
+bool Play(const desktop::Options& options) {
   if (options.settingsFile) desktop::LoadSettingsFile(*options.settingsFile);
   if (!engine::Assets::Exists("Data/xls.dat")) {
     throw orvo::IOException("the game's Data folder is missing from " + engine::Assets::Root());
@@ -29,6 +30,7 @@ void Play(const desktop::Options& options) {
   const std::unique_ptr<desktop::DesktopDevice> device = desktop::OpenDevice(options);
   game::Main application;
   engine::MainLoop::Run(application);
+  return !application.LeftUnsaved();
 }
 
 }  // namespace
@@ -38,8 +40,8 @@ int main(int argc, char** argv) {
     const auto request = desktop::ParseOptions(argc, argv);
     if (const auto* information = std::get_if<desktop::Information>(&request)) {
       fmt::print("{}", information->text);
-    } else {
-      Play(std::get<desktop::Options>(request));
+    } else if (!Play(std::get<desktop::Options>(request))) {
+      return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
   } catch (const desktop::CannotStartException&) {

@@ -1,5 +1,6 @@
 #include "playtest/quit_paths.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -31,6 +32,7 @@
 #include "game/race/race_form.h"
 #include "game/race/racer.h"
 #include "game/screens/map/game_form.h"
+#include "game/screens/startup/main_app.h"
 #include "game/state/player.h"
 #include "game/ui/form_manager.h"
 #include "support/temp_folder.h"
@@ -54,6 +56,13 @@ constexpr int CEREMONY_PRESSES = 1500;
 // Steps for the map to take back its view after photo mode, and for the racers to get going.
 constexpr int PHOTO_SETTLE_STEPS = 12;
 constexpr int RACE_RUN_STEPS = 30;
+constexpr int FRAMES_PER_SECOND = 20;
+// Longer than a closed window gives the game to leave.
+constexpr int PAST_THE_TIME_LIMIT = 15 * FRAMES_PER_SECOND;
+constexpr int QUESTION_PATIENCE = 100;
+constexpr int SETTLE_FRAMES = 3;
+// Frames from a quit signal to the end, when the save fails: the save itself takes a few.
+constexpr int SIGNAL_PATIENCE = FRAMES_PER_SECOND;
 
 constexpr std::string_view MANUAL = "manual";
 constexpr std::string_view STORED = "stored";  // which writing of the manual save is stored
@@ -65,6 +74,9 @@ constexpr std::string_view ENTERED = "entered";  // the first tournament this mo
 constexpr std::string_view OWED = "owed";        // the money that the automatic save must hold
 constexpr std::string_view MONEY = "money";      // that it holds
 constexpr std::string_view QUALITY = "quality";  // the player's picture quality, and the save's
+constexpr std::string_view UNSAVED = "unsaved";  // the game was left without its save
+constexpr std::string_view LEFT_UNSAVED = "left unsaved";
+constexpr std::string_view NO_ROOM_QUESTION = "保存失败。磁盘已满。<br>不保存就结束游戏吗？";
 
 int64_t Moment(const orvo::Property& save) {
   const orvo::Array<int>& clock = save.ints;
@@ -157,6 +169,83 @@ void SendSignal(GameDriver& /*driver*/) {
   std::raise(SIGNAL);
 }
 
+// With the disk full from here on, until the player makes room.
+void FillDisk(GameDriver& driver) {
+  driver.Device().failWrites = true;
+}
+
+// Waits for the question that a failed save asks, which must say why and offer No first.
+void ExpectQuestion(GameDriver& driver) {
+  driver.CollectErrors([&] {
+    driver.StepUntil(
+        "the question", [&] { return driver.IsMenu(SubForm::TYPE_DIALOG); }, QUESTION_PATIENCE);
+  });
+  driver.Step(SETTLE_FRAMES);  // a new window ignores the keys for its first updates
+  const SubForm& question = *SubForm::Top();
+  if (question.text_ != NO_ROOM_QUESTION) throw GameError("a failed save said " + question.text_);
+  if (question.selectButtons_[question.select_] != "否") {
+    throw GameError("the question offers " + question.selectButtons_[question.select_] + " first");
+  }
+}
+
+// No, then some seconds more, past the time limit of a closed window, with room made meanwhile.
+void SayNoAndPlayOn(GameDriver& driver) {
+  driver.Press(Keys::KEYID_SELECT);
+  driver.Device().failWrites = false;
+  driver.Step(PAST_THE_TIME_LIMIT);
+  if (driver.HasQuit()) throw GameError("the game ended though the player said no");
+  driver.CloseWindows();
+  if (!driver.IsOnMap()) throw GameError("no was not back in play but on " + driver.Describe());
+}
+
+// Each time it asks, the player says no, makes room and leaves again in the same way; the save
+// then works.
+template <void (*LEAVE)(GameDriver&)>
+void LeaveWithoutRoomThenWithRoom(GameDriver& driver) {
+  FillDisk(driver);
+  LEAVE(driver);
+  ExpectQuestion(driver);
+  SayNoAndPlayOn(driver);
+  LEAVE(driver);
+}
+
+// The player makes room while it asks, and closes the window again.
+void CloseTwiceWithoutRoom(GameDriver& driver) {
+  FillDisk(driver);
+  CloseWindow(driver);
+  ExpectQuestion(driver);
+  driver.Device().failWrites = false;
+  CloseWindow(driver);
+}
+
+void QuitWithoutRoomAndSayYes(GameDriver& driver) {
+  FillDisk(driver);
+  QuitFromSystemMenu(driver);
+  ExpectQuestion(driver);
+  driver.Press(Keys::KEYID_LEFT);
+  driver.Press(Keys::KEYID_SELECT);
+}
+
+// Nobody answers, and nothing may wait for an answer: the game ends at once.
+template <int SIGNAL>
+void SendSignalWithoutRoom(GameDriver& driver) {
+  FillDisk(driver);
+  const int shown = driver.Device().dialogs.Length();
+  std::raise(SIGNAL);
+  driver.CollectErrors([&] {
+    driver.StepUntil(
+        "the end of the game",
+        [&] {
+          if (driver.IsMenu(SubForm::TYPE_DIALOG)) {
+            throw GameError("a quit signal waits on " + SubForm::Top()->text_);
+          }
+          return driver.HasQuit();
+        },
+        SIGNAL_PATIENCE);
+  });
+  if (driver.Device().dialogs.Length() != shown) throw GameError("a quit signal showed a box");
+}
+
 // As the entry sheet's start button does, with every entrant and all gear at hand; the racers
 // have set off when it returns. A trained entrant wins.
 Shared<RaceForm> StartRace(GameDriver& driver, bool trained = false) {
@@ -228,7 +317,9 @@ void CloseWindowInPhotoMode(GameDriver& driver) {
 struct Way {
   const char* name;
   void (*leave)(GameDriver& driver);
-  bool races = false;  // a race is in progress as the game is left
+  bool races = false;    // a race is in progress as the game is left
+  bool unsaved = false;  // it ends without the save, which fails, as the player or the system asks
+  std::optional<int> signal;  // that the process is sent, and that must be named when it fails
 };
 
 constexpr std::array WAYS{
@@ -243,6 +334,13 @@ constexpr std::array WAYS{
     Way{"race-close", CloseWindowDuringRace, true},
     Way{"race-escape", QuitWithEscapeDuringRace, true},
     Way{"ceremony-close", CloseWindowAtCeremony, true},
+    Way{"escape-full-disk-no", LeaveWithoutRoomThenWithRoom<QuitWithEscape>},
+    Way{"close-full-disk-no", LeaveWithoutRoomThenWithRoom<CloseWindow>},
+    Way{"close-full-disk-twice", CloseTwiceWithoutRoom},
+    Way{"system-menu-full-disk-yes", QuitWithoutRoomAndSayYes, false, true},
+    Way{"sigterm-full-disk", SendSignalWithoutRoom<SIGTERM>, false, true, SIGTERM},
+    Way{"sigint-full-disk", SendSignalWithoutRoom<SIGINT>, false, true, SIGINT},
+    Way{"sighup-full-disk", SendSignalWithoutRoom<SIGHUP>, false, true, SIGHUP},
 };
 
 // What a start printed: the last value after each first word.
@@ -250,20 +348,35 @@ using Said = std::map<std::string, std::string>;
 
 struct Run {
   Said said;
+  std::string errorOutput;    // its standard error
   int status = 0;             // as waitpid gives it
   std::optional<int> errors;  // of the report with which it ended
 };
 
-// Why a start did not end as it should: killed, failing, or with errors in its report.
-std::optional<std::string> Trouble(const Run& run) {
+// Why a start did not end as it should: killed, failing, or with errors in its report. One that
+// ended without its save must fail, as the game's own process does, with no other error.
+std::optional<std::string> Trouble(const Run& run, bool unsaved = false) {
   if (WIFSIGNALED(run.status)) return fmt::format("died of signal {}", WTERMSIG(run.status));
   if (!run.errors) {
     return fmt::format("ended with status {} and no report", WEXITSTATUS(run.status));
   }
-  if (*run.errors > 0 || WEXITSTATUS(run.status) != 0) {
+  const int expected = unsaved ? EXIT_FAILURE : EXIT_SUCCESS;
+  if (*run.errors > 0 || WEXITSTATUS(run.status) != expected) {
     return fmt::format("ended with status {} and {} errors", WEXITSTATUS(run.status), *run.errors);
   }
   return std::nullopt;
+}
+
+// Whoever sent the signal must learn that the game could not be saved, and which signal it heeded.
+std::optional<std::string> UntoldFailure(const Way& way, const Run& leave) {
+  if (!way.signal) return std::nullopt;
+  const std::string name = engine::QuitSignals::NameOf(*way.signal);
+  if (leave.errorOutput.find(name) != std::string::npos &&
+      leave.errorOutput.find("could not be saved") != std::string::npos) {
+    return std::nullopt;
+  }
+  return fmt::format("standard error does not say that the save failed for {}: {}", name,
+                     leave.errorOutput);
 }
 
 // The closing line of a report holds `"errors": N` last.
@@ -289,6 +402,9 @@ Run RunChild(const std::string& folder, const std::string& size,
   const engine::ScopeExit freeActions([&] { posix_spawn_file_actions_destroy(&actions); });
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  const std::string errorFile = folder + "/stderr.txt";
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
 
   std::vector<std::string> words{"/proc/self/exe", "--data-dir", folder, "--size", size};
   words.insert(words.end(), command.begin(), command.end());
@@ -311,6 +427,14 @@ Run RunChild(const std::string& folder, const std::string& size,
   waitpid(child, &status, 0);
 
   Run run{.status = status};
+  // Passed on, as if the child had written it here.
+  if (std::FILE* file = std::fopen(errorFile.c_str(), "rb")) {
+    for (size_t length; (length = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+      run.errorOutput.append(buffer, length);
+    }
+    std::fclose(file);
+    std::fputs(run.errorOutput.c_str(), stderr);
+  }
   for (const std::string& line : orvo::StringUtil::Split(output, "\n")) {
     if (const std::optional<int> errors = ErrorsReported(line)) run.errors = errors;
     const size_t space = line.find(' ');
@@ -339,6 +463,15 @@ std::string Verdict(const Way& way, const Run& leave, const Run& read, int64_t b
                     int64_t leaving) {
   const std::optional<int64_t> manual = MomentSaid(read.said, MANUAL);
   const std::optional<int64_t> automatic = MomentSaid(read.said, AUTOMATIC);
+  if (way.unsaved) {
+    if (WordSaid(leave.said, UNSAVED) != "1")
+      return "wrong: it left without its save, yet did not count that as a failure";
+    if (manual != byHand || (automatic && *automatic >= leaving)) {
+      return fmt::format("wrong: a failed save left the slot with {} and {}", Describe(manual),
+                         Describe(automatic));
+    }
+    return std::string(LEFT_UNSAVED);
+  }
   if (manual != byHand || !automatic || *automatic < leaving) {
     return fmt::format("lost: saved by hand at {}, left at {}; the slot holds {} and {}", byHand,
                        leaving, Describe(manual), Describe(automatic));
@@ -392,8 +525,11 @@ Report QuitPaths(const std::string& size) {
         report.Error(fmt::format("{}: the save by hand was not stored", way.name));
         continue;
       }
-      if (const std::optional<std::string> trouble = Trouble(leave)) {
+      if (const std::optional<std::string> trouble = Trouble(leave, way.unsaved)) {
         report.Error(fmt::format("{}: the start that left {}", way.name, *trouble));
+      }
+      if (const std::optional<std::string> untold = UntoldFailure(way, leave)) {
+        report.Error(fmt::format("{}: {}", way.name, *untold));
       }
 
       const Run read = RunChild(folder.Path(), size, {"quit-read"});
@@ -401,7 +537,7 @@ Report QuitPaths(const std::string& size) {
         report.Error(fmt::format("{}: the start that read the saves {}", way.name, *trouble));
       }
       const std::string verdict = Verdict(way, leave, read, *byHand, *leaving);
-      if (verdict != KEPT) {
+      if (verdict != (way.unsaved ? LEFT_UNSAVED : KEPT)) {
         ++lost;
         fmt::print(stderr, "{}: {}\n", way.name, verdict);
       }
@@ -447,6 +583,11 @@ Report LeaveOnce(GameDriver& driver, const std::string& wayName) {
                       driver.Describe());
     }
     engine::MainLoop::Stop();
+    // As the game's own process, which fails then.
+    if (Main::GetInstance().LeftUnsaved()) {
+      Say(UNSAVED, "1");
+      report.Fail();
+    }
   } catch (const std::exception& error) {
     report.Error(orvo::MessageOf(error));
   }

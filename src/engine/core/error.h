@@ -43,6 +43,8 @@ ENGINE_EXCEPTION(UnauthorizedAccessException, Exception);
 ENGINE_EXCEPTION(IOException, Exception);
 ENGINE_EXCEPTION(EOFException, IOException);
 ENGINE_EXCEPTION(DiskFullException, IOException);
+// A file that was deleted or moved away while it was open.
+ENGINE_EXCEPTION(FileGoneException, IOException);
 
 // These also serve the standard library's errors, which all count as "SystemException".
 std::string TypeNameOf(const std::exception& error);

@@ -25,6 +25,10 @@ using Problem = UnusableStoreException::Problem;
   if (kind == SQLITE_NOTADB || kind == SQLITE_CORRUPT) {
     throw UnusableStoreException(Problem::Damaged, path, detail);
   }
+  // The file was deleted or moved away while it was open.
+  if (database && sqlite3_extended_errcode(database) == SQLITE_READONLY_DBMOVED) {
+    throw FileGoneException(message);
+  }
   if (kind == SQLITE_READONLY || kind == SQLITE_PERM) throw UnauthorizedAccessException(message);
   if (kind == SQLITE_FULL) throw DiskFullException(message);
   throw IOException(message);

@@ -4,18 +4,19 @@
 
 #include <atomic>
 #include <csignal>
+#include <string>
 
 namespace engine {
 namespace {
 
-// A handler may touch nothing but a lock-free atomic.
-std::atomic<bool> requested = false;
-static_assert(std::atomic<bool>::is_always_lock_free);
+// A handler may touch nothing but a lock-free atomic. 0 while none has come.
+std::atomic<int> requested = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
 
 constexpr int SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
 
-extern "C" void NoteQuitSignal(int /*signal*/) {
-  requested.store(true, std::memory_order_relaxed);
+extern "C" void NoteQuitSignal(int signal) {
+  requested.store(signal, std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -30,8 +31,17 @@ void QuitSignals::Install() {
   for (const int signal : SIGNALS) sigaction(signal, &action, nullptr);
 }
 
-bool QuitSignals::Take() {
-  return requested.exchange(false, std::memory_order_relaxed);
+int QuitSignals::Take() {
+  return requested.exchange(0, std::memory_order_relaxed);
+}
+
+std::string QuitSignals::NameOf(int signal) {
+  switch (signal) {
+    case SIGTERM: return "SIGTERM";
+    case SIGINT: return "SIGINT";
+    case SIGHUP: return "SIGHUP";
+    default: return "signal " + std::to_string(signal);
+  }
 }
 
 }  // namespace engine

@@ -45,6 +45,7 @@ struct Loop {
   WindowState delivered;
   bool resized = false;
   bool closed = false;                   // the window was closed, or a quit signal came
+  int closingSignal = 0;                 // the signal that asked, or 0
   bool closeHeard = false;               // the behaviour has been told
   std::optional<int64_t> closeDeadline;  // while the behaviour deals with the close
   bool quitRequested = false;
@@ -80,7 +81,10 @@ void PollEvents() {
     const bool taken = loop.overlay && loop.overlay->HandleEvent(event);
     if (!taken || IsRelease(event)) QueueInputOf(event);
   }
-  if (QuitSignals::Take()) loop.closed = true;
+  if (const int signal = QuitSignals::Take()) {
+    loop.closed = true;
+    loop.closingSignal = signal;
+  }
   if (Window::Current()->RefreshSize()) loop.resized = true;
 }
 
@@ -222,6 +226,17 @@ bool MainLoop::IsQuitRequested() {
 
 bool MainLoop::IsClosing() {
   return loop.closed;
+}
+
+int MainLoop::ClosingSignal() {
+  return loop.closed ? loop.closingSignal : 0;
+}
+
+void MainLoop::CancelClose() {
+  loop.closed = false;
+  loop.closingSignal = 0;
+  loop.closeHeard = false;
+  loop.closeDeadline.reset();
 }
 
 void MainLoop::SetOverlay(Overlay* overlay) {

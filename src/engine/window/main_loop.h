@@ -70,6 +70,11 @@ class MainLoop {
   // True once the window has been closed or a quit signal has come; a dialog that blocks must then
   // give up.
   static bool IsClosing();
+  // While closing: the quit signal that asked (QuitSignals), or 0 when the window was closed.
+  static int ClosingSignal();
+  // The behaviour stays after all, as when its player has chosen to play on: the time limit is
+  // off, and the next close or signal is heard again.
+  static void CancelClose();
 
   // Not owned; null removes it.
   static void SetOverlay(Overlay* overlay);

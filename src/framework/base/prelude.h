@@ -40,6 +40,7 @@ using engine::DiskFullException;
 using engine::DivideByZeroException;
 using engine::EOFException;
 using engine::Exception;
+using engine::FileGoneException;
 using engine::FormatException;
 using engine::IndexOutOfRangeException;
 using engine::InvalidCastException;

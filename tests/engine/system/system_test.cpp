@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 
 #include "engine/core/files.h"
@@ -27,6 +28,15 @@ auto LimitFileSize(rlim_t bytes) {
   const rlimit limit{bytes, before.rlim_max};
   setrlimit(RLIMIT_FSIZE, &limit);
   return ScopeExit([before] { setrlimit(RLIMIT_FSIZE, &before); });
+}
+
+// Over its first page, as a faulty disk or another program might.
+void DamageInPlace(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "r+b");
+  ASSERT_NE(file, nullptr);
+  const Bytes rubbish(4096, 7);
+  std::fwrite(rubbish.data(), 1, rubbish.size(), file);
+  std::fclose(file);
 }
 
 TEST(Files, AFailedWriteLeavesTheEarlierFileAndNothingElse) {
@@ -182,6 +192,23 @@ TEST(PreferenceStore, ABrokenTableIsFoundAtOpeningAndABrokenValueWhenItIsRead) {
   EXPECT_EQ(store.Get("z"), Bytes{2});
   EXPECT_THAT(store.Keys(), ElementsAre("a", "large", "z"));
   EXPECT_THROW(store.Get("large"), UnusableStoreException);
+}
+
+// What befalls it while the game runs, so that the player can be told why a save failed.
+TEST(PreferenceStore, SaysWhenItsFileIsDamagedOrGoneWhileItIsOpen) {
+  const support::TempFolder folder;
+  const std::string path = folder.Path() + "/store.sqlite";
+  {
+    PreferenceStore store(path);
+    store.Put("0001", Bytes{1});
+    DamageInPlace(path);
+    EXPECT_THROW(store.Put("0001", Bytes{2}), UnusableStoreException);
+  }
+  files::Delete(path);
+  PreferenceStore store(path);
+  store.Put("0001", Bytes{1});
+  files::Delete(path);
+  EXPECT_THROW(store.Put("0001", Bytes{2}), FileGoneException);
 }
 
 TEST(VirtualClock, WorkersTakeTurnsInTheOrderOfTheirDeadlines) {

@@ -42,6 +42,7 @@ TEST_F(LeavingTest, AnApplicationThatTakesOnACloseEndsWhenItIsDone) {
 
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(MainLoop::IsClosing()) << "so that a dialog that blocks gives up";
+  EXPECT_EQ(MainLoop::ClosingSignal(), 0) << "no signal asked";
   EXPECT_FALSE(MainLoop::IsQuitRequested());
   EXPECT_THAT(journal, Contains("base.Update")) << "its screens go on";
 
@@ -62,6 +63,23 @@ TEST_F(LeavingTest, AnApplicationThatNeverEndsAfterACloseIsEndedAfterSomeSeconds
   EXPECT_TRUE(MainLoop::IsQuitRequested());
 }
 
+// As when its player, asked, chooses to play on.
+TEST_F(LeavingTest, AnApplicationThatStaysAfterACloseIsNotEndedAndHearsTheNextOne) {
+  int asked = 0;
+  host.onQuitRequest = [&] { return ++asked > 0; };
+  support::CloseTestWindow();
+  Frames(1);
+  MainLoop::CancelClose();
+  EXPECT_FALSE(MainLoop::IsClosing());
+
+  Frames(30 * FRAMES_PER_SECOND);
+  EXPECT_FALSE(MainLoop::IsQuitRequested()) << "no time limit runs";
+  support::CloseTestWindow();
+  Frames(1);
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(MainLoop::IsClosing());
+}
+
 TEST_F(LeavingTest, AnApplicationInTheBackgroundStillRunsItsWayOut) {
   host.onQuitRequest = [] { return true; };
   host.FocusChanged(false);
@@ -80,9 +98,10 @@ TEST_F(LeavingTest, AQuitSignalIsAClosedWindow) {
   });
   for (const int signal : {SIGINT, SIGHUP}) {
     std::raise(signal);
-    EXPECT_TRUE(engine::QuitSignals::Take()) << signal;
+    EXPECT_EQ(engine::QuitSignals::Take(), signal);
   }
-  EXPECT_FALSE(engine::QuitSignals::Take());
+  EXPECT_EQ(engine::QuitSignals::Take(), 0);
+  EXPECT_EQ(engine::QuitSignals::NameOf(SIGHUP), "SIGHUP");
 
   int asked = 0;
   host.onQuitRequest = [&] { return ++asked > 0; };
@@ -90,6 +109,7 @@ TEST_F(LeavingTest, AQuitSignalIsAClosedWindow) {
   Frames(2);
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(MainLoop::IsClosing());
+  EXPECT_EQ(MainLoop::ClosingSignal(), SIGTERM) << "so that the application knows who asked";
   EXPECT_FALSE(MainLoop::IsQuitRequested()) << "the process lives on until it has left";
 }
 

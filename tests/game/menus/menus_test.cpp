@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include "engine/system/preferences.h"
 #include "engine/window/input.h"
 #include "framework/io/property.h"
 #include "game/core/app_data.h"
@@ -11,6 +12,7 @@
 #include "game/data/story/story_texts.h"
 #include "game/menus/build_menu/build_menu.h"
 #include "game/menus/build_menu/lock_reasons.h"
+#include "game/menus/dialogs/save_failure.h"
 #include "game/menus/main_menu/main_menu.h"
 #include "game/menus/menu_kinds.h"
 #include "game/menus/sub_form.h"
@@ -89,6 +91,28 @@ TEST_F(Menus, TheSaveWindowSaysHowItWent) {
 
   EXPECT_EQ(Open(SubForm::TYPE_SAVE)->text_, "游戏保存完成");
   EXPECT_NE(app.sysSave_->ints[SYSSAVEI_SAVE1_DATE], -1);
+}
+
+// In the player's words, whichever window reports the failure.
+TEST(SaveFailureReason, NamesWhatWentWrong) {
+  const std::pair<std::exception_ptr, std::string> cases[] = {
+      {std::make_exception_ptr(DiskFullException("full")), "磁盘已满。"},
+      {std::make_exception_ptr(engine::UnusableStoreException(
+           engine::UnusableStoreException::Problem::Damaged, "/saves.sqlite", "not a database")),
+       "存档文件已损坏。"},
+      {std::make_exception_ptr(FileGoneException("moved")), "存档文件已被删除或移走。"},
+      {std::make_exception_ptr(engine::UnauthorizedAccessException("read-only")),
+       "无法写入存档文件夹。"},
+      {std::make_exception_ptr(IOException("disk I/O error")), "无法写入存档文件。"},
+      {std::make_exception_ptr(IndexOutOfRangeException("3")), ""},
+  };
+  for (const auto& [error, reason] : cases) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& thrown) {
+      EXPECT_EQ(SaveFailureReason(thrown), reason) << thrown.what();
+    }
+  }
 }
 
 TEST_F(Menus, PhotoModeStartsEvenWhenItsSaveFails) {

@@ -1,10 +1,12 @@
 // A message with buttons, and the window of a manual save, which looks the same.
+#include "engine/system/preferences.h"
 #include "framework/base/log.h"
 #include "framework/base/text/string_util.h"
 #include "framework/io/errors.h"
 #include "framework/locale/translate.h"
 #include "framework/media/text_layout.h"
 #include "game/menus/dialogs/dialog_kinds.h"
+#include "game/menus/dialogs/save_failure.h"
 #include "game/menus/kit/menu_drawing.h"
 #include "game/menus/kit/menu_keys.h"
 #include "game/ui/form_manager.h"
@@ -85,14 +87,6 @@ void InitSave(SubForm& window) {
   InitDialog(window, "游戏保存中", "");
 }
 
-// In the game's words: the system's own, which name files and codes, go to the log.
-std::string ReasonOf(const std::exception& error) {
-  if (dynamic_cast<const DiskFullException*>(&error)) return LT("磁盘已满。");
-  const bool denied = dynamic_cast<const NotPermitException*>(&error) ||
-                      dynamic_cast<const engine::UnauthorizedAccessException*>(&error);
-  return denied ? LT("无法写入存档文件夹。") : "";
-}
-
 // Gives the message that tells how it went.
 std::string Save(bool withCarryOver) {
   AppData& app = App();
@@ -106,7 +100,7 @@ std::string Save(bool withCarryOver) {
     return "游戏保存完成";
   } catch (const std::exception& error) {
     Log::Info(error);
-    return LT("保存失败【<0>】<1>", app.saveErrLine_, ReasonOf(error));
+    return LT("保存失败【<0>】<1>", app.saveErrLine_, SaveFailureReason(error));
   }
 }
 
@@ -126,6 +120,20 @@ bool ProSave(SubForm& window) {
 }
 
 }  // namespace
+
+std::string SaveFailureReason(const std::exception& error) {
+  if (dynamic_cast<const DiskFullException*>(&error)) return LT("磁盘已满。");
+  const auto* unusable = dynamic_cast<const engine::UnusableStoreException*>(&error);
+  if (unusable && unusable->GetProblem() == engine::UnusableStoreException::Problem::Damaged) {
+    return LT("存档文件已损坏。");
+  }
+  if (dynamic_cast<const FileGoneException*>(&error)) return LT("存档文件已被删除或移走。");
+  if (dynamic_cast<const NotPermitException*>(&error) ||
+      dynamic_cast<const engine::UnauthorizedAccessException*>(&error)) {
+    return LT("无法写入存档文件夹。");
+  }
+  return dynamic_cast<const IOException*>(&error) ? LT("无法写入存档文件。") : "";
+}
 
 SubForm::Process MessageDialog() {
   return {.update_ = ProDialog, .draw_ = DrawDialog};

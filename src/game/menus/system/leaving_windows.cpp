@@ -1,10 +1,15 @@
 // The automatic save, and the ways out of the game, each of which makes one first.
+#include "engine/system/debug_log.h"
+#include "engine/system/quit_signals.h"
+#include "engine/window/main_loop.h"
 #include "framework/app/application.h"
 #include "framework/base/log.h"
 #include "framework/base/settings.h"
 #include "framework/graphics/graphics.h"
+#include "framework/locale/translate.h"
 #include "game/data/sprite_layers.h"
 #include "game/ids/interface/com.h"
+#include "game/menus/dialogs/save_failure.h"
 #include "game/menus/kit/menu_keys.h"
 #include "game/menus/system/leaving.h"
 #include "game/menus/system/system_kinds.h"
@@ -13,6 +18,7 @@
 #include "game/race/menus/race_menus.h"
 #include "game/race/race_form.h"
 #include "game/screens/map/game_form.h"
+#include "game/screens/startup/main_app.h"
 #include "game/screens/startup/title_form.h"
 #include "game/ui/form_manager.h"
 #include "game/util/lib/lib.h"
@@ -21,10 +27,25 @@ namespace game {
 namespace {
 
 enum SaveStep { SAVE_ANNOUNCING, SAVE_WRITING };
-enum WebStep { WEB_SAVING, WEB_LEAVING, WEB_DONE };
+enum WebStep { WEB_SAVING, WEB_LEAVING, WEB_ASKING, WEB_DONE };
 
 constexpr int SAVE_BAR_STEPS = 28;
 constexpr int NAME_ENTRY_CANCELLED = 1;
+constexpr int ANSWER_NO = 1;
+// The mode_ of an automatic save's window whose opener tells the player how it went.
+constexpr int AUTO_SAVE_FOR_OPENER = 1;
+
+// How an automatic save's window found the save; its opener reads it once the window has closed.
+struct SaveOutcome {
+  bool failed = false;
+  std::string reason;   // in the player's words, and maybe empty
+  std::string message;  // the system's, which names the file
+};
+
+// What a web window that ends the play keeps while it leaves.
+struct Leaving {
+  Shared<SubForm> save;  // the window of its automatic save, until it has been read
+};
 
 bool ProAutoSave(SubForm& window) {
   // The notice gets a frame to itself, because saving holds the screen.
@@ -34,7 +55,9 @@ bool ProAutoSave(SubForm& window) {
     App().SaveGame(true);
   } catch (const std::exception& error) {
     Log::Info(error);
-    window.Push("保存失败");
+    window.State<SaveOutcome>() = {
+        .failed = true, .reason = SaveFailureReason(error), .message = Describe(error)};
+    if (window.mode_ != AUTO_SAVE_FOR_OPENER) window.Push("保存失败");
   }
   return window.Pop();
 }
@@ -65,6 +88,30 @@ void AskForFriendName(SubForm& window) {
   }
 }
 
+// Quitting and going back to the title end the play since the last save: a failed save there
+// needs the player's word.
+bool EndsPlay(const SubForm& window) {
+  return window.mode_ == SubForm::WEB_MODE_APPLI_END || window.mode_ == SubForm::WEB_MODE_TITLE;
+}
+
+bool StartSaving(SubForm& window) {
+  window.processStep_ = WEB_LEAVING;
+  window.dialog_ = nullptr;
+  if (!EndsPlay(window)) return App().AutoSave(&window);
+
+  auto save = MakeShared<SubForm>(SubForm::TYPE_AUTO_SAVE);
+  save->mode_ = AUTO_SAVE_FOR_OPENER;
+  window.State<Leaving>().save = save;
+  return window.Push(save);
+}
+
+std::optional<SaveOutcome> TakeFailure(SubForm& window) {
+  if (!EndsPlay(window)) return std::nullopt;
+  const Shared<SubForm> save = std::exchange(window.State<Leaving>().save, nullptr);
+  if (!save || !save->State<SaveOutcome>().failed) return std::nullopt;
+  return save->State<SaveOutcome>();
+}
+
 void Leave(SubForm& window) {
   switch (window.mode_) {
     case SubForm::WEB_MODE_CHAT: AskForFriendName(window); break;
@@ -77,18 +124,68 @@ void Leave(SubForm& window) {
   }
 }
 
+void LeaveUnsaved(SubForm& window) {
+  if (window.mode_ == SubForm::WEB_MODE_APPLI_END) Main::GetInstance().NoteLeftUnsaved();
+  Leave(window);
+}
+
+// The system is ending the process, and nobody may be there to answer: whoever sent the signal
+// learns why the play since the last save is gone.
+void LeaveForSignal(SubForm& window, int signal, const SaveOutcome& failure) {
+  engine::WriteDebugLog(fmt::format(
+      "{} asked the game to end, but the game could not be saved, so it ends without its "
+      "automatic save: {}",
+      engine::QuitSignals::NameOf(signal), failure.message));
+  LeaveUnsaved(window);
+}
+
+bool Ask(SubForm& window, const SaveOutcome& failure) {
+  // The player takes their time over it, and a later close of the window is a new request.
+  engine::MainLoop::CancelClose();
+  window.processStep_ = WEB_ASKING;
+  const std::string question = window.mode_ == SubForm::WEB_MODE_TITLE
+                                   ? LT("保存失败。<0><br>不保存就返回标题画面吗？", failure.reason)
+                                   : LT("保存失败。<0><br>不保存就结束游戏吗？", failure.reason);
+  return window.Push(question, SubForm::BUTTONSTR_HAI_IIE, ANSWER_NO);
+}
+
 bool ProWeb(SubForm& window) {
   switch (window.processStep_) {
-    case WEB_SAVING: window.processStep_ = WEB_LEAVING; return App().AutoSave(&window);
-    case WEB_LEAVING: Leave(window); return true;
+    case WEB_SAVING: return StartSaving(window);
+    case WEB_LEAVING:
+      if (const std::optional<SaveOutcome> failure = TakeFailure(window)) {
+        const int signal = engine::MainLoop::ClosingSignal();
+        if (signal == 0) return Ask(window, *failure);
+        LeaveForSignal(window, signal, *failure);
+        return true;
+      }
+      Leave(window);
+      return true;
+    case WEB_ASKING:
+      if (window.TakeAnswer() == SubForm::ANSWER_YES) {
+        LeaveUnsaved(window);
+        return true;
+      }
+      return window.Pop();  // back to play, where the player can make room and save
     default: return window.Pop();
   }
 }
 
-bool IsLeavingWindow(const Shared<FormBase>& form) {
+// A web window that is quitting, or that asks whether to end the play without its save.
+Shared<SubForm> AsLeavingWindow(const Shared<FormBase>& form) {
   const auto window = DynamicCast<SubForm>(form);
-  return window && window->type_ == SubForm::TYPE_WEB &&
-         window->mode_ == SubForm::WEB_MODE_APPLI_END && form->CheckUsable();
+  if (!window || window->type_ != SubForm::TYPE_WEB || !form->CheckUsable()) return nullptr;
+  const bool asking = EndsPlay(*window) && window->processStep_ == WEB_ASKING;
+  return asking || window->mode_ == SubForm::WEB_MODE_APPLI_END ? window : nullptr;
+}
+
+// Asked to leave while it asks whether to go without its save: the player may have made room
+// meanwhile, so it saves again, and then leaves as the new request wants.
+void SaveAgainToQuit(SubForm& window) {
+  if (window.processStep_ != WEB_ASKING) return;
+  if (window.dialog_) window.dialog_->Pop();
+  window.mode_ = SubForm::WEB_MODE_APPLI_END;
+  window.processStep_ = WEB_SAVING;
 }
 
 // The resort is in play on the map, and during a tournament, which replaces the map until the
@@ -116,7 +213,12 @@ bool LeaveGameInPlay() {
       std::ranges::none_of(open, [&](const auto& form) { return IsInPlay(forms, form); })) {
     return false;
   }
-  if (std::ranges::any_of(open, IsLeavingWindow)) return true;
+  for (const Shared<FormBase>& form : open) {
+    if (const Shared<SubForm> leaving = AsLeavingWindow(form)) {
+      SaveAgainToQuit(*leaving);
+      return true;
+    }
+  }
 
   // Photo mode shows the resort at its best quality for the picture; the save must keep the
   // player's own setting.

@@ -3,6 +3,7 @@
 #include "framework/app/canvas.h"
 #include "framework/base/config.h"
 #include "framework/base/jsystem.h"
+#include "framework/base/log.h"
 #include "framework/io/property.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
@@ -16,6 +17,7 @@
 #include "game/ids/interface/game.h"
 #include "game/ids/interface/window.h"
 #include "game/map/map.h"
+#include "game/menus/dialogs/save_failure.h"
 #include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"
 #include "game/state/player.h"
@@ -47,13 +49,17 @@ Ptr<Invention> FindFinishedResearch() {
   return nullptr;
 }
 
-void RunReservedSave(GameForm& screen) {
-  if (!std::exchange(screen.reserveSave_, false)) return;
+// True when it failed: the notice waits for the player, since the play since the last save that
+// worked is at stake until they save.
+bool RunReservedSave(GameForm& screen) {
+  if (!std::exchange(screen.reserveSave_, false)) return false;
 
   try {
     App().SaveGame(true);
-  } catch (const std::exception&) {
-    App().AddPopup(LT("保存失败"));
+    return false;
+  } catch (const std::exception& error) {
+    Log::Info(error);
+    return screen.Push(LT("自动保存失败。<0>", SaveFailureReason(error)));
   }
 }
 
@@ -143,7 +149,7 @@ bool GameForm::Update() {
   }
 
   PlayBGM();
-  RunReservedSave(*this);
+  if (RunReservedSave(*this)) return true;
 
   if (fadeType_ != FADE_NONE) {
     if (fadeFrame_++ < FADE_MAX_FRAME) return true;

@@ -23,6 +23,11 @@ class Main : public IApplication {
 
   Ptr<FormManagerBase> GetFormManager() override;
 
+  // A game in play is being left without its automatic save, which failed: the process should
+  // say so with its exit status.
+  void NoteLeftUnsaved() { leftUnsaved_ = true; }
+  bool LeftUnsaved() const { return leftUnsaved_; }
+
  protected:
   void OnConfigure() override;
   void OnCreate() override;
@@ -39,6 +44,7 @@ class Main : public IApplication {
 
   Shared<SoundBase> jingle_;
   int jingleWait_ = 0;  // updates from its end until the music comes back
+  bool leftUnsaved_ = false;
 };
 
 }  // namespace game

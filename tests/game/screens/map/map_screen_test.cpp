@@ -791,13 +791,18 @@ TEST_F(MapScreenTest, PhotoModeEndsWhenThePictureFails) {
   EXPECT_TRUE(driver.IsOnMap() && screen().script_.empty());
 }
 
-TEST_F(MapScreenTest, PlayGoesOnAfterAFailedAutomaticSave) {
+// The month's save: the player is told why it failed, and the notice waits to be read.
+TEST_F(MapScreenTest, PlayGoesOnAfterAFailedAutomaticSaveHasBeenRead) {
   driver.Device().failWrites = true;
   screen().reserveSave_ = true;
 
   driver.CollectErrors([&] { driver.Step(2); });
+  driver.Device().failWrites = false;
+  driver.Step(5 * 20);  // longer than a message of the bar stays
 
-  EXPECT_TRUE(HasPopup("保存失败"));
+  ASSERT_TRUE(driver.IsMenu(SubForm::TYPE_DIALOG));
+  EXPECT_EQ(SubForm::Top()->text_, "自动保存失败。磁盘已满。");
+  driver.Press(Keys::KEYID_SELECT);
   EXPECT_TRUE(driver.IsOnMap());
 }
 
