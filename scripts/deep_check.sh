@@ -85,15 +85,20 @@ step "Saving on a full disk and in a read-only folder [1 min]" \
   scripts/save_without_room.sh build/release/playtest
 step "No connection with the default settings [6 min]" scripts/no_connection.sh build/release
 
-cmake --preset asan >/dev/null
-cmake --build --preset asan --target playtest
+# Every test, and then the slow checks, under the address and undefined-behaviour sanitizers.
+cmake --preset asan -DVANTORRA_TESTS=ON >/dev/null
+step "Building everything under the address sanitizer [8 min with -j4]" cmake --build --preset asan
+step "The whole suite under the address sanitizer [9 min with 4 at a time]" \
+  ctest --preset asan --parallel "$DEEP_JOBS"
 step "Damaged saves and texts under the address sanitizer" \
   build/asan/playtest fuzz --policy builder --months 12 --cases 1000
 step "The whole campaign and 200,000 random inputs over early and late games [2 h]" \
   campaign_and_monkeys
 
-cmake --preset tsan >/dev/null
-cmake --build --preset tsan --target playtest vantorra
+cmake --preset tsan -DVANTORRA_TESTS=ON >/dev/null
+step "Building everything under the thread sanitizer [8 min with -j4]" cmake --build --preset tsan
+step "The whole suite under the thread sanitizer [16 min with 4 at a time]" \
+  ctest --preset tsan --parallel "$DEEP_JOBS"
 # The software rasteriser's own threads would be reported, so it gets none.
 export LP_NUM_THREADS=0
 tsan_folder=$(mktemp -d)

@@ -15,15 +15,40 @@ thread_local int64_t allocations = 0;
 
 }  // namespace
 
+// Every unaligned form of new and delete is replaced, so that no block goes back to an allocator
+// other than its own: a sanitizer's, say, for the forms left out. The aligned forms stay the
+// runtime's on both sides.
 void* operator new(size_t size) {
   allocations++;
   if (void* block = std::malloc(size)) return block;
   throw std::bad_alloc();
 }
+void* operator new[](size_t size) {
+  return operator new(size);
+}
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+  allocations++;
+  return std::malloc(size);
+}
+void* operator new[](size_t size, const std::nothrow_t& nothrow) noexcept {
+  return operator new(size, nothrow);
+}
 [[gnu::noinline]] void operator delete(void* block) noexcept {
   std::free(block);
 }
 [[gnu::noinline]] void operator delete(void* block, size_t) noexcept {
+  std::free(block);
+}
+[[gnu::noinline]] void operator delete[](void* block) noexcept {
+  std::free(block);
+}
+[[gnu::noinline]] void operator delete[](void* block, size_t) noexcept {
+  std::free(block);
+}
+[[gnu::noinline]] void operator delete(void* block, const std::nothrow_t&) noexcept {
+  std::free(block);
+}
+[[gnu::noinline]] void operator delete[](void* block, const std::nothrow_t&) noexcept {
   std::free(block);
 }
 

@@ -1,5 +1,7 @@
 #include "support/game/game_online.h"
 
+#include <gtest/gtest.h>
+
 #include "game/online/orvo_service.h"
 #include "game/online/screens/http_form.h"
 #include "game/ui/form_manager.h"
@@ -16,12 +18,28 @@ bool IsAnyBusy() {
   });
 }
 
+// Holds the service until the test program ends, before any static goes. The HTTP server makes
+// statics of its own on first use, after the service, so they would go first, while the worker of
+// a request that the service stalls may still be inside them. A program that runs no tests keeps
+// the service until its statics go.
+class ServiceHolder : public testing::EmptyTestEventListener {
+ public:
+  void OnTestProgramEnd(const testing::UnitTest&) override { service.reset(); }
+
+  std::optional<FakeService> service;
+};
+
 }  // namespace
 
 FakeService& BootWithService() {
-  static FakeService service;
+  static ServiceHolder& holder = []() -> ServiceHolder& {
+    auto* made = new ServiceHolder;
+    testing::UnitTest::GetInstance()->listeners().Append(made);  // which owns it from here
+    made->service.emplace();
+    return *made;
+  }();
   GameDriver::Get();
-  return service;
+  return orvo::Deref(holder.service);
 }
 
 void AwaitReplies(GameDriver& driver) {

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "content/art/arithmetic.h"
 #include "content/art/studio.h"
@@ -13,12 +16,13 @@ using testing::ThrowsMessage;
 class ArtTest : public testing::Test {
  protected:
   static Palette TwoRamps() {
-    const std::string path = testing::TempDir() +
-                             testing::UnitTest::GetInstance()->current_test_info()->name() +
-                             ".toml";
+    // The folder is shared with every other suite that runs at the same time.
+    const std::string path = fmt::format("{}palette-{}.toml", testing::TempDir(), getpid());
     WriteFile(path, R"(red  = { keys = "QRrq", tones = ["400000", "800000", "c00000", "ff0000"] }
                        blue = { keys = "ABba", tones = ["000040", "000080", "0000c0", "0000ff"] })");
-    return Palette::Read(path);
+    Palette palette = Palette::Read(path);
+    std::filesystem::remove(path);
+    return palette;
   }
 
   // The picture in palette keys, its rows joined by "/".
