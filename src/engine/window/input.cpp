@@ -31,12 +31,12 @@ struct TouchChange {
 using Change = std::variant<KeyChange, MouseMove, ButtonChange, WheelTurn, TouchChange>;
 
 // A press takes at most two frames to get through, one down and one up, so that at the game's
-// twenty frames a second the queue holds under a second of them. A hand that clicks or types
+// twenty frames a second the queue holds some half a second of them. A hand that clicks or types
 // faster than the game takes it (thousands of clicks in a few seconds) would otherwise keep every
 // later input, Esc or a click on Back, waiting for minutes, while the clicks went on landing on
 // whatever screen was open by then. A player at a human rate never fills it: each key and button
-// is let through ten times a second.
-constexpr int MOST_WAITING_PRESSES = 8;
+// is let through ten times a second, and a double click or a drum of the fingers fits.
+constexpr int MOST_WAITING_PRESSES = 6;
 
 // What a change does to one key, button or finger.
 struct Effect {

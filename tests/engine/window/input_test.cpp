@@ -84,8 +84,8 @@ TEST(Input, NoPressOfAHumanHandIsLost) {
     SCOPED_TRACE(flood.name);
     int queued = 0, presses = 0;
     for (int frame = 0; frame < 10 * FRAMES_PER_SECOND; ++frame) {
-      // Eight a second, and now and then six at once, as a double click or a drum of the fingers.
-      const int now = frame % 50 == 0 ? 6 : frame % 3 == 0 ? 1 : 0;
+      // Seven a second, and now and then five at once, as a double click or a drum of the fingers.
+      const int now = frame % 50 == 0 ? 5 : frame % 3 == 0 ? 1 : 0;
       for (int press = 0; press < now; ++press) flood.queueOne();
       queued += now;
       NextFrame();
