@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <set>
 #include <variant>
 
@@ -28,6 +29,45 @@ struct TouchChange {
   ScreenPoint position;
 };
 using Change = std::variant<KeyChange, MouseMove, ButtonChange, WheelTurn, TouchChange>;
+
+// A press takes at most two frames to get through, one down and one up, so that at the game's
+// twenty frames a second the queue holds some half a second of them. A hand that clicks or types
+// faster than the game takes it (thousands of clicks in a few seconds) would otherwise keep every
+// later input, Esc or a click on Back, waiting for minutes, while the clicks went on landing on
+// whatever screen was open by then. A player at a human rate never fills it: each key and button
+// is let through ten times a second, and a double click or a drum of the fingers fits.
+constexpr int MOST_WAITING_PRESSES = 6;
+
+// What a change does to one key, button or finger.
+struct Effect {
+  enum Kind { None, Key, Button, Finger };
+  Kind kind = None;
+  int id = 0;
+  bool press = false;
+  bool release = false;
+
+  bool SameSource(const Effect& other) const { return kind == other.kind && id == other.id; }
+};
+
+Effect EffectOf(const KeyChange& change) {
+  return {Effect::Key, static_cast<int>(change.key), change.down, !change.down};
+}
+Effect EffectOf(const ButtonChange& change) {
+  return {Effect::Button, static_cast<int>(change.button), change.down, !change.down};
+}
+Effect EffectOf(const TouchChange& change) {
+  const bool over = change.phase == TouchPhase::Ended || change.phase == TouchPhase::Canceled;
+  return {Effect::Finger, change.fingerId, change.phase == TouchPhase::Began, over};
+}
+Effect EffectOf(const MouseMove& /*move*/) {
+  return {};
+}
+Effect EffectOf(const WheelTurn& /*turn*/) {
+  return {};
+}
+Effect EffectOf(const Change& change) {
+  return std::visit([](const auto& each) { return EffectOf(each); }, change);
+}
 
 // The keys or buttons that are down, and those that have already changed in this frame.
 template <typename Id>
@@ -108,6 +148,74 @@ struct State {
 State state;
 std::deque<Change> queue;
 
+// The one after a press of the same key, button or finger that lets it go, if it has come yet.
+std::optional<std::size_t> ReleaseOf(std::size_t press) {
+  const Effect pressed = EffectOf(queue[press]);
+  for (std::size_t index = press + 1; index < queue.size(); ++index) {
+    const Effect effect = EffectOf(queue[index]);
+    if (effect.SameSource(pressed) && effect.release) return index;
+  }
+  return std::nullopt;
+}
+
+// The pointer's moves in a row count only for where the last one ends.
+void MergeMoves() {
+  for (std::size_t index = 1; index < queue.size();) {
+    if (std::holds_alternative<MouseMove>(queue[index - 1]) &&
+        std::holds_alternative<MouseMove>(queue[index])) {
+      queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(index - 1));
+    } else {
+      ++index;
+    }
+  }
+}
+
+// Of the presses that are let go again in the queue, the oldest goes with its release and, for a
+// finger, its moves between: what the game then takes are the latest presses, up to what the
+// player did last, and nothing stays down that is up. A press that is still held is kept. False
+// when every press waiting is held.
+bool DropOldestPress() {
+  for (std::size_t press = 0; press < queue.size(); ++press) {
+    const Effect pressed = EffectOf(queue[press]);
+    if (!pressed.press) continue;
+    const std::optional<std::size_t> release = ReleaseOf(press);
+    if (!release) continue;
+
+    for (std::size_t index = *release + 1; index-- > press;) {
+      if (EffectOf(queue[index]).SameSource(pressed)) {
+        queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(index));
+      }
+    }
+    MergeMoves();
+    return true;
+  }
+  return false;
+}
+
+int WaitingPresses() {
+  return static_cast<int>(
+      std::ranges::count_if(queue, [](const Change& change) { return EffectOf(change).press; }));
+}
+
+void Enqueue(Change change) {
+  if (!queue.empty()) {
+    Change& last = queue.back();
+    if (std::holds_alternative<MouseMove>(last) && std::holds_alternative<MouseMove>(change)) {
+      last = change;
+      return;
+    }
+    // Turns in a row are all taken in the same frame anyway.
+    if (std::holds_alternative<WheelTurn>(last) && std::holds_alternative<WheelTurn>(change)) {
+      std::get<WheelTurn>(last).notches += std::get<WheelTurn>(change).notches;
+      return;
+    }
+  }
+  const bool press = EffectOf(change).press;
+  queue.push_back(std::move(change));
+  while (press && WaitingPresses() > MOST_WAITING_PRESSES && DropOldestPress()) {
+  }
+}
+
 }  // namespace
 
 bool Input::GetKey(KeyCode key) {
@@ -135,23 +243,23 @@ const std::vector<Touch>& Input::Touches() {
 }
 
 void Input::QueueKey(KeyCode key, bool down) {
-  queue.push_back(KeyChange{key, down});
+  Enqueue(KeyChange{key, down});
 }
 
 void Input::QueueMouseMove(ScreenPoint position) {
-  queue.push_back(MouseMove{position});
+  Enqueue(MouseMove{position});
 }
 
 void Input::QueueMouseButton(MouseButton button, bool down) {
-  queue.push_back(ButtonChange{button, down});
+  Enqueue(ButtonChange{button, down});
 }
 
 void Input::QueueWheel(float notches) {
-  queue.push_back(WheelTurn{notches});
+  Enqueue(WheelTurn{notches});
 }
 
 void Input::QueueTouch(int fingerId, TouchPhase phase, ScreenPoint position) {
-  queue.push_back(TouchChange{fingerId, phase, position});
+  Enqueue(TouchChange{fingerId, phase, position});
 }
 
 bool Input::HasQueuedChanges() {

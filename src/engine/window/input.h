@@ -59,7 +59,9 @@ struct Touch {
 
 // Keys, mouse and fingers as they stand in this frame. Changes are queued and let in by NextFrame
 // so that every press and every release lasts at least one frame: the game polls twenty times a
-// second and would otherwise miss quick clicks. UI thread only.
+// second and would otherwise miss quick clicks. A flood faster than that is cut to its latest
+// presses, each with its release, so that what follows it is taken within a second or so. UI
+// thread only.
 class Input {
  public:
   static bool GetKey(KeyCode key);

@@ -12,6 +12,7 @@
 #include "engine/gpu/frame.h"
 #include "engine/gpu/renderer.h"
 #include "engine/system/preferences.h"
+#include "engine/window/input.h"
 #include "engine/window/window.h"
 #include "framework/app/dialog.h"
 #include "framework/base/text/string_util.h"
@@ -68,6 +69,29 @@ TEST_F(Desktop, OnlyOneGameHasTheFolderAndTheNextFindsItsSaves) {
 
   device.emplace(DeviceOptions{folder.Path() + "/game"});
   EXPECT_EQ(Device().GetPreference("0001"), (Bytes{1, 2}));
+}
+
+// A click on the window while a question is open is the question's, and a key that answers it
+// never reaches the game; the game still hears their releases, of which none changes anything.
+TEST_F(Desktop, WhatAnswersAQuestionNeverReachesTheGameUnderIt) {
+  const auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
+  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    push({.button = {.type = type,
+                     .button = SDL_BUTTON_LEFT,
+                     .state = static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN),
+                     .x = 5,
+                     .y = 5}});
+  }
+  Press({SDLK_RETURN});
+  push({.key = {.type = SDL_KEYUP, .state = SDL_RELEASED, .keysym = {.sym = SDLK_RETURN}}});
+  Device().ShowDialog(Dialog::TYPE_YES_NO, "确认", "结束游戏", std::nullopt, 0);
+
+  for (int frame = 0; frame < 3; ++frame) {
+    engine::Input::NextFrame(0.05f);
+    EXPECT_FALSE(engine::Input::GetMouseButton(engine::MouseButton::Left));
+    EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::Return));
+  }
+  EXPECT_FALSE(engine::Input::HasQueuedChanges());
 }
 
 TEST_F(Desktop, OnlyAChineseLocaleSelectsTheLocalLanguage) {

@@ -33,6 +33,8 @@ constexpr int64_t START_OF_TIME = 1'704'101'400'000;  // 2024-01-01 09:30 UTC
 
 // A mouse event is sampled in one frame and dispatched in the next.
 constexpr int MOUSE_LATENCY = 2;
+// How long what follows a burst of clicks may wait behind them.
+constexpr int BURST_PATIENCE_SECONDS = 2;
 
 FormManager& Forms() {
   return FormManager::GetInstance();
@@ -255,9 +257,30 @@ void GameDriver::Burst(Point point, int clicks, int heldKeyId) {
   Input::QueueKey(KeyCode::Escape, true);
   Input::QueueKey(KeyCode::Escape, false);
 
-  // A frame takes one change of each button or key.
-  for (int frame = 0; Input::HasQueuedChanges() && frame < 2 * clicks + PATIENCE; ++frame) Step();
-  Step(SETTLE_FRAMES);
+  // The player stops and presses Esc: that must count at once, and a question that it asks must
+  // be up, not the clicks going on under it.
+  const int patience = BURST_PATIENCE_SECONDS * engine::Screen::TargetFrameRate();
+  int frames = 0;
+  for (; !Input::GetKey(KeyCode::Escape); ++frames) {
+    if (frames == patience) {
+      const std::string where = Describe();
+      // Unseen, so that what comes next starts from a game that has taken them all.
+      for (int frame = 0; Input::HasQueuedChanges() && frame < 2 * clicks + PATIENCE; ++frame) {
+        Skip();
+      }
+      throw GameError(
+          fmt::format("Esc after a burst of {} clicks was still waiting {} frames later "
+                      "on {}, behind the clicks",
+                      clicks, frames, where));
+    }
+    Step();
+  }
+  for (int frame = 0; frame < SETTLE_FRAMES; ++frame) {
+    Step();
+    if (Input::GetMouseButtonDown(MouseButton::Left)) {
+      throw GameError(fmt::format("a click of the burst landed on {} after Esc", Describe()));
+    }
+  }
 }
 
 Shared<FormBase> GameDriver::Top() const {

@@ -103,7 +103,8 @@ class GameDriver : private orvo::LogListener {
   void Wheel(Point point, int notches);
   void Resize(orvo::Size size);
   // As a hand too fast for the game: so many clicks at a point arrive at once, a key is pressed
-  // and held while they are taken one by one, and then comes Esc; the key goes up at the end.
+  // and held, and then comes Esc; the key goes up at the end. Throws when Esc waits behind the
+  // clicks for more than a moment, or a click lands after it.
   void Burst(Point point, int clicks, int heldKeyId);
 
   // ---- Looking

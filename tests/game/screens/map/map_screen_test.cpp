@@ -188,6 +188,19 @@ TEST_F(MapScreenTest, EscapeAsksWhetherToQuitWithNoPreselected) {
   EXPECT_TRUE(driver.IsOnMap());
 }
 
+// Thousands of clicks faster than the game takes them, a key held, and then Esc: the question
+// comes within a moment, shows in the window, and no click lands after it.
+TEST_F(MapScreenTest, EscapeAfterAFloodOfClicksAsksAtOnce) {
+  driver.Device().ShowPrompts(true);
+  ScopeExit scripted([&] { driver.Device().ShowPrompts(false); });
+  // On the column beside the tag, which takes no taps.
+  const GameView& view = GameView::GetInstance();
+  driver.Burst({view.GetGameWidth() - 1, view.GetGameHeight() / 2}, 4000, Keys::KEYID_DOWN);
+  EXPECT_THAT(driver.Device().dialogs, ElementsAre("确认: 结束游戏"));
+  EXPECT_THAT(driver.Device().unseenPrompts, IsEmpty());
+  EXPECT_TRUE(driver.IsOnMap());
+}
+
 TEST_F(MapScreenTest, ARoomIsPlacedByMouseAndPaidForAndGetsFinished) {
   builder.StartPlacing("咖啡馆");
   builder.PointAt({38, 52});
