@@ -14,7 +14,8 @@
 
 namespace {
 
-// False when the game could not start, or was left without its automatic save, which failed.
+// False when the game could not start, ended in an error, or was left without its automatic save,
+// which failed.
 bool Play(const desktop::Options& options) {
   if (options.settingsFile) desktop::LoadSettingsFile(*options.settingsFile);
   if (!engine::Assets::Exists("Data/xls.dat")) {
@@ -30,7 +31,7 @@ bool Play(const desktop::Options& options) {
   const std::unique_ptr<desktop::DesktopDevice> device = desktop::OpenDevice(options);
   game::Main application;
   engine::MainLoop::Run(application);
-  return !application.LeftUnsaved() && !application.CouldNotStart();
+  return !application.LeftUnsaved() && !application.CouldNotStart() && !application.EndedInError();
 }
 
 }  // namespace
