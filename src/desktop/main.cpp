@@ -14,7 +14,8 @@
 
 namespace {
 
-// False when the game was left without its automatic save, which failed.
+// False when the game could not start, ended in an error, was left without its automatic save,
+// which failed, or was ended at the time limit for a close before it was done.
 bool Play(const desktop::Options& options) {
   if (options.settingsFile) desktop::LoadSettingsFile(*options.settingsFile);
   if (!engine::Assets::Exists("Data/xls.dat")) {
@@ -30,7 +31,8 @@ bool Play(const desktop::Options& options) {
   const std::unique_ptr<desktop::DesktopDevice> device = desktop::OpenDevice(options);
   game::Main application;
   engine::MainLoop::Run(application);
-  return !application.LeftUnsaved();
+  return !application.LeftUnsaved() && !application.CouldNotStart() &&
+         !application.EndedInError() && !engine::MainLoop::EndedAtTimeLimit();
 }
 
 }  // namespace

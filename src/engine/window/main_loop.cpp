@@ -49,6 +49,7 @@ struct Loop {
   bool closeHeard = false;               // the behaviour has been told
   std::optional<int64_t> closeDeadline;  // while the behaviour deals with the close
   bool quitRequested = false;
+  bool endedAtTimeLimit = false;
   int64_t frameStart = 0;  // microseconds
   int64_t presented = 0;
   std::vector<ScreenshotRequest> screenshots;
@@ -110,8 +111,13 @@ void DeliverClose() {
 bool CloseTookTooLong() {
   if (!loop.closeDeadline || Clock::MonotonicMicros() < *loop.closeDeadline) return false;
 
-  WriteDebugLog("The game did not end in time after its window was closed; it ends now.");
+  const std::string asked = loop.closingSignal == 0
+                                ? "its window was closed"
+                                : QuitSignals::NameOf(loop.closingSignal) + " asked it to end";
+  WriteDebugLog("The game did not end in time after " + asked +
+                ", so it ends now, perhaps without its save.");
   loop.closeDeadline.reset();
+  loop.endedAtTimeLimit = true;
   return true;
 }
 
@@ -222,6 +228,10 @@ void MainLoop::RequestQuit() {
 bool MainLoop::IsQuitRequested() {
   if (CloseTookTooLong()) loop.quitRequested = true;
   return loop.quitRequested;
+}
+
+bool MainLoop::EndedAtTimeLimit() {
+  return loop.endedAtTimeLimit;
 }
 
 bool MainLoop::IsClosing() {

@@ -70,6 +70,9 @@ class MainLoop {
   // True once the window has been closed or a quit signal has come; a dialog that blocks must then
   // give up.
   static bool IsClosing();
+  // Whether the time limit after a close ended the last run while its behaviour was still on its
+  // way out, which may not have finished (a save among them).
+  static bool EndedAtTimeLimit();
   // While closing: the quit signal that asked (QuitSignals), or 0 when the window was closed.
   static int ClosingSignal();
   // The behaviour stays after all, as when its player has chosen to play on: the time limit is

@@ -192,6 +192,7 @@ void IApplication::Error(const std::exception& error) {
   // A tab would turn the rest of the text into a link.
   std::ranges::replace(text, '\t', ' ');
   Dialog::Show(Dialog::TYPE_ERROR, "错误", text);
+  endedInError_ = true;
   Terminate();
 }
 

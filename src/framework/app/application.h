@@ -44,6 +44,8 @@ class IApplication : public engine::Behaviour {
   bool IsTermination() const { return termination_; }
   // Shows the fatal error dialog, then terminates.
   void Error(const std::exception& error);
+  // Whether the fatal error dialog has ended it, which the process's exit status tells too.
+  bool EndedInError() const { return endedInError_; }
   void Deactivate();
 
   void OnPermit(const std::string& permissionName);
@@ -185,6 +187,7 @@ class IApplication : public engine::Behaviour {
 
   std::atomic<bool> created_ = false;
   std::atomic<bool> termination_ = false;
+  bool endedInError_ = false;
   std::atomic<bool> visible_ = false;
   bool isFocus_ = false;
   bool isPause_ = false;

@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "engine/system/debug_log.h"
 #include "engine/system/quit_signals.h"
 #include "engine/window/input.h"
 #include "framework/app/dialog.h"
@@ -14,6 +15,7 @@ namespace {
 using engine::Input;
 using engine::MainLoop;
 using testing::Contains;
+using testing::HasSubstr;
 
 using LeavingTest = HostTest;
 
@@ -51,16 +53,28 @@ TEST_F(LeavingTest, AnApplicationThatTakesOnACloseEndsWhenItIsDone) {
   EXPECT_TRUE(MainLoop::IsQuitRequested());
 }
 
+// It may not have saved, so the process fails, and whoever asked learns why it ended.
 TEST_F(LeavingTest, AnApplicationThatNeverEndsAfterACloseIsEndedAfterSomeSeconds) {
+  std::string logged;
+  engine::RedirectDebugLog([&](std::string_view line) { logged.append(line); });
+  const ScopeExit restoreLog([] { engine::RedirectDebugLog(nullptr); });
+  engine::QuitSignals::Install();
+  const ScopeExit restore([] {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+  });
+
   host.onQuitRequest = [] { return true; };
-  support::CloseTestWindow();
+  std::raise(SIGTERM);
   Frames(FRAMES_PER_SECOND);
   EXPECT_FALSE(MainLoop::IsQuitRequested());
+  EXPECT_FALSE(MainLoop::EndedAtTimeLimit());
 
   for (int frame = 0; frame < 30 * FRAMES_PER_SECOND && !MainLoop::IsQuitRequested(); ++frame) {
     Frames(1);
   }
   EXPECT_TRUE(MainLoop::IsQuitRequested());
+  EXPECT_TRUE(MainLoop::EndedAtTimeLimit());
+  EXPECT_THAT(logged, HasSubstr("after SIGTERM asked it to end"));
 }
 
 // As when its player, asked, chooses to play on.

@@ -121,6 +121,7 @@ TEST_F(ScreensTest, AnEscapedErrorIsShownOnceInThePlayersWordsAndEndsTheApplicat
   EXPECT_THAT(device.calls, ElementsAre("ShowDialog(2, Error, An error has occurred.)"));
   EXPECT_THAT(logged, HasSubstr("IOException: broken"));
   EXPECT_TRUE(MainLoop::IsQuitRequested());
+  EXPECT_TRUE(host.EndedInError()) << "so that the process fails";
 }
 
 TEST_F(ScreensTest, APauseReachesEveryScreenAndLostFocusStopsTheUpdates) {

@@ -25,6 +25,7 @@
 #include "game/menus/sub_form.h"
 #include "game/online/orvo_service.h"
 #include "game/screens/startup/error_report.h"
+#include "game/screens/startup/main_app.h"
 #include "game/screens/startup/save_slot.h"
 #include "game/screens/startup/sp_form.h"
 #include "game/screens/startup/title_form.h"
@@ -220,6 +221,7 @@ BootForm::BootForm() : MyFormBase(FORMID_BOOT) {}
 
 bool BootForm::Init() {
   MyFormBase::Init();
+  Main::GetInstance().NoteCouldNotStart(false);
   if (!App().LoadSystem()) InitApp();
   StartService();
   canvas_->SetKeyRepeatInterval(10);
@@ -346,7 +348,10 @@ bool BootForm::Update() {
   frame_ = (frame_ + 1) % (4 * FRAMES_PER_DOT);
 
   if (state_ == STATE_FINISH) formMan_->ChangeCurrentForm(App().frmTitle_);
-  if (state_ == STATE_ERROR) ReportFailure();
+  if (state_ == STATE_ERROR) {
+    Main::GetInstance().NoteCouldNotStart(true);
+    ReportFailure();
+  }
   return true;
 }
 

@@ -27,6 +27,10 @@ class Main : public IApplication {
   // say so with its exit status.
   void NoteLeftUnsaved() { leftUnsaved_ = true; }
   bool LeftUnsaved() const { return leftUnsaved_; }
+  // The boot could not load what the game needs, so the game did not start: the exit status says
+  // so too. A boot that works clears it.
+  void NoteCouldNotStart(bool couldNot) { couldNotStart_ = couldNot; }
+  bool CouldNotStart() const { return couldNotStart_; }
 
  protected:
   void OnConfigure() override;
@@ -45,6 +49,7 @@ class Main : public IApplication {
   Shared<SoundBase> jingle_;
   int jingleWait_ = 0;  // updates from its end until the music comes back
   bool leftUnsaved_ = false;
+  bool couldNotStart_ = false;
 };
 
 }  // namespace game

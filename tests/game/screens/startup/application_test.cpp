@@ -188,6 +188,7 @@ class DamagedBootTest : public TitleTest {
     driver.Skip();
     FormManager::GetInstance().ChangeCurrentForm(App().frmBoot_);
     driver.SkipUntil("the title", [&] { return driver.IsOnTitle(); });
+    EXPECT_FALSE(Main::GetInstance().CouldNotStart());
   }
 
  private:
@@ -199,6 +200,7 @@ TEST_F(DamagedBootTest, ALateFailureShowsInTheGamesOwnWindow) {
   BootWithDamaged("shop.dat");
   EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_DIALOG));
   EXPECT_TRUE(driver.Device().dialogs.empty());
+  EXPECT_TRUE(Main::GetInstance().CouldNotStart());  // the process ends with a failing status
 }
 
 TEST_F(DamagedBootTest, AFailureBeforeTheMenusAreLoadedUsesNativeDialogs) {
@@ -206,6 +208,7 @@ TEST_F(DamagedBootTest, AFailureBeforeTheMenusAreLoadedUsesNativeDialogs) {
   driver.Device().dialogAnswers = {Dialog::BUTTON_YES};
   BootWithDamaged("hisyo.dat");
   EXPECT_THAT(driver.Device().dialogs, ElementsAre(HasSubstr("读取失败。\n错误代码(0)")));
+  EXPECT_TRUE(Main::GetInstance().CouldNotStart());
   EXPECT_THAT(ErrorLog(), HasSubstr("http_err:"));
 
   driver.Press(Keys::KEYID_SELECT);  // "send all", which has to ask natively too
