@@ -115,12 +115,6 @@ std::string StoredManualSave(const std::string& dataFolder) {
   return std::to_string(sqlite3_column_int64(query, 0));
 }
 
-void OpenSystemTab(GameDriver& driver) {
-  driver.Open(MakeShared<SubForm>(SubForm::TYPE_MAIN_MENU));
-  driver.Press(Keys::KEYID_UP);
-  driver.Press(Keys::KEYID_SELECT);
-}
-
 // Tells the moment saved: while the window is open, the resort stands still.
 int64_t SaveByHand(GameDriver& driver) {
   const auto window = MakeShared<SubForm>(SubForm::TYPE_SAVE);
@@ -134,7 +128,7 @@ int64_t SaveByHand(GameDriver& driver) {
 // The photo button saves automatically and starts photo mode; after the shot the player goes back
 // to the map, declining whatever is offered.
 void TakePhotoAndGoBack(GameDriver& driver) {
-  OpenSystemTab(driver);
+  driver.OpenSystemTab();
   driver.Press(Keys::KEYID_9);
   GameForm& map = driver.Map();
   if (map.state_ != GameForm::STATE_CAPTURE) throw GameError("the photo button did nothing");
@@ -147,17 +141,8 @@ void TakePhotoAndGoBack(GameDriver& driver) {
   driver.CloseWindows();
 }
 
-void QuitFromSystemMenu(GameDriver& driver) {
-  OpenSystemTab(driver);
-  driver.Press(Keys::KEYID_UP);  // to the last row, "Quit Game"
-  driver.Press(Keys::KEYID_SELECT);
-  driver.Press(Keys::KEYID_LEFT);  // from No to Yes
-  driver.Press(Keys::KEYID_SELECT);
-}
-
 void QuitWithEscape(GameDriver& driver) {
-  driver.Device().dialogAnswers.push_back(orvo::Dialog::BUTTON_YES);
-  driver.PressBack();
+  driver.QuitWithEscape();
 }
 
 void CloseWindow(GameDriver& /*driver*/) {
@@ -220,7 +205,7 @@ void CloseTwiceWithoutRoom(GameDriver& driver) {
 
 void QuitWithoutRoomAndSayYes(GameDriver& driver) {
   FillDisk(driver);
-  QuitFromSystemMenu(driver);
+  driver.QuitFromSystemMenu();
   ExpectQuestion(driver);
   driver.Press(Keys::KEYID_LEFT);
   driver.Press(Keys::KEYID_SELECT);
@@ -282,7 +267,7 @@ void CloseWindowDuringRace(GameDriver& driver) {
 
 void QuitWithEscapeDuringRace(GameDriver& driver) {
   StartRace(driver);
-  QuitWithEscape(driver);
+  driver.QuitWithEscape();
 }
 
 // Wins, and closes the window while the podium is shown, before its prize is handed over.
@@ -299,14 +284,14 @@ void CloseWindowAtCeremony(GameDriver& driver) {
 
 void PhotoThenQuit(GameDriver& driver) {
   TakePhotoAndGoBack(driver);
-  QuitFromSystemMenu(driver);
+  driver.QuitFromSystemMenu();
 }
 
 // Photo mode shows the resort at its best; a player who plays at a lower quality keeps it.
 void CloseWindowInPhotoMode(GameDriver& driver) {
   App().save_->ints[SAVEI_QUALITY] = QUALITY_LOW;
   Say(QUALITY, std::to_string(QUALITY_LOW));
-  OpenSystemTab(driver);
+  driver.OpenSystemTab();
   driver.Press(Keys::KEYID_9);
   if (driver.Map().state_ != GameForm::STATE_CAPTURE) {
     throw GameError("the photo button did nothing");
@@ -324,7 +309,7 @@ struct Way {
 
 constexpr std::array WAYS{
     Way{"escape", QuitWithEscape},
-    Way{"system-menu", QuitFromSystemMenu},
+    Way{"system-menu", [](GameDriver& driver) { driver.QuitFromSystemMenu(); }},
     Way{"close-window", CloseWindow},
     Way{"sigterm", SendSignal<SIGTERM>},
     Way{"sigint", SendSignal<SIGINT>},

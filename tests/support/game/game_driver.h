@@ -76,6 +76,12 @@ class GameDriver : private orvo::LogListener {
   void SetWindowHandler(std::function<bool()> handler) { windowHandler_ = std::move(handler); }
   // Lets the resort run unseen for so many updates of the map, closing windows as they come.
   void Play(int mapFrames);
+  // The main menu, on its System page.
+  void OpenSystemTab();
+  // System > Quit Game, answered Yes.
+  void QuitFromSystemMenu();
+  // Esc on the map, with the quit question answered Yes.
+  void QuitWithEscape();
 
   // ---- Frames
 

@@ -2,6 +2,7 @@
 
 #include "engine/system/clock.h"
 #include "framework/app/canvas.h"
+#include "framework/app/dialog.h"
 #include "framework/io/property.h"
 #include "framework/io/record_store.h"
 #include "game/core/app_data.h"
@@ -143,6 +144,25 @@ void GameDriver::Play(int mapFrames) {
     Skip();
   }
   CloseWindows();
+}
+
+void GameDriver::OpenSystemTab() {
+  Open(MakeShared<SubForm>(SubForm::TYPE_MAIN_MENU));
+  Press(Keys::KEYID_UP);
+  Press(Keys::KEYID_SELECT);
+}
+
+void GameDriver::QuitFromSystemMenu() {
+  OpenSystemTab();
+  Press(Keys::KEYID_UP);  // to the last row, "Quit Game"
+  Press(Keys::KEYID_SELECT);
+  Press(Keys::KEYID_LEFT);  // from No to Yes
+  Press(Keys::KEYID_SELECT);
+}
+
+void GameDriver::QuitWithEscape() {
+  Device().dialogAnswers.push_back(orvo::Dialog::BUTTON_YES);
+  PressBack();
 }
 
 }  // namespace support

@@ -24,25 +24,6 @@ constexpr int PAST_THE_TIME_LIMIT = 15 * FRAMES_PER_SECOND;
 constexpr int SETTLE_FRAMES = 3;
 constexpr const char* QUESTION = "保存失败。磁盘已满。<br>不保存就结束游戏吗？";
 
-void OpenSystemTab(GameDriver& driver) {
-  driver.Open(MakeShared<SubForm>(SubForm::TYPE_MAIN_MENU));
-  driver.Press(Keys::KEYID_UP);
-  driver.Press(Keys::KEYID_SELECT);
-}
-
-void QuitFromSystemMenu(GameDriver& driver) {
-  OpenSystemTab(driver);
-  driver.Press(Keys::KEYID_UP);  // to the last row, "Quit Game"
-  driver.Press(Keys::KEYID_SELECT);
-  driver.Press(Keys::KEYID_LEFT);  // from No to Yes
-  driver.Press(Keys::KEYID_SELECT);
-}
-
-void QuitWithEscape(GameDriver& driver) {
-  driver.Device().dialogAnswers.push_back(orvo::Dialog::BUTTON_YES);
-  driver.PressBack();
-}
-
 void CloseWindow(GameDriver& /*driver*/) {
   support::CloseTestWindow();
 }
@@ -53,8 +34,8 @@ struct Way {
 };
 
 constexpr Way WAYS[] = {
-    {"escape", QuitWithEscape},
-    {"system menu", QuitFromSystemMenu},
+    {"escape", [](GameDriver& driver) { driver.QuitWithEscape(); }},
+    {"system menu", [](GameDriver& driver) { driver.QuitFromSystemMenu(); }},
     {"closed window", CloseWindow},
 };
 
