@@ -54,6 +54,14 @@ std::string CannotStartText(const std::exception& error, const std::string& data
         "Name a folder with --data-dir.",
         noHome->Message());
   }
+  if (dynamic_cast<const engine::DiskFullException*>(&error)) {
+    return "Vantorra cannot start.\nThe disk of its save folder is full:\n" + dataFolder +
+           "\nFree some space, then start it again.";
+  }
+  if (dynamic_cast<const engine::UnauthorizedAccessException*>(&error)) {
+    return "Vantorra cannot start.\nIt cannot write to its save folder:\n" + dataFolder +
+           "\nMake the folder writable, then start it again.";
+  }
   return "Vantorra cannot start.\nIt cannot use its save folder:\n" + dataFolder;
 }
 

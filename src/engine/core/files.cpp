@@ -21,6 +21,7 @@ constexpr std::string_view UNFINISHED_SUFFIX = ".unfinished";
 [[noreturn]] void Fail(const std::string& path, int code) {
   std::string message = path + ": " + std::strerror(code);
   if (code == EACCES || code == EPERM || code == EROFS) throw UnauthorizedAccessException(message);
+  if (code == ENOSPC || code == EDQUOT) throw DiskFullException(message);
   throw IOException(message);
 }
 

@@ -48,6 +48,19 @@ void CheckIsUsable(const std::string& path) {
   }
 }
 
+// A new file in a folder that may not be written, of which SQLite would only say that it cannot
+// open the file.
+void CheckCanCreate(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0 || errno != ENOENT) return;
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  if (access(folder.c_str(), W_OK) == 0) return;
+  if (errno == EACCES || errno == EPERM || errno == EROFS) {
+    throw UnauthorizedAccessException(path + ": " + std::strerror(errno));
+  }
+}
+
 class Statement {
  public:
   Statement(sqlite3* database, const char* sql) : database_(database) {
@@ -115,7 +128,10 @@ PreferenceStore::PreferenceStore(const std::string& path) : database_(nullptr, s
   sqlite3* database = nullptr;
   const int code = sqlite3_open(path.c_str(), &database);
   database_.reset(database);
-  if (code != SQLITE_OK) Fail(database, code);
+  if (code != SQLITE_OK) {
+    if ((code & 0xFF) == SQLITE_CANTOPEN) CheckCanCreate(path);
+    Fail(database, code);
+  }
 
   // With the rollback journal, which SQLite keeps by default and which leaves the file as it is, a
   // transaction that a kill or a power cut interrupts is undone at the next open. EXTRA makes each

@@ -46,6 +46,8 @@ class IApplication : public engine::Behaviour {
   void Error(const std::exception& error);
   // Whether the fatal error dialog has ended it, which the process's exit status tells too.
   bool EndedInError() const { return endedInError_; }
+  // The game's own handling of an error has ended it, and the exit status is to say so.
+  void NoteEndedInError() { endedInError_ = true; }
   void Deactivate();
 
   void OnPermit(const std::string& permissionName);

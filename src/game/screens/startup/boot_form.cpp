@@ -372,6 +372,7 @@ void BootForm::ReportFailure() {
   }
   if (!CanShowMenus()) return ReportFailureNatively();
 
+  TellWhy(LT(failure_.text));
   dialog_ = failure_.httpCode == HTTP_NOT_A_MEMBER ? SubForm::MakeNoMymenu(failure_.text)
                                                    : SubForm::MakeDialog(failure_.text);
   Push(dialog_);
@@ -379,6 +380,7 @@ void BootForm::ReportFailure() {
 
 void BootForm::ReportFailureNatively() {
   const std::string text = LT(failure_.text) + "\n" + LT("错误代码(<0>)", errLine_);
+  TellWhy(text);
   if (failure_.httpCode == HTTP_NOT_A_MEMBER) {
     if (error_report::Ask(text)) Canvas::OpenBrowser(Config::URL_SITE);
     formMan_->RemoveAllForms();
@@ -393,6 +395,15 @@ void BootForm::ReportFailureNatively() {
   error_report::LogCode(errLine_);
   error_report::LogError(failure_.error);
   SpForm::Show(failure_.error, false);
+}
+
+void BootForm::TellWhy(const std::string& shown) const {
+  if (!failure_.error) return;
+  try {
+    std::rethrow_exception(failure_.error);
+  } catch (const std::exception& error) {
+    Main::GetInstance().TellCannotStart(shown, error);
+  }
 }
 
 void BootForm::OfferErrorReport(const std::string& text) {

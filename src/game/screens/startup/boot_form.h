@@ -62,6 +62,8 @@ class BootForm : public MyFormBase {
 
   void ReportFailure();
   void ReportFailureNatively();
+  // Whoever started the game learns why it cannot, in the words of the box that the player sees.
+  void TellWhy(const std::string& shown) const;
   void OfferErrorReport(const std::string& text);
 
   void LoadBox(Graphics& g, const std::string& text, int dots, int count, int total);

@@ -6,6 +6,7 @@
 #include "framework/app/dialog.h"
 #include "framework/base/config.h"
 #include "framework/base/log.h"
+#include "framework/base/text/string_util.h"
 #include "framework/graphics/graphics.h"
 #include "framework/io/errors.h"
 #include "framework/io/property.h"
@@ -101,17 +102,26 @@ void Main::OnUpdate() {
   } catch (const NotPermitException& error) {
     // Not an error of the game, so not for its error log; but whoever started it from a terminal
     // learns which file was refused.
-    engine::WriteDebugLog(Describe(error));
-    Dialog::Show(Dialog::TYPE_INFO, "确认", LT("无法启动") + "<br>" + error.DisplayMessage());
+    const std::string text = LT("无法启动") + "<br>" + error.DisplayMessage();
+    TellCannotStart(text, error);
+    Dialog::Show(Dialog::TYPE_INFO, "确认", text);
     CloseAllForms();
   } catch (const std::exception& error) {
-    Log::Fatal("update", error);
     if (App().save_) {
+      Log::Fatal("update", error);
       ReportErrorInGame(error);
     } else {
       ReportErrorOutsideGame(error);
     }
   }
+}
+
+void Main::TellCannotStart(const std::string& shown, const std::exception& error) {
+  couldNotStart_ = true;
+  std::string line = StringUtil::ReplaceEach(shown, "<br>", " ");
+  line = StringUtil::ReplaceEach(line, "\n", " ");
+  engine::WriteDebugLog(line);
+  engine::WriteDebugLog("vantorra: " + MessageOf(error));
 }
 
 void Main::OnDraw() {
@@ -125,6 +135,7 @@ void Main::OnDraw() {
 void Main::ReportErrorInGame(const std::exception& error) {
   RecordInSystemSave(error);
   if (!error_report::Ask("出现错误\n要发送错误情报吗？\n（※个人情报不会发送）")) {
+    NoteEndedInError();
     return CloseAllForms();
   }
 
@@ -133,9 +144,13 @@ void Main::ReportErrorInGame(const std::exception& error) {
   SpForm::Show(std::current_exception(), false);
 }
 
+// Before a game is in play, this is a start that failed: standard error says so in the box's words
+// before it names the error, and the exit status says so too.
 void Main::ReportErrorOutsideGame(const std::exception& error) {
   std::string text = LT("发生了错误。");
   if (Config::DEBUG) text += "\n" + Describe(error);
+  TellCannotStart(text, error);
+  Log::Error("update", error);
   Dialog::Show(Dialog::TYPE_INFO, "错误", text);
 
   if (error_report::IsSupportKeyHeld()) {

@@ -31,6 +31,10 @@ class Main : public IApplication {
   // so too. A boot that works clears it.
   void NoteCouldNotStart(bool couldNot) { couldNotStart_ = couldNot; }
   bool CouldNotStart() const { return couldNotStart_; }
+  // The game cannot go on, and the player is shown why in `shown`: whoever started it learns it
+  // too, on standard error, first in the box's words as one line, then in the system's. The exit
+  // status says so as well.
+  void TellCannotStart(const std::string& shown, const std::exception& error);
 
  protected:
   void OnConfigure() override;

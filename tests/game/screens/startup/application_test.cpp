@@ -54,6 +54,7 @@ TEST_F(GameTest, AnErrorInPlayIsSavedWithTheOpenScreensAndOfferedToSupport) {
   App().LoadSystem();
   EXPECT_EQ(StringEx::Length(ErrorLog()), 1024);
   EXPECT_THAT(ErrorLog(), HasSubstr("boom:GamemForm:"));
+  EXPECT_TRUE(Main::GetInstance().EndedInError()) << "so that the process fails";
 
   driver.Device().dialogAnswers = {Dialog::BUTTON_YES};
   driver.CollectErrors(
@@ -69,6 +70,7 @@ TEST_F(TitleTest, ADeniedStorageIsExplainedAndNotLogged) {
   EXPECT_THAT(driver.Device().dialogs, ElementsAre(HasSubstr("无法启动")));
   EXPECT_EQ(ErrorLog(), "");
   EXPECT_FALSE(driver.Top()->CheckUsable());
+  EXPECT_TRUE(Main::GetInstance().CouldNotStart()) << "so that the process fails";
 }
 
 TEST_F(TitleTest, TheMusicComesBackTwentyOneUpdatesAfterAJingle) {

@@ -1,0 +1,60 @@
+#include "desktop/run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "desktop/options.h"
+#include "desktop/settings_file.h"
+#include "desktop/start_up.h"
+#include "engine/system/assets.h"
+#include "engine/system/quit_signals.h"
+#include "engine/window/main_loop.h"
+#include "engine/window/window.h"
+#include "game/screens/startup/main_app.h"
+#include "game/screens/startup/my_config.h"
+
+namespace desktop {
+namespace {
+
+// False when the game could not start, ended in an error, was left without its automatic save,
+// which failed, or was ended at the time limit for a close before it was done.
+bool Play(const Options& options) {
+  if (options.settingsFile) LoadSettingsFile(*options.settingsFile);
+  if (!engine::Assets::Exists("Data/xls.dat")) {
+    throw orvo::IOException("the game's Data folder is missing from " + engine::Assets::Root());
+  }
+  game::MyConfig::DEBUG = options.debug;
+
+  // Ended by the system or a terminal, it leaves as it does when its window is closed.
+  engine::QuitSignals::Install();
+  engine::Window window({.width = options.size.width, .height = options.size.height});
+  window.SetIcon(engine::Assets::Root() + "/Data/icon.png");
+  // The window comes first, so that the box that says why the folder cannot be used has one.
+  const std::unique_ptr<DesktopDevice> device = OpenDevice(options);
+  game::Main application;
+  engine::MainLoop::Run(application);
+  return !application.LeftUnsaved() && !application.CouldNotStart() &&
+         !application.EndedInError() && !engine::MainLoop::EndedAtTimeLimit();
+}
+
+}  // namespace
+
+int Run(int argc, const char* const* argv) {
+  try {
+    const auto request = ParseOptions(argc, argv);
+    if (const auto* information = std::get_if<Information>(&request)) {
+      fmt::print("{}", information->text);
+    } else if (!Play(std::get<Options>(request))) {
+      return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+  } catch (const CannotStartException&) {
+    return EXIT_FAILURE;  // the player has been told
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "vantorra: {}\n", orvo::MessageOf(error));
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace desktop

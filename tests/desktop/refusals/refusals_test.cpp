@@ -1,0 +1,374 @@
+// Every way in which the game can refuse to start, each run as a script would run the game: in a
+// process of its own, which must end with a failing status and say first, on standard error, what
+// its box says, never a name from the code.
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "desktop/run.h"
+#include "engine/core/files.h"
+#include "engine/system/assets.h"
+#include "engine/system/preferences.h"
+#include "framework/base/text/string_util.h"
+#include "support/temp_folder.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::StartsWith;
+
+constexpr int SKIPPED = 77;  // the child's status when what the case needs cannot be set up
+constexpr auto LONGEST_START = 60s;
+constexpr auto LONGEST_END = 30s;
+
+// What the child needs beyond its folder.
+enum class Needs {
+  Nothing,
+  // The folder, or a file in it, belongs to another user and is closed to this one. The superuser
+  // may read and write anything, so it plays the game as nobody; anyone else plays it as itself.
+  AnotherUser,
+  // A small disk of its own, filled up but for `room` bytes, mounted on the folder "disk".
+  SmallDisk,
+};
+
+struct Refusal {
+  const char* name;
+  // Prepares the folder, and gives the arguments of the game.
+  std::function<std::vector<std::string>(const std::string& folder)> prepare;
+  // "{}" stands for the folder.
+  std::string firstLine;
+  // How the second line starts; empty where the refusal has no words of the system.
+  std::string secondLine;
+  Needs needs = Needs::Nothing;
+  int room = 0;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+  *out << refusal.name;
+}
+
+std::string WithFolder(const std::string& text, const std::string& folder) {
+  return orvo::StringUtil::ReplaceEach(text, "{}", folder);
+}
+
+// An empty one, as a first start leaves it when it is ended before its first save.
+void WriteStore(const std::string& path) {
+  engine::PreferenceStore store(path);
+}
+
+void CutFile(const std::string& path, std::uintmax_t length) {
+  fs::resize_file(path, length);
+}
+
+// A copy of the game's Data folder, for a case that damages it.
+std::string CopyOfData(const std::string& folder) {
+  const std::string root = folder + "/package";
+  fs::create_directories(root);
+  fs::copy(engine::Assets::Root() + "/Data", root + "/Data", fs::copy_options::recursive);
+  return root;
+}
+
+const Refusal REFUSALS[] = {
+    {"NoDisplay",
+     [](const std::string& folder) {
+       return std::vector<std::string>{"--data-dir", folder, "--size", "320x240"};
+     },
+     "vantorra: cannot open a display"},
+    {"NoHomeFolder", [](const std::string&) { return std::vector<std::string>{}; },
+     "Vantorra cannot start. It has no home folder to keep the saves in: HOME is not set. Name a "
+     "folder with --data-dir.",
+     "vantorra: HOME is not set"},
+    {"BadSize",
+     [](const std::string& folder) {
+       return std::vector<std::string>{"--data-dir", folder + "/saves", "--size", "10x10"};
+     },
+     "vantorra: --size: expected WIDTHxHEIGHT, each from 240 to 8192, not \"10x10\""},
+    {"UnknownOption",
+     [](const std::string& folder) {
+       return std::vector<std::string>{"--data-dir", folder + "/saves", "--fast"};
+     },
+     "vantorra: The following argument was not expected: --fast (see --help)"},
+    {"MissingSettingsFile",
+     [](const std::string& folder) {
+       return std::vector<std::string>{"--data-dir", folder + "/saves", "--settings",
+                                       folder + "/missing.toml"};
+     },
+     "vantorra: {}/missing.toml: no such file"},
+    {"SecondCopy",
+     [](const std::string& folder) {
+       return std::vector<std::string>{"--data-dir", folder};
+     },
+     "Vantorra is already running.",
+     "vantorra: another Vantorra is already running with the saves in {}"},
+    {"DamagedSaves",
+     [](const std::string& folder) {
+       engine::files::Write(folder + "/saves.sqlite", orvo::AsBytes("no saves here"));
+       return std::vector<std::string>{"--data-dir", folder};
+     },
+     "Vantorra cannot start. Its saves file is damaged: {}/saves.sqlite",
+     "vantorra: {}/saves.sqlite: damaged: "},
+    {"SavesNotAFile",
+     [](const std::string& folder) {
+       engine::files::CreateFolder(folder + "/saves.sqlite");
+       return std::vector<std::string>{"--data-dir", folder};
+     },
+     "Vantorra cannot start. Its saves file is not a file: {}/saves.sqlite",
+     "vantorra: {}/saves.sqlite: not a file"},
+    {"UnreadableSaves",
+     [](const std::string& folder) {
+       WriteStore(folder + "/saves.sqlite");
+       chmod((folder + "/saves.sqlite").c_str(), 0);
+       chmod(folder.c_str(), 0777);
+       return std::vector<std::string>{"--data-dir", folder};
+     },
+     "Vantorra cannot start. Its saves file cannot be read: {}/saves.sqlite",
+     "vantorra: {}/saves.sqlite: unreadable: ", Needs::AnotherUser},
+    {"ReadOnlyFolder",
+     [](const std::string& folder) {
+       WriteStore(folder + "/saves.sqlite");
+       WriteStore(folder + "/settings.sqlite");
+       for (const char* file : {"/saves.sqlite", "/settings.sqlite"}) {
+         chmod((folder + file).c_str(), 0444);
+       }
+       chmod(folder.c_str(), 0555);
+       return std::vector<std::string>{"--data-dir", folder, "--language", "en"};
+     },
+     "The game cannot start. It cannot write to its save folder. Make the folder writable, then "
+     "start it again.",
+     "vantorra: {}/saves.sqlite: attempt to write a readonly database", Needs::AnotherUser},
+    {"ReadOnlyFolderInChinese",
+     [](const std::string& folder) {
+       WriteStore(folder + "/saves.sqlite");
+       WriteStore(folder + "/settings.sqlite");
+       for (const char* file : {"/saves.sqlite", "/settings.sqlite"}) {
+         chmod((folder + file).c_str(), 0444);
+       }
+       chmod(folder.c_str(), 0555);
+       return std::vector<std::string>{"--data-dir", folder, "--language", "zh"};
+     },
+     "无法启动 权限：请在同意使用存储设备后重新启动。 ※需要保存游戏。",
+     "vantorra: {}/saves.sqlite: attempt to write a readonly database", Needs::AnotherUser},
+    {"ReadOnlyEmptyFolder",
+     [](const std::string& folder) {
+       chmod(folder.c_str(), 0555);
+       return std::vector<std::string>{"--data-dir", folder};
+     },
+     "Vantorra cannot start. It cannot write to its save folder: {} Make the folder writable, then "
+     "start it again.",
+     "vantorra: {}/saves.sqlite: ", Needs::AnotherUser},
+    {"FullDiskAtTheFirstStart",
+     [](const std::string& folder) {
+       return std::vector<std::string>{"--data-dir", folder + "/disk/vantorra"};
+     },
+     "Vantorra cannot start. The disk of its save folder is full: {}/disk/vantorra Free some "
+     "space, then start it again.",
+     "vantorra: {}/disk/vantorra/saves.sqlite: database or disk is full", Needs::SmallDisk, 0},
+    // Room for the two files, but not for the first save in them.
+    {"DiskFullAtTheFirstSave",
+     [](const std::string& folder) {
+       return std::vector<std::string>{"--data-dir", folder + "/disk/vantorra"};
+     },
+     "An error has occurred.", "vantorra: {}/disk/vantorra/saves.sqlite: database or disk is full",
+     Needs::SmallDisk, 32 * 1024},
+    {"MissingData",
+     [](const std::string& folder) {
+       engine::Assets::SetRoot(folder + "/package");
+       return std::vector<std::string>{"--data-dir", folder + "/saves"};
+     },
+     "vantorra: the game's Data folder is missing from {}/package"},
+    {"DamagedData",
+     [](const std::string& folder) {
+       const std::string root = CopyOfData(folder);
+       CutFile(root + "/Data/com.dat", 100);
+       engine::Assets::SetRoot(root);
+       return std::vector<std::string>{"--data-dir", folder + "/saves", "--language", "en"};
+     },
+     "Loading failed. Error code (0)", "vantorra: "},
+};
+
+// The same user, as the superuser of a namespace of its own, which may mount disks there.
+bool BecomeOwnSuperuser() {
+  const uid_t user = geteuid();
+  const gid_t group = getegid();
+  if (unshare(CLONE_NEWUSER) != 0) return false;
+  std::ofstream("/proc/self/setgroups") << "deny";
+  std::ofstream("/proc/self/uid_map") << "0 " << user << " 1";
+  std::ofstream("/proc/self/gid_map") << "0 " << group << " 1";
+  return geteuid() == 0;
+}
+
+// In the child: becomes the other user, or mounts the small disk. Gives why it cannot.
+std::optional<std::string> SetUpInChild(const Refusal& refusal, const std::string& folder) {
+  if (refusal.needs == Needs::AnotherUser && geteuid() == 0) {
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody) return "there is no user nobody to play as";
+    if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) {
+      return "cannot become nobody";
+    }
+    if (access((engine::Assets::Root() + "/Data/xls.dat").c_str(), R_OK) != 0) {
+      return "nobody cannot read the game's Data folder";
+    }
+  }
+  if (refusal.needs == Needs::SmallDisk) {
+    const std::string disk = folder + "/disk";
+    engine::files::CreateFolder(disk);
+    // A mount of the child's own, which goes with it. Anyone but the superuser needs a user of
+    // its own to mount it, where the system allows that.
+    if (geteuid() != 0 && !BecomeOwnSuperuser()) {
+      return "cannot mount a small disk: only the superuser may, and no user namespace can be made";
+    }
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) ||
+        mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0) {
+      return "cannot mount a small disk";
+    }
+    std::ofstream(disk + "/room").write(std::string(refusal.room, 'r').data(), refusal.room);
+    std::ofstream fill(disk + "/fill");
+    const std::string block(4096, 'f');
+    while (fill.write(block.data(), block.size()).flush()) continue;
+    fill.close();
+    fs::remove(disk + "/room");
+  }
+  return std::nullopt;
+}
+
+[[noreturn]] void PlayInChild(const Refusal& refusal, const std::string& folder,
+                              const std::vector<std::string>& arguments) {
+  const std::string errors = folder + "/../stderr.txt";
+  const int errorFile = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  const int nothing = open("/dev/null", O_WRONLY);
+  dup2(errorFile, STDERR_FILENO);
+  dup2(nothing, STDOUT_FILENO);
+
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // As another user, the GL driver would complain first that it cannot keep its cache.
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+  setenv("LC_ALL", "C.UTF-8", 1);
+  if (std::string(refusal.name) == "NoDisplay") {
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+      unsetenv(variable);
+    }
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);  // without one, a library complains first
+  } else {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  }
+  if (std::string(refusal.name) == "NoHomeFolder") {
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+  }
+
+  if (const std::optional<std::string> cannot = SetUpInChild(refusal, folder)) {
+    std::fprintf(stderr, "%s\n", cannot->c_str());
+    _exit(SKIPPED);
+  }
+
+  std::vector<const char*> words{"vantorra"};
+  for (const std::string& argument : arguments) words.push_back(argument.c_str());
+  words.push_back(nullptr);
+  const int status = Run(static_cast<int>(words.size()) - 1, words.data());
+  std::fflush(stderr);
+  _exit(status);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::optional<int> EndOf(pid_t child, std::chrono::milliseconds within) {
+  for (auto waited = 0ms; waited < within; waited += 20ms) {
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) == child) return status;
+    std::this_thread::sleep_for(20ms);
+  }
+  return std::nullopt;
+}
+
+class Refused : public testing::TestWithParam<Refusal> {
+ protected:
+  void SetUp() override {
+    chmod(top.Path().c_str(), 0755);  // for the other user too
+    fs::create_directory(folder);
+  }
+  void TearDown() override {
+    chmod(folder.c_str(), 0755);  // so that the folder can be removed
+  }
+
+  support::TempFolder top;
+  const std::string folder = top.Path() + "/game";
+};
+
+TEST_P(Refused, EndsWithAFailingStatusAndSaysWhyInTheWordsOfItsBox) {
+  const Refusal& refusal = GetParam();
+  // The first copy holds the folder for as long as the second tries.
+  const std::optional<engine::files::Lock> first =
+      std::string(refusal.name) == "SecondCopy" ? engine::files::Lock::Take(folder) : std::nullopt;
+  const std::vector<std::string> arguments = refusal.prepare(folder);
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) PlayInChild(refusal, folder, arguments);
+  engine::Assets::SetRoot(engine::files::ExecutableFolder());
+
+  // Whatever waits for the player after it has said why ends on a signal, as the box does.
+  const std::string errors = top.Path() + "/stderr.txt";
+  std::optional<int> status;
+  for (auto waited = 0ms; !status && waited < LONGEST_START; waited += 20ms) {
+    if (ReadFile(errors).find('\n') != std::string::npos) {
+      status = EndOf(child, 1s);
+      break;
+    }
+    status = EndOf(child, 20ms);
+  }
+  if (!status) {
+    kill(child, SIGTERM);
+    status = EndOf(child, LONGEST_END);
+  }
+  if (!status) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    FAIL() << "the game did not end after a quit signal; it printed:\n" << ReadFile(errors);
+  }
+
+  if (WIFEXITED(*status) && WEXITSTATUS(*status) == SKIPPED) {
+    GTEST_SKIP() << ReadFile(errors);
+  }
+  const std::string printed = ReadFile(errors);
+  ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status) << "; printed:\n"
+                                  << printed;
+  EXPECT_EQ(WEXITSTATUS(*status), EXIT_FAILURE) << printed;
+
+  const orvo::Array<std::string> lines = orvo::StringUtil::Split(printed, "\n");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], WithFolder(refusal.firstLine, folder)) << printed;
+  if (!refusal.secondLine.empty()) {
+    ASSERT_GE(lines.Length(), 2) << printed;
+    EXPECT_THAT(lines[1], StartsWith(WithFolder(refusal.secondLine, folder))) << printed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, Refused, testing::ValuesIn(REFUSALS),
+                         [](const testing::TestParamInfo<Refusal>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace desktop
