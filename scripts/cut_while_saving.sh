@@ -42,6 +42,10 @@ for ((cut = 1; ; cut++)); do
     exit 1
   fi
   if grep -qx started <<<"$output"; then
+    if ((status != 0)); then
+      echo "$what: the start ended with status $status after it had started" >&2
+      exit 1
+    fi
     echo "$what (it had started): the next start found empty slots"
     break
   fi
@@ -85,6 +89,10 @@ for over in "" --over-earlier; do
       ! grep -qx saved <<<"$output" || ended="the save had ended"
       if [ "$ended" = killed ] && ((status != 128 + 9)); then
         echo "$what: the start ended with status $status, not by the kill" >&2
+        exit 1
+      fi
+      if [ "$ended" != killed ] && ((status != 0)); then
+        echo "$what: the start ended with status $status after the save" >&2
         exit 1
       fi
       echo "$what ($ended): the title lists \"$listed\", the slot holds \"$held\""

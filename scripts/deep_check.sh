@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The slow checks of ./check --deep, some hours in all. It expects the release build to exist, and
-# root for the full disk. Each step says how long it took; the times in brackets are those of a
-# busy machine of 15 cores with DEEP_JOBS=8.
+# The slow checks of ./check --deep, some hours in all. It expects the release build to exist. Each
+# step says how long it took; the times in brackets are those of a busy machine of 15 cores with
+# DEEP_JOBS=8.
 #
 # DEEP_JOBS sets how many processes the slow steps run at once (half the processors by default,
 # at least 2); it also sets clang-tidy's TIDY_JOBS unless that is given.
@@ -11,21 +11,33 @@ DEEP_JOBS=${DEEP_JOBS:-$(($(nproc) / 2))}
 ((DEEP_JOBS >= 2)) || DEEP_JOBS=2
 export DEEP_JOBS
 
+# What a killed or failed process leaves behind goes with the run.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR=$scratch
+
 TIDY_JOBS=${TIDY_JOBS:-$DEEP_JOBS} scripts/tidy.sh
 
+# Runs a step, and ends the check with the step's name when it fails.
 step() {
-  local what=$1 started=$SECONDS
+  local what=$1 started=$SECONDS status=0
   shift
   echo "== $what"
-  "$@"
-  echo "== $what: $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"
+  "$@" || status=$?
+  local took="$(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"
+  if ((status != 0)); then
+    echo "== $what: failed with status $status after $took" >&2
+    exit 1
+  fi
+  echo "== $what: $took"
 }
 
 # Random input from seed $1 on, until $2 inputs in all have been given: over new games, or with a
 # saved folder $3 over a copy of its game. A run that the player quits is followed by one with the
-# next seed. Any error of the game or any screen that cannot be left fails it.
+# next seed. Any error of the game or any screen that cannot be left fails it, and so does a
+# failing exit status: the leak check runs after the report has been printed.
 random_input() {
-  local seed=$1 left=$2 saved=${3:-} report given
+  local seed=$1 left=$2 saved=${3:-} output report given status
   local game=()
   if [ -n "$saved" ]; then
     game=(--data-dir "$(mktemp -d)")
@@ -33,9 +45,15 @@ random_input() {
     game+=(--continue)
   fi
   while ((left > 0)); do
-    report=$(LP_NUM_THREADS=0 build/asan/playtest --size 426x240 \
-      monkey --seed "$seed" --inputs "$left" "${game[@]}" | tail -n 1)
+    status=0
+    output=$(LP_NUM_THREADS=0 build/asan/playtest --size 426x240 \
+      monkey --seed "$seed" --inputs "$left" "${game[@]}") || status=$?
+    report=$(tail -n 1 <<<"$output")
     echo "playtest monkey --seed $seed${saved:+ from ${saved##*/} months}: $report"
+    if ((status != 0)); then
+      echo "playtest monkey --seed $seed ended with status $status" >&2
+      return 1
+    fi
     [[ "$report" == *'"errors": 0}' ]] || return 1
     given=$(sed -n 's/.*"inputs": \([0-9]*\).*/\1/p' <<<"$report")
     ((given > 0)) || return 1
@@ -72,7 +90,8 @@ campaign_and_monkeys() {
     for ((piece = 0; piece < 20; piece++)); do
       echo "random_input $((1 + piece * 1000)) $PIECE ''"
     done
-  } | xargs -P "$DEEP_JOBS" -L 1 bash -c '"$@"' piece | tee "$late/reports" || status=1
+  } | xargs -P "$DEEP_JOBS" -L 1 bash -c 'set -euo pipefail; "$@"' piece |
+    tee "$late/reports" || status=1
   echo "random inputs given: $(grep '^playtest monkey' "$late/reports" |
     awk -F '"inputs": ' '{ all += $2 } END { print all + 0 }')"
   rm -rf "$late"

@@ -13,6 +13,13 @@ readers=("$@")
 [ ${#readers[@]} -gt 0 ] || readers=(save container service_reply language_pack compressed markup)
 export LP_NUM_THREADS=0 # the software rasteriser's own threads only cost time here
 
+for reader in "${readers[@]}"; do
+  if [ ! -x "$build/fuzz_$reader" ]; then
+    echo "There is no fuzz_$reader in $build: build it with the fuzz preset" >&2
+    exit 1
+  fi
+done
+
 mkdir -p "$build/findings"
 run() {
   local reader=$1

@@ -23,14 +23,16 @@ old_or_new() {
   [ "$1" = "$2" ] || [ "$1" = "$3" ]
 }
 
+# Seconds for a start to load its saves.
+patience=120
 first=--first
 old_manual=0 old_automatic=0 new=0
 interrupted=0
 for ((round = 1; round <= times; round++)); do
   exec {output}< <(exec "$playtest" --data-dir "$folder" save-loop $first)
   game=$!
-  read -r -u "$output" word manual automatic listed_manual listed_automatic ||
-    word="nothing"
+  read -r -t "$patience" -u "$output" word manual automatic listed_manual listed_automatic ||
+    word="nothing within $patience s"
   if [ "$word" != loaded ]; then
     fail "did not load its saves; it said $word $manual $automatic"
   fi
@@ -46,8 +48,12 @@ for ((round = 1; round <= times; round++)); do
   fi
 
   sleep "0.$((RANDOM % 900 + 100))"
-  kill -KILL "$game"
-  wait "$game" 2>/dev/null || true
+  kill -KILL "$game" 2>/dev/null || true
+  status=0
+  wait "$game" 2>/dev/null || status=$?
+  # Else it stopped saving by itself, and the next start would find the saves unchanged.
+  ((status == 128 + 9)) || fail "the game ended with status $status before it was killed"
+  game=
 
   # The last pair that it finished saving; the next start may also find the one after it.
   saved=

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Saves on a full disk and in a read-only folder, on a small file system of its own. The player
-# must be told, and the earlier save must stay. It mounts, so it needs root, as in CI.
+# must be told, and the earlier save must stay. It mounts in a namespace of its own: as root, as in
+# CI, or else as the root of a user namespace of its own.
 # Usage: save_without_room.sh PLAYTEST
 set -euo pipefail
 playtest=$(readlink -f "$1")
 
 if [ "${SAVE_WITHOUT_ROOM_INSIDE:-}" != yes ]; then
-  exec env SAVE_WITHOUT_ROOM_INSIDE=yes unshare --mount --propagation private "$0" "$@"
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(--user --map-root-user)
+  exec env SAVE_WITHOUT_ROOM_INSIDE=yes unshare "${as_root[@]}" --mount --propagation private \
+    "$0" "$@"
 fi
 
 folder=$(mktemp -d)
@@ -52,10 +56,10 @@ refused_once "On a full disk"
 rm "$filler"
 [ "$(loaded)" = "$((before + 1))" ] || fail "After the full disk the save of $before is gone"
 
-mount -o remount,ro "$folder"
+mount -o remount,ro tmpfs "$folder"
 said=$("$playtest" --data-dir "$folder" save-once 2>&1 || true)
 [[ "$said" == *无法启动* ]] || fail "In a read-only folder the player was not told: $said"
-mount -o remount,rw "$folder"
+mount -o remount,rw tmpfs "$folder"
 [ "$(loaded)" = "$((before + 2))" ] || fail "After the read-only folder the save is gone"
 
 echo "On a full disk and in a read-only folder the player was told, and the earlier save stayed."

@@ -66,6 +66,9 @@ constexpr int SIGNAL_PATIENCE = FRAMES_PER_SECOND;
 
 constexpr std::string_view MANUAL = "manual";
 constexpr std::string_view STORED = "stored";  // which writing of the manual save is stored
+// Which writing of the automatic save is stored: the one that photo mode made, and the last one.
+constexpr std::string_view PHOTO_SAVE = "photo-save";
+constexpr std::string_view STORED_AUTOMATIC = "stored-automatic";
 constexpr std::string_view AUTOMATIC = "automatic";
 constexpr std::string_view LEAVING = "leaving";
 constexpr std::string_view NONE = "none";
@@ -89,10 +92,10 @@ void Say(std::string_view word, const std::string& value) {
   std::fflush(stdout);
 }
 
-// The slot's row in the data folder's saves. Every write of a save replaces the row with a new one,
-// whose number is higher than any before it, so the number changes even when the same bytes are
-// written again.
-std::string StoredManualSave(const std::string& dataFolder) {
+// The row of a record of the first slot in the data folder's saves. Every write of a save replaces
+// the row with a new one, whose number is higher than any before it, so the number changes even
+// when the same bytes are written again.
+std::string StoredSave(const std::string& dataFolder, int record) {
   sqlite3* database = nullptr;
   const engine::ScopeExit closeDatabase([&] { sqlite3_close(database); });
   const std::string path = dataFolder + "/saves.sqlite";
@@ -101,7 +104,7 @@ std::string StoredManualSave(const std::string& dataFolder) {
   }
   sqlite3_stmt* query = nullptr;
   const engine::ScopeExit finishQuery([&] { sqlite3_finalize(query); });
-  const std::string key = orvo::RecordStore::GetFileName(RS_SYSTEM, RSSYS_SAVE1);
+  const std::string key = orvo::RecordStore::GetFileName(RS_SYSTEM, record);
   if (sqlite3_prepare_v2(database, "SELECT rowid FROM preferences WHERE key = ?", -1, &query,
                          nullptr) != SQLITE_OK ||
       sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT) != SQLITE_OK) {
@@ -125,13 +128,21 @@ int64_t SaveByHand(GameDriver& driver) {
   return saved;
 }
 
-// The photo button saves automatically and starts photo mode; after the shot the player goes back
-// to the map, declining whatever is offered.
-void TakePhotoAndGoBack(GameDriver& driver) {
+// The photo button saves automatically and starts photo mode. That save must not pass for the one
+// made on leaving, which the clock, standing still in photo mode, cannot tell apart.
+void StartPhotoMode(GameDriver& driver) {
   driver.OpenSystemTab();
   driver.Press(Keys::KEYID_9);
+  if (driver.Map().state_ != GameForm::STATE_CAPTURE) {
+    throw GameError("the photo button did nothing");
+  }
+  Say(PHOTO_SAVE, StoredSave(driver.DataFolder(), RSSYS_AUTO1));
+}
+
+// After the shot the player goes back to the map, declining whatever is offered.
+void TakePhotoAndGoBack(GameDriver& driver) {
+  StartPhotoMode(driver);
   GameForm& map = driver.Map();
-  if (map.state_ != GameForm::STATE_CAPTURE) throw GameError("the photo button did nothing");
 
   driver.Press(Keys::KEYID_SELECT);
   driver.StepUntil(
@@ -291,11 +302,7 @@ void PhotoThenQuit(GameDriver& driver) {
 void CloseWindowInPhotoMode(GameDriver& driver) {
   App().save_->ints[SAVEI_QUALITY] = QUALITY_LOW;
   Say(QUALITY, std::to_string(QUALITY_LOW));
-  driver.OpenSystemTab();
-  driver.Press(Keys::KEYID_9);
-  if (driver.Map().state_ != GameForm::STATE_CAPTURE) {
-    throw GameError("the photo button did nothing");
-  }
+  StartPhotoMode(driver);
   CloseWindow(driver);
 }
 
@@ -464,6 +471,11 @@ std::string Verdict(const Way& way, const Run& leave, const Run& read, int64_t b
   if (WordSaid(read.said, STORED) != WordSaid(leave.said, STORED)) {
     return "lost: the manual save was written again after the save by hand";
   }
+  if (const auto photo = leave.said.find(std::string(PHOTO_SAVE));
+      photo != leave.said.end() && WordSaid(read.said, STORED_AUTOMATIC) == photo->second) {
+    return "lost: the automatic save is still the one that photo mode made, not one made on "
+           "leaving";
+  }
   // A race left unfinished counts as given up: its entry for the month is spent.
   if (way.races && WordSaid(read.said, ENTERED) != "1") {
     return "lost: the automatic save does not hold the race as entered";
@@ -555,7 +567,7 @@ Report LeaveOnce(GameDriver& driver, const std::string& wayName) {
     }
     driver.Play(PLAY_BEFORE);
     Say(MANUAL, std::to_string(SaveByHand(driver)));
-    Say(STORED, StoredManualSave(driver.DataFolder()));
+    Say(STORED, StoredSave(driver.DataFolder(), RSSYS_SAVE1));
 
     driver.Play(PLAY_AFTER);
     Say(LEAVING, std::to_string(Moment(*App().save_)));
@@ -582,7 +594,8 @@ Report LeaveOnce(GameDriver& driver, const std::string& wayName) {
 Report ReadSaves(GameDriver& driver) {
   Report report;
   const orvo::Array<int> listed = App().sysSave_->ints;
-  Say(STORED, StoredManualSave(driver.DataFolder()));
+  Say(STORED, StoredSave(driver.DataFolder(), RSSYS_SAVE1));
+  Say(STORED_AUTOMATIC, StoredSave(driver.DataFolder(), RSSYS_AUTO1));
   const std::pair<std::string_view, int> saves[] = {{MANUAL, SYSSAVEI_SAVE1_DATE},
                                                     {AUTOMATIC, SYSSAVEI_AUTO1_DATE}};
   for (const auto& [word, date] : saves) {

@@ -1,4 +1,5 @@
-// `playtest tour` reports a control that the view cannot show whole as an error of its stop.
+// `playtest tour` reports a control that the view cannot show whole as an error of its stop, and a
+// tour that comes to no stop as an error of its own.
 #include "playtest/tour/tour.h"
 
 #include <gmock/gmock.h>
@@ -38,6 +39,17 @@ TEST_P(TourUpright, FindsEveryControlInsideTheView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TourUpright, testing::Values(Size{480, 852}, Size{420, 720}));
+
+using TourNowhere = support::TitleTest;
+
+// A name that no stop holds, as a slip of the hand gives it, takes no picture and must not pass.
+TEST_F(TourNowhere, FailsWhenNoStopHasTheName) {
+  const support::TempFolder pictures;
+  playtest::Tour tour(driver, pictures.Path(), "menus_setings");
+  const playtest::Report report = tour.Run();
+  EXPECT_TRUE(report.Failed()) << report.ToJson();
+  EXPECT_THAT(report.ToJson(), testing::HasSubstr("\"screens\": 0"));
+}
 
 }  // namespace
 }  // namespace game

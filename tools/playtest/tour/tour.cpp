@@ -24,6 +24,8 @@ Report Tour::Run() {
     area.visit(*this);
   }
 
+  // A tour that took no picture has shown nothing, and must not pass for one that did.
+  if (screens_ == 0) report_.Error(fmt::format("no stop's name holds \"{}\"", only_));
   for (const std::string& text : driver.Untranslated())
     fmt::print(stderr, "untranslated: {:?}\n", text);
   report_.Add("screens", screens_);
