@@ -359,12 +359,14 @@ std::optional<std::string> Trouble(const Run& run, bool unsaved = false) {
   return std::nullopt;
 }
 
-// Whoever sent the signal must learn that the game could not be saved, and which signal it heeded.
+// Whoever sent the signal must learn that the game could not be saved, and which signal it heeded,
+// in words of the game and the system, never in a name from the code such as an exception's.
 std::optional<std::string> UntoldFailure(const Way& way, const Run& leave) {
   if (!way.signal) return std::nullopt;
   const std::string name = engine::QuitSignals::NameOf(*way.signal);
   if (leave.errorOutput.find(name) != std::string::npos &&
-      leave.errorOutput.find("could not be saved") != std::string::npos) {
+      leave.errorOutput.find("could not be saved") != std::string::npos &&
+      leave.errorOutput.find("Exception") == std::string::npos) {
     return std::nullopt;
   }
   return fmt::format("standard error does not say that the save failed for {}: {}", name,

@@ -39,7 +39,7 @@ constexpr int AUTO_SAVE_FOR_OPENER = 1;
 struct SaveOutcome {
   bool failed = false;
   std::string reason;   // in the player's words, and maybe empty
-  std::string message;  // the system's, which names the file
+  std::string message;  // the system's own words, without a name from the code
 };
 
 // What a web window that ends the play keeps while it leaves.
@@ -56,7 +56,7 @@ bool ProAutoSave(SubForm& window) {
   } catch (const std::exception& error) {
     Log::Info(error);
     window.State<SaveOutcome>() = {
-        .failed = true, .reason = SaveFailureReason(error), .message = Describe(error)};
+        .failed = true, .reason = SaveFailureReason(error), .message = MessageOf(error)};
     if (window.mode_ != AUTO_SAVE_FOR_OPENER) window.Push("保存失败");
   }
   return window.Pop();
@@ -134,8 +134,9 @@ void LeaveUnsaved(SubForm& window) {
 void LeaveForSignal(SubForm& window, int signal, const SaveOutcome& failure) {
   engine::WriteDebugLog(fmt::format(
       "{} asked the game to end, but the game could not be saved, so it ends without its "
-      "automatic save: {}",
-      engine::QuitSignals::NameOf(signal), failure.message));
+      "automatic save.",
+      engine::QuitSignals::NameOf(signal)));
+  engine::WriteDebugLog("vantorra: " + failure.message);
   LeaveUnsaved(window);
 }
 
