@@ -12,6 +12,7 @@
 #include "game/ids/interface/game.h"
 #include "game/ids/interface/window.h"
 #include "game/map/map.h"
+#include "game/menus/kit/menu_drawing.h"
 #include "game/screens/map/game_form.h"
 #include "game/screens/map/palette/build_command.h"
 #include "game/state/player.h"
@@ -35,6 +36,9 @@ constexpr int RISE_COLOR = OpaqueColor(20, 20, 255);
 // of their anchor; the outline of a yellow digit reaches the anchor itself.
 constexpr int CREW_COLUMN_INSET = 2;
 constexpr int WARNING_TAG_INSET = 2;
+// The replace warning's mark stands before its text; the text keeps this far off the plate's ends.
+constexpr int CAUTION_MARK_WIDTH = 16;
+constexpr int CAUTION_MARGIN = 4;
 
 SpriteRecord GetFirstSprite(int gameSeb) {
   return *App().resGame_->seb[gameSeb]->GetSprite(0, 0);
@@ -226,10 +230,14 @@ void GameForm::DrawBuildCaution(Graphics& g) {
   const FontScope font(g, SMALL_FONT);
   const std::string text = LT("和下面的设施置换");
   const SpriteRecord plate = GetFirstSprite(RESGAME_SEB_CAUTION_PANEL);
-  const int x = width + plate.transX + (plate.w - g.StringWidth(text) - 16) / 2;
+  // The plate was laid out for the Chinese, with a little of it clear on either side; a longer
+  // text is set smaller to keep that, since the plate ends at the very edge of the view.
+  const int room = plate.w - CAUTION_MARK_WIDTH - 2 * CAUTION_MARGIN;
+  const int textWidth = std::min(g.StringWidth(text), room);
+  const int x = width + plate.transX + (plate.w - textWidth - CAUTION_MARK_WIDTH) / 2;
   if (loopCounter_ / 20 % 2 == 0) App().resWindow_->DrawSeb(g, x, VIEW_Y, RESWINDOW_SEB_WARNING);
   g.SetColor(COLOR_FONT_BLACK);
-  g.DrawString(text, x + 16, VIEW_Y + 4);
+  DrawFitted(g, text, x + CAUTION_MARK_WIDTH, VIEW_Y + 4, room);
 }
 
 void GameForm::DrawPisteScore(Graphics& g) {
