@@ -185,8 +185,10 @@ const Refusal REFUSALS[] = {
      [](const std::string& folder) {
        return std::vector<std::string>{"--data-dir", folder + "/disk/vantorra"};
      },
-     "An error has occurred.", "vantorra: {}/disk/vantorra/saves.sqlite: database or disk is full",
-     Needs::SmallDisk, 32 * 1024},
+     "An error has occurred. The game cannot start. The disk is full. Free some space, then start "
+     "it again.",
+     "vantorra: {}/disk/vantorra/saves.sqlite: database or disk is full", Needs::SmallDisk,
+     32 * 1024},
     {"MissingData",
      [](const std::string& folder) {
        engine::Assets::SetRoot(folder + "/package");

@@ -1,6 +1,7 @@
 #include "game/screens/startup/main_app.h"
 
 #include "engine/system/debug_log.h"
+#include "engine/system/preferences.h"
 #include "engine/window/screen.h"
 #include "framework/app/canvas.h"
 #include "framework/app/dialog.h"
@@ -13,6 +14,7 @@
 #include "framework/locale/translate.h"
 #include "framework/platform/device/app_plugin.h"
 #include "game/core/app_data.h"
+#include "game/menus/dialogs/save_failure.h"
 #include "game/menus/system/leaving.h"
 #include "game/screens/startup/boot_form.h"
 #include "game/screens/startup/error_report.h"
@@ -57,6 +59,30 @@ void RecordInSystemSave(const std::exception& error) {
   } catch (const std::exception& saveError) {
     Log::Info(saveError);
   }
+}
+
+// An error of the saves before a game is in play, said as the save windows say it, with what the
+// player can do about it; empty for any other error, for which the game has no words.
+std::string CannotStartBecauseOfTheSaves(const std::exception& error) {
+  // A read that failed is no write that failed, which is all that the save windows meet.
+  if (dynamic_cast<const EOFException*>(&error) ||
+      dynamic_cast<const IllegalFileException*>(&error)) {
+    return "";
+  }
+  const std::string reason = SaveFailureReason(error);
+  if (reason.empty()) return "";
+
+  if (dynamic_cast<const DiskFullException*>(&error)) {
+    return LT("发生了错误。<br>游戏无法启动。<0><br>请腾出一些磁盘空间后重新启动。", reason);
+  }
+  const auto* unusable = dynamic_cast<const engine::UnusableStoreException*>(&error);
+  const bool damaged =
+      unusable && unusable->GetProblem() == engine::UnusableStoreException::Problem::Damaged;
+  // A start again names a damaged file, and makes a new one in place of one that has gone.
+  if (damaged || dynamic_cast<const FileGoneException*>(&error)) {
+    return LT("发生了错误。<br>游戏无法启动。<0><br>请重新启动。", reason);
+  }
+  return LT("发生了错误。<br>游戏无法启动。<0><br>请让存档文件夹可以写入后重新启动。", reason);
 }
 
 }  // namespace
@@ -147,7 +173,8 @@ void Main::ReportErrorInGame(const std::exception& error) {
 // Before a game is in play, this is a start that failed: standard error says so in the box's words
 // before it names the error, and the exit status says so too.
 void Main::ReportErrorOutsideGame(const std::exception& error) {
-  std::string text = LT("发生了错误。");
+  std::string text = CannotStartBecauseOfTheSaves(error);
+  if (text.empty()) text = LT("发生了错误。");
   if (Config::DEBUG) text += "\n" + Describe(error);
   TellCannotStart(text, error);
   Log::Error("update", error);

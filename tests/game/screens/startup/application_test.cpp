@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/system/assets.h"
+#include "engine/system/preferences.h"
 #include "framework/app/dialog.h"
 #include "framework/base/jsystem.h"
 #include "framework/base/text/string_ex.h"
@@ -41,6 +42,13 @@ struct FailingForm : FormBase {
   Error error;
 };
 
+struct RethrowingForm : FormBase {
+  explicit RethrowingForm(std::exception_ptr failure)
+      : FormBase(FORMID_PRINT), error(std::move(failure)) {}
+  bool Update() override { std::rethrow_exception(error); }
+  std::exception_ptr error;
+};
+
 std::string& ErrorLog() {
   return App().sysSave_->strs[SYSSAVES_ERROR];
 }
@@ -71,6 +79,45 @@ TEST_F(TitleTest, ADeniedStorageIsExplainedAndNotLogged) {
   EXPECT_EQ(ErrorLog(), "");
   EXPECT_FALSE(driver.Top()->CheckUsable());
   EXPECT_TRUE(Main::GetInstance().CouldNotStart()) << "so that the process fails";
+}
+
+// Before a game is in play, an error of the saves is said in the save windows' words, with what the
+// player can do about it; a read that failed, or any other error, has no words of the game.
+TEST_F(TitleTest, AnErrorOfTheSavesBeforeAGameSaysWhyTheGameCannotStart) {
+  struct Case {
+    std::exception_ptr error;
+    std::string dialog;
+  };
+  const Case cases[] = {
+      {std::make_exception_ptr(DiskFullException("saves.sqlite: database or disk is full")),
+       "错误: 发生了错误。\n游戏无法启动。磁盘已满。\n请腾出一些磁盘空间后重新启动。"},
+      {std::make_exception_ptr(engine::UnauthorizedAccessException("saves.sqlite: read-only")),
+       "错误: "
+       "发生了错误。\n游戏无法启动。无法写入存档文件夹。\n请让存档文件夹可以写入后重新启动。"},
+      {std::make_exception_ptr(IOException("saves.sqlite: disk I/O error")),
+       "错误: 发生了错误。\n游戏无法启动。无法写入存档文件。\n请让存档文件夹可以写入后重新启动。"},
+      {std::make_exception_ptr(engine::UnusableStoreException(
+           engine::UnusableStoreException::Problem::Damaged, "saves.sqlite", "not a database")),
+       "错误: 发生了错误。\n游戏无法启动。存档文件已损坏。\n请重新启动。"},
+      {std::make_exception_ptr(FileGoneException("saves.sqlite: moved")),
+       "错误: 发生了错误。\n游戏无法启动。存档文件已被删除或移走。\n请重新启动。"},
+      {std::make_exception_ptr(EOFException("com.dat: cut short")), "错误: 发生了错误。"},
+      {std::make_exception_ptr(IllegalFileException("save1: checksum")), "错误: 发生了错误。"},
+      {std::make_exception_ptr(IndexOutOfRangeException("3")), "错误: 发生了错误。"},
+  };
+  for (const Case& each : cases) {
+    driver.Reset();
+    ASSERT_FALSE(App().save_) << "no game is in play";
+    Main::GetInstance().NoteCouldNotStart(false);
+    const Array<std::string> logged =
+        driver.CollectErrors([&] { driver.Open(MakeShared<RethrowingForm>(each.error), 1); });
+
+    EXPECT_EQ(logged.Length(), 1) << each.dialog;
+    ASSERT_EQ(driver.Device().dialogs.Length(), 1);
+    EXPECT_EQ(driver.Device().dialogs[0], each.dialog);
+    EXPECT_EQ(ErrorLog(), "") << "not an error of a game";
+    EXPECT_TRUE(Main::GetInstance().CouldNotStart()) << each.dialog;
+  }
 }
 
 TEST_F(TitleTest, TheMusicComesBackTwentyOneUpdatesAfterAJingle) {
