@@ -2,9 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include "desktop/version.h"
 #include "framework/base/maths/numbers.h"
 #include "framework/base/text/string_util.h"
+#include "game/core/version.h"
 
 namespace desktop {
 namespace {
@@ -33,7 +33,7 @@ std::variant<Options, Information> ParseOptions(int argc, const char* const* arg
   std::optional<std::string> size;
 
   CLI::App parser("Vantorra: build and run a ski resort.", "vantorra");
-  parser.set_version_flag("--version", "Vantorra " VANTORRA_VERSION);
+  parser.set_version_flag("--version", "Vantorra " + game::VersionText());
   parser
       .add_option("--data-dir", options.dataFolder,
                   "Where saves are kept (~/.local/share/vantorra)")

@@ -34,7 +34,8 @@ TEST(Options, AreRead) {
   EXPECT_TRUE(options.debug);
 
   EXPECT_THAT(std::get<Information>(Parse({"--help"})).text, HasSubstr("--settings"));
-  EXPECT_THAT(std::get<Information>(Parse({"--version"})).text, HasSubstr("Vantorra"));
+  // The version that the title shows.
+  EXPECT_EQ(std::get<Information>(Parse({"--version"})).text, "Vantorra 1.01\n");
 }
 
 TEST(Options, ABadOneIsNamed) {

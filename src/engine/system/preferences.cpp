@@ -14,6 +14,25 @@ namespace {
 
 using Problem = UnusableStoreException::Problem;
 
+// SQLite says that the file has moved whenever it cannot look at its name, as when the rights to
+// its folder have been taken away while it was open; the file is then still there. Only a file that
+// is gone, or that another has replaced, has moved.
+[[noreturn]] void ThrowWhyMoved(sqlite3* database, const std::string& path,
+                                const std::string& message) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) {
+    if (errno == EACCES || errno == EPERM) {
+      throw UnauthorizedAccessException(path + ": " + std::strerror(errno));
+    }
+    throw FileGoneException(message);
+  }
+  // Now that the name can be looked at, SQLite can tell whether it names the file that it holds.
+  int moved = 1;
+  sqlite3_file_control(database, "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+  if (moved) throw FileGoneException(message);
+  throw UnauthorizedAccessException(message);
+}
+
 [[noreturn]] void Fail(sqlite3* database, int code) {
   const std::string detail = database ? sqlite3_errmsg(database) : sqlite3_errstr(code);
   const char* file = database ? sqlite3_db_filename(database, "main") : nullptr;
@@ -25,9 +44,8 @@ using Problem = UnusableStoreException::Problem;
   if (kind == SQLITE_NOTADB || kind == SQLITE_CORRUPT) {
     throw UnusableStoreException(Problem::Damaged, path, detail);
   }
-  // The file was deleted or moved away while it was open.
   if (database && sqlite3_extended_errcode(database) == SQLITE_READONLY_DBMOVED) {
-    throw FileGoneException(message);
+    ThrowWhyMoved(database, path, message);
   }
   if (kind == SQLITE_READONLY || kind == SQLITE_PERM) throw UnauthorizedAccessException(message);
   if (kind == SQLITE_FULL) throw DiskFullException(message);

@@ -17,6 +17,7 @@
 #include "framework/app/dialog.h"
 #include "framework/base/text/string_util.h"
 #include "framework/platform/device/string_list.h"
+#include "support/another_user.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
 
@@ -221,9 +222,12 @@ void Damage(const std::string& path, std::string_view how) {
 // How a file is damaged, and the word for it.
 class Unusable : public testing::TestWithParam<std::pair<const char*, const char*>> {
  protected:
-  void SetUp() override {
-    if (how == std::string("unreadable") && geteuid() == 0) {
-      GTEST_SKIP() << "the superuser reads every file";
+  // The superuser reads every file, so an unreadable one is tried as another user.
+  void Try(const std::function<void()>& body) {
+    if (how == std::string("unreadable")) {
+      support::AsUserWithoutRights({folder.Path()}, body);
+    } else {
+      body();
     }
   }
 
@@ -235,53 +239,59 @@ class Unusable : public testing::TestWithParam<std::pair<const char*, const char
 };
 
 TEST_P(Unusable, SavesFileIsNamedWithWhatIsWrongAndLeftAsItWas) {
-  WriteStore(saves);
-  WriteStore(settings);
-  Damage(saves, how);
-  const auto before = Contents(folder.Path());
+  Try([&] {
+    WriteStore(saves);
+    WriteStore(settings);
+    Damage(saves, how);
+    const auto before = Contents(folder.Path());
 
-  EXPECT_THAT([&] { DesktopDevice({folder.Path()}); },
-              testing::ThrowsMessage<Exception>(
-                  AllOf(StartsWith(saves + ": " + problem), Not(HasSubstr("\n")))));
-  EXPECT_EQ(Contents(folder.Path()), before) << "nothing is written, and no file is added";
+    EXPECT_THAT([&] { DesktopDevice({folder.Path()}); },
+                testing::ThrowsMessage<Exception>(
+                    AllOf(StartsWith(saves + ": " + problem), Not(HasSubstr("\n")))));
+    EXPECT_EQ(Contents(folder.Path()), before) << "nothing is written, and no file is added";
+  });
 }
 
 TEST_P(Unusable, SettingsFileIsPutAsideAndTheGameStartsWithTheDefaults) {
-  const std::string word = StringUtil::ReplaceEach(problem, " ", "-");
-  for (int run = 1; run <= 2; ++run) {
-    SCOPED_TRACE(run);
-    {
-      DesktopDevice game({folder.Path()});
-      game.PutPreference("0001", Bytes{1, 2});
-      engine::Preferences::SetString("_language_pack", "*English");
-    }
-    Damage(settings, how);
-    engine::files::Write(settings + "-journal", AsBytes("its journal"));
-    const std::string damaged = Contents(folder.Path()).at("settings.sqlite");
-    const std::string savesBefore = Contents(folder.Path()).at("saves.sqlite");
+  Try([&] {
+    const std::string word = StringUtil::ReplaceEach(problem, " ", "-");
+    for (int run = 1; run <= 2; ++run) {
+      SCOPED_TRACE(run);
+      {
+        DesktopDevice game({folder.Path()});
+        game.PutPreference("0001", Bytes{1, 2});
+        engine::Preferences::SetString("_language_pack", "*English");
+      }
+      Damage(settings, how);
+      engine::files::Write(settings + "-journal", AsBytes("its journal"));
+      const std::string damaged = Contents(folder.Path()).at("settings.sqlite");
+      const std::string savesBefore = Contents(folder.Path()).at("saves.sqlite");
 
-    std::optional<DesktopDevice> game;
-    EXPECT_THAT(StandardErrorOf([&] { game.emplace(DeviceOptions{folder.Path()}); }),
-                AllOf(HasSubstr(settings + ": " + problem), HasSubstr("default settings")));
-    EXPECT_EQ(engine::Preferences::GetString("_language_pack"), std::nullopt);
-    EXPECT_EQ(Deref(game).GetPreference("0001"), (Bytes{1, 2}));
-    game.reset();
-    EXPECT_EQ(Contents(folder.Path()).at("saves.sqlite"), savesBefore);
+      std::optional<DesktopDevice> game;
+      EXPECT_THAT(StandardErrorOf([&] { game.emplace(DeviceOptions{folder.Path()}); }),
+                  AllOf(HasSubstr(settings + ": " + problem), HasSubstr("default settings")));
+      EXPECT_EQ(engine::Preferences::GetString("_language_pack"), std::nullopt);
+      EXPECT_EQ(Deref(game).GetPreference("0001"), (Bytes{1, 2}));
+      game.reset();
+      EXPECT_EQ(Contents(folder.Path()).at("saves.sqlite"), savesBefore);
 
-    // One more each time, and none in place of another. A journal goes with its file, unless
-    // SQLite has already found it to be no journal of that file.
-    const auto contents = Contents(folder.Path());
-    std::map<std::string, std::string> aside;
-    for (const auto& [name, content] : contents) {
-      if (name.starts_with("settings." + word) && name.ends_with(".sqlite")) aside[name] = content;
+      // One more each time, and none in place of another. A journal goes with its file, unless
+      // SQLite has already found it to be no journal of that file.
+      const auto contents = Contents(folder.Path());
+      std::map<std::string, std::string> aside;
+      for (const auto& [name, content] : contents) {
+        if (name.starts_with("settings." + word) && name.ends_with(".sqlite")) {
+          aside[name] = content;
+        }
+      }
+      EXPECT_THAT(aside, SizeIs(run));
+      EXPECT_THAT(aside, Contains(Pair(_, damaged)));
+      EXPECT_FALSE(contents.contains("settings.sqlite-journal"));
+      if (problem != "damaged") {
+        EXPECT_EQ(contents.at(std::prev(aside.end())->first + "-journal"), "its journal");
+      }
     }
-    EXPECT_THAT(aside, SizeIs(run));
-    EXPECT_THAT(aside, Contains(Pair(_, damaged)));
-    EXPECT_FALSE(contents.contains("settings.sqlite-journal"));
-    if (problem != "damaged") {
-      EXPECT_EQ(contents.at(std::prev(aside.end())->first + "-journal"), "its journal");
-    }
-  }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, Unusable,

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "engine/system/clock.h"
 #include "engine/system/machine.h"
 #include "engine/system/preferences.h"
+#include "support/another_user.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -209,6 +211,31 @@ TEST(PreferenceStore, SaysWhenItsFileIsDamagedOrGoneWhileItIsOpen) {
   store.Put("0001", Bytes{1});
   files::Delete(path);
   EXPECT_THROW(store.Put("0001", Bytes{2}), FileGoneException);
+}
+
+// SQLite cannot then look at the file's name and takes it for moved, but the file is still there.
+TEST(PreferenceStore, SaysThatItsFolderCannotBeWrittenWhenItsRightsAreTakenAwayWhileItIsOpen) {
+  const support::TempFolder folder;
+  support::AsUserWithoutRights({folder.Path()}, [&] {
+    const std::string path = folder.Path() + "/store.sqlite";
+    PreferenceStore store(path);
+    store.Put("0001", Bytes{1});
+    for (const mode_t rights : {0000, 0100, 0500}) {
+      SCOPED_TRACE(rights);
+      ASSERT_EQ(chmod(folder.Path().c_str(), rights), 0);
+      EXPECT_THROW(store.Put("0001", Bytes{2}), UnauthorizedAccessException);
+      ASSERT_EQ(chmod(folder.Path().c_str(), 0700), 0);
+      EXPECT_EQ(store.Get("0001"), Bytes{1});
+    }
+    store.Put("0001", Bytes{3});
+    EXPECT_EQ(store.Get("0001"), Bytes{3});
+
+    // Another file put in its place, where the rights allow looking, has moved it.
+    const std::string other = folder.Path() + "/other.sqlite";
+    PreferenceStore{other}.Put("0001", Bytes{4});
+    ASSERT_EQ(std::rename(other.c_str(), path.c_str()), 0);
+    EXPECT_THROW(store.Put("0001", Bytes{5}), FileGoneException);
+  });
 }
 
 TEST(VirtualClock, WorkersTakeTurnsInTheOrderOfTheirDeadlines) {

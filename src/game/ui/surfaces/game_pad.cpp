@@ -12,6 +12,7 @@
 #include "framework/graphics/image.h"
 #include "framework/locale/language.h"
 #include "game/core/app_data.h"
+#include "game/core/version.h"
 #include "game/menus/sub_form.h"
 #include "game/ui/form_manager.h"
 #include "game/ui/game_view.h"
@@ -300,8 +301,7 @@ void GamePad::DrawVersion(Graphics& g) {
   constexpr int BELOW_KEYS_Y = 47;
   const int keyMiddle = RIGHT_KEY_X + TextureOf(TEX_BUTTON).w / 2;
   g.SetColor(Graphics::WHITE);
-  g.DrawString("ver " + std::to_string(APPLI_VERSION).insert(1, "."), keyMiddle, BELOW_KEYS_Y,
-               ANCHOR_CENTER);
+  g.DrawString("ver " + VersionText(), keyMiddle, BELOW_KEYS_Y, ANCHOR_CENTER);
 }
 
 }  // namespace game
