@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "playtest/report.h"
 
@@ -28,7 +29,8 @@ class GuestCensus {
 
   void Observe(const game::HumanCustomer& guest, int step);
 
-  std::map<int, Record> guests_;  // by actor id
+  std::map<int, Record> guests_;             // by actor id
+  std::map<int, std::set<int>> liftRiders_;  // actor ids by lift id
   int latestStep_ = 0;
 };
 

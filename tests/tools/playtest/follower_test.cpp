@@ -45,6 +45,8 @@ TEST_F(Follower, DoesWhatTheOpeningAsks) {
   EXPECT_THAT(log, ContainsRegex("second_lift [^\n]*\n(.*\n)*minute[ 0-9.]+second lift built"));
   EXPECT_THAT(report.ToJson(), Not(HasSubstr("\"second_lift_minute\": null")));
   EXPECT_THAT(report.ToJson(), ContainsRegex("\"first_plot_minute\": [0-9]+\\.[0-9]"));
+  // Guests ride the line that it laid where the talks said, as well as the old one.
+  EXPECT_THAT(report.ToJson(), ContainsRegex("\"lift_riders\": \\[[1-9][0-9]*, [1-9][0-9]*\\]"));
 
   const Map& map = *Resort().GetCurrentMap();
   EXPECT_GT(map.hotelBuild_.Length(), 5);
