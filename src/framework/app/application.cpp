@@ -184,16 +184,20 @@ void IApplication::Terminate() {
 // The player reads the framework's own words; what went wrong goes to the log, and to the dialog
 // too in a debug build.
 void IApplication::Error(const std::exception& error) {
-  Log::Fatal("fatal", error);
   Language::FollowLocaleUntilChosen();
 
   std::string text = LT("发生了错误。");
   if (Config::DEBUG) text += "\n" + Describe(error);
   // A tab would turn the rest of the text into a link.
   std::ranges::replace(text, '\t', ' ');
+  OnFatalError(text, error);
   Dialog::Show(Dialog::TYPE_ERROR, "错误", text);
   endedInError_ = true;
   Terminate();
+}
+
+void IApplication::OnFatalError(const std::string& /*shown*/, const std::exception& error) {
+  Log::Fatal("fatal", error);
 }
 
 void IApplication::PreRender() {

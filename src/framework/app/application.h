@@ -159,6 +159,9 @@ class IApplication : public engine::Behaviour {
   virtual void OnDraw() = 0;
   virtual void OnRender() {}
   virtual void OnDestroy() {}
+  // The fatal error dialog is about to show `shown` for `error`: the log learns of it. The game
+  // tells whoever started it, in the dialog's words.
+  virtual void OnFatalError(const std::string& shown, const std::exception& error);
 
   // Tells every screen to finish; the application ends when the last has gone.
   void CloseAllForms();

@@ -203,6 +203,15 @@ const Refusal REFUSALS[] = {
        return std::vector<std::string>{"--data-dir", folder + "/saves", "--language", "en"};
      },
      "Loading failed. Error code (0)", "vantorra: "},
+    // The tables are read before the boot, together with the game's texts.
+    {"DamagedTables",
+     [](const std::string& folder) {
+       const std::string root = CopyOfData(folder);
+       CutFile(root + "/Data/xls.dat", 100);
+       engine::Assets::SetRoot(root);
+       return std::vector<std::string>{"--data-dir", folder + "/saves", "--language", "en"};
+     },
+     "An error has occurred.", "vantorra: "},
 };
 
 // The same user, as the superuser of a namespace of its own, which may mount disks there.

@@ -150,6 +150,13 @@ void Main::TellCannotStart(const std::string& shown, const std::exception& error
   engine::WriteDebugLog("vantorra: " + MessageOf(error));
 }
 
+// Above all at the start, when the tables cannot be read: the dialog's words come first, and no
+// name from the code.
+void Main::OnFatalError(const std::string& shown, const std::exception& error) {
+  TellCannotStart(shown, error);
+  Log::Error("fatal", error);
+}
+
 void Main::OnDraw() {
   try {
     FormManager::GetInstance().OnDraw();

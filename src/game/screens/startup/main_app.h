@@ -43,6 +43,7 @@ class Main : public IApplication {
   void OnDraw() override;
   void OnDestroy() override;
   bool OnQuitRequest() override;
+  void OnFatalError(const std::string& shown, const std::exception& error) override;
 
  private:
   void WaitOutJingle();
