@@ -432,6 +432,7 @@ TEST_F(Desktop, APromptIsSeenOverAnyPictureOfTheGameAndNotWithoutItsBoxOrShade) 
       {Picture::Paper, Over::Prompt, {426, 240}, true},
       {Picture::Busy, Over::Prompt, {852, 480}, true},
       {Picture::Busy, Over::Prompt, {640, 400}, true, Size{426, 240}},
+      {Picture::Busy, Over::Prompt, {1800, 1000}, true},  // larger than the window's first size
       {Picture::Night, Over::ShadeAlone, {240, 400}, false},
       {Picture::Snow, Over::ShadeAlone, {426, 240}, false},
       {Picture::Busy, Over::ShadeAlone, {852, 480}, false},
