@@ -9,7 +9,6 @@ namespace {
 
 using namespace orvo;
 
-constexpr uint32_t SHADE = 0x90141C38;
 constexpr uint32_t INK = 0xFF25305A;
 constexpr uint32_t WHITE = 0xFFFFFFFF;
 constexpr uint32_t TITLE_BAR = 0xFF3F7FD6;
@@ -130,7 +129,7 @@ void Prompt::Draw(const Painter& painter) {
   const int height = fixedHeight + lines.Length() * lineHeight;
   const Rect box{(window.width - width) / 2, (window.height - height) / 2, width, height};
   const Rect titleBar{box.x, box.y, width, rowHeight};
-  painter.Fill({0, 0, window.width, window.height}, SHADE);
+  painter.Fill({0, 0, window.width, window.height}, Prompt::SHADE);
   painter.Box(box, Prompt::PAPER, INK);
   painter.Box(titleBar, TITLE_BAR, INK);
   painter.CenteredText(title, titleBar, {text.size, WHITE});

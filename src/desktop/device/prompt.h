@@ -7,8 +7,9 @@ namespace desktop {
 // A box over the game that waits for an answer: a title, a message, perhaps a text field, and
 // buttons. The mouse, a finger and the keys all work it.
 struct Prompt {
-  // The box behind the text, in ARGB.
+  // The box behind the text, and what is laid over the whole game under it, in ARGB.
   static constexpr uint32_t PAPER = 0xFFF4F8FF;
+  static constexpr uint32_t SHADE = 0x90141C38;
 
   struct Button {
     std::string label;

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include "desktop/device/painter.h"
+#include "desktop/device/prompt.h"
 #include "engine/core/files.h"
 #include "engine/core/scope_exit.h"
 #include "engine/gpu/frame.h"
@@ -18,6 +20,7 @@
 #include "framework/base/text/string_util.h"
 #include "framework/platform/device/string_list.h"
 #include "support/another_user.h"
+#include "support/game/prompt_check.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
 
@@ -327,28 +330,19 @@ TEST(DesktopFolder, WithoutAHomeThereIsNoDefaultFolder) {
   EXPECT_EQ(DesktopDevice::DefaultDataFolder(), "/data/vantorra");
 }
 
-// What the window shows of a prompt: the game under the shade, and the box in the middle.
-struct Seen {
-  bool shaded = false;
-  bool boxed = false;
-};
-
-Seen LookAtWindow() {
+bool WindowShowsPrompt() {
   const engine::Window& window = *engine::Window::Current();
-  const engine::gpu::Bitmap picture = engine::gpu::ReadWindow(window.Width(), window.Height());
-  const engine::gpu::Bitmap middle = picture.Crop(window.Width() / 4, window.Height() / 4,
-                                                  window.Width() / 2, window.Height() / 2);
-  return {.shaded = picture.At(1, 1) != engine::gpu::ReadScreen().At(1, 1),
-          .boxed = std::ranges::count(middle.Pixels(), Prompt::PAPER) > 0};
+  return support::ShowsPrompt(engine::gpu::ReadWindow(window.Width(), window.Height()),
+                              engine::gpu::ReadScreen());
 }
 
 // The quit question, an error and the name panel each reach the window over the game's picture
 // in the first frame that waits on them, and a key then answers them.
 TEST_F(Desktop, EveryKindOfPromptShowsInTheWindowOverTheGame) {
-  std::optional<Seen> seen;
+  std::optional<bool> shown;
   engine::MainLoop::WatchPresents([&] {
-    if (seen) return;
-    seen = LookAtWindow();
+    if (shown) return;
+    shown = WindowShowsPrompt();
     Press({SDLK_RETURN});
   });
   ScopeExit unwatch([] { engine::MainLoop::WatchPresents(nullptr); });
@@ -362,11 +356,118 @@ TEST_F(Desktop, EveryKindOfPromptShowsInTheWindowOverTheGame) {
     engine::gpu::BeginFrame(engine::Window::Current()->Width(),
                             engine::Window::Current()->Height());
     engine::gpu::ClearColor({0.2f, 0.75f, 0.2f, 1});
-    seen.reset();
+    shown.reset();
     prompt();
-    ASSERT_TRUE(seen);
-    EXPECT_TRUE(seen->shaded);
-    EXPECT_TRUE(seen->boxed);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(*shown);
+  }
+}
+
+enum class Picture {
+  Night,        // a cleared snowfield at night, zoomed in: (19,48,62) all over
+  Snow,         // the same by day
+  Paper,        // of the prompt's paper colour
+  ShadeColour,  // of the shade's own colour, which the shade leaves as it is
+  Busy,         // many colours in small squares
+};
+
+constexpr const char* PICTURE_NAMES[] = {"night", "snow", "paper", "shade colour", "busy"};
+
+enum class Over { Prompt, ShadeAlone, BoxAlone, BoxAside };
+constexpr const char* OVER_NAMES[] = {"a prompt", "the shade alone", "a box alone",
+                                      "the shade and a box aside"};
+
+void DrawGame(Picture picture, Size frame) {
+  const Painter painter(frame);
+  const auto fill = [&](uint32_t color) { painter.Fill({0, 0, frame.width, frame.height}, color); };
+  switch (picture) {
+    case Picture::Night: return fill(0xFF13303E);
+    case Picture::Snow: return fill(0xFFE8F0FA);
+    case Picture::Paper: return fill(Prompt::PAPER);
+    case Picture::ShadeColour: return fill(0xFF000000 | Prompt::SHADE);
+    case Picture::Busy: break;
+  }
+
+  constexpr int SQUARE = 7;
+  constexpr uint32_t COLORS[] = {0xFF13303E, 0xFFE8F0FA, 0xFF3C8C3C, 0xFFB04A2A,
+                                 0xFF141C38, 0xFFFFD562, 0xFF7FB8E8};
+  for (int y = 0; y < frame.height; y += SQUARE) {
+    for (int x = 0; x < frame.width; x += SQUARE) {
+      painter.Fill({x, y, SQUARE, SQUARE}, COLORS[(x / SQUARE * 3 + y / SQUARE) % 7]);
+    }
+  }
+}
+
+void DrawOver(Over over, Size window) {
+  const Painter painter(window);
+  const auto box = [&](Rect area) { painter.Box(area, Prompt::PAPER, 0xFF25305A); };
+  const Rect middle{window.width / 8, window.height / 3, window.width * 3 / 4, window.height / 3};
+  switch (over) {
+    case Over::Prompt: {
+      Prompt prompt{.title = "确认", .message = "结束游戏", .buttons = {{"是", 1}, {"否", 0}}};
+      return prompt.Draw(painter);
+    }
+    case Over::ShadeAlone: return painter.Fill({0, 0, window.width, window.height}, Prompt::SHADE);
+    case Over::BoxAlone: return box(middle);
+    case Over::BoxAside:
+      painter.Fill({0, 0, window.width, window.height}, Prompt::SHADE);
+      return box({2, 2, middle.width, middle.height});
+  }
+}
+
+// The monkey's and the game tests' check that a prompt reached the window: it sees the box and
+// the shade over any picture of the game, and misses either. The frame of the game may be
+// smaller than the window, which stretches it.
+TEST_F(Desktop, APromptIsSeenOverAnyPictureOfTheGameAndNotWithoutItsBoxOrShade) {
+  struct Case {
+    Picture picture;
+    Over over;
+    Size window;
+    bool shown;
+    std::optional<Size> frame;
+  };
+  const Case cases[] = {
+      {Picture::Night, Over::Prompt, {240, 400}, true},
+      {Picture::Snow, Over::Prompt, {426, 240}, true},
+      {Picture::Paper, Over::Prompt, {426, 240}, true},
+      {Picture::Busy, Over::Prompt, {852, 480}, true},
+      {Picture::Busy, Over::Prompt, {640, 400}, true, Size{426, 240}},
+      {Picture::Busy, Over::Prompt, {1800, 1000}, true},  // larger than the window's first size
+      {Picture::Night, Over::ShadeAlone, {240, 400}, false},
+      {Picture::Snow, Over::ShadeAlone, {426, 240}, false},
+      {Picture::Busy, Over::ShadeAlone, {852, 480}, false},
+      {Picture::Night, Over::BoxAlone, {240, 400}, false},
+      {Picture::Snow, Over::BoxAlone, {426, 240}, false},
+      {Picture::Paper, Over::BoxAlone, {426, 240}, false},
+      {Picture::Busy, Over::BoxAlone, {852, 480}, false},
+      {Picture::Busy, Over::BoxAlone, {640, 400}, false, Size{426, 240}},
+      {Picture::Busy, Over::BoxAside, {852, 480}, false},
+      // The shade changes nothing here, for the player neither, so the box alone tells.
+      {Picture::ShadeColour, Over::Prompt, {426, 240}, true},
+      {Picture::ShadeColour, Over::BoxAlone, {426, 240}, true},
+  };
+
+  engine::Window& window = *engine::Window::Current();
+  const Size before{window.Width(), window.Height()};
+  ScopeExit restore([&] {
+    window.Resize(before.width, before.height);
+    SDL_PumpEvents();
+    window.RefreshSize();
+  });
+  for (const Case& c : cases) {
+    window.Resize(c.window.width, c.window.height);
+    SDL_PumpEvents();
+    window.RefreshSize();
+    ASSERT_EQ((Size{window.Width(), window.Height()}), c.window);
+
+    const Size frame = c.frame.value_or(c.window);
+    engine::gpu::BeginFrame(frame.width, frame.height);
+    DrawGame(c.picture, frame);
+    engine::gpu::PresentUnder(c.window.width, c.window.height, [&] { DrawOver(c.over, c.window); });
+    EXPECT_EQ(WindowShowsPrompt(), c.shown)
+        << OVER_NAMES[static_cast<int>(c.over)] << " over "
+        << PICTURE_NAMES[static_cast<int>(c.picture)] << " in " << c.window.width << "x"
+        << c.window.height << (c.frame ? ", stretched" : "");
   }
 }
 

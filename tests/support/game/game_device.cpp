@@ -7,17 +7,13 @@
 #include "engine/window/window.h"
 #include "framework/app/dialog.h"
 #include "framework/platform/device/string_list.h"
+#include "support/game/prompt_check.h"
 
 namespace support {
 namespace {
 
 // A prompt must reach the window within so many pictures; the first may still be on its way.
 constexpr int PICTURES_TO_SHOW = 3;
-// Of the window's pixels, how many the box of a prompt covers at least: it is some hundred
-// design pixels high and most of a small window wide.
-constexpr double LEAST_PAPER_SHARE = 0.02;
-constexpr int SAMPLES_ACROSS = 16;
-constexpr int LARGEST_UNSHADED_CHANNEL_CHANGE = 12;
 
 void Push(SDL_Event event) {
   SDL_PushEvent(&event);
@@ -41,38 +37,6 @@ void PushText(std::string_view text) {
     Push(event);
     text.remove_prefix(length);
   }
-}
-
-bool Unshaded(uint32_t shown, uint32_t under) {
-  for (const int shift : {0, 8, 16}) {
-    const int change =
-        static_cast<int>(shown >> shift & 0xFF) - static_cast<int>(under >> shift & 0xFF);
-    if (std::abs(change) > LARGEST_UNSHADED_CHANNEL_CHANGE) return false;
-  }
-  return true;
-}
-
-// Whether the window shows a prompt over the game: the shade over the game's picture, and the
-// box. Without either, the player sees the game as if nothing were asked.
-bool ShowsPrompt(const engine::gpu::Bitmap& window, const engine::gpu::Bitmap& game) {
-  const auto pixels = window.Pixels();
-  const auto paper = std::ranges::count(pixels, desktop::Prompt::PAPER);
-  if (static_cast<double>(paper) < LEAST_PAPER_SHARE * static_cast<double>(pixels.size())) {
-    return false;
-  }
-  if (game.Width() == 0) return true;
-
-  int unshaded = 0;
-  for (int row = 0; row < SAMPLES_ACROSS; ++row) {
-    for (int column = 0; column < SAMPLES_ACROSS; ++column) {
-      const int x = (2 * column + 1) * window.Width() / (2 * SAMPLES_ACROSS);
-      const int y = (2 * row + 1) * window.Height() / (2 * SAMPLES_ACROSS);
-      const uint32_t under =
-          game.At(x * game.Width() / window.Width(), y * game.Height() / window.Height());
-      if (Unshaded(window.At(x, y), under)) ++unshaded;
-    }
-  }
-  return unshaded < SAMPLES_ACROSS * SAMPLES_ACROSS / 2;
 }
 
 template <class T>
