@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "engine/window/window_loss.h"
+
 namespace support {
 
 engine::Window& TestWindow(const engine::WindowOptions& options) {
@@ -21,6 +23,10 @@ void CloseTestWindow() {
   SDL_Event close{};
   close.type = SDL_QUIT;
   SDL_PushEvent(&close);
+}
+
+void LoseTestWindow() {
+  engine::WindowLoss::Suppose();
 }
 
 }  // namespace support

@@ -61,4 +61,8 @@ bool WindowLoss::HasHappened() {
   return watched.lost;
 }
 
+void WindowLoss::Suppose() {
+  watched.lost = true;
+}
+
 }  // namespace engine

@@ -18,6 +18,8 @@ class WindowLoss {
   static void Unwatch();
   // True once the watched window has gone. UI thread.
   static bool HasHappened();
+  // As an error about the watched window does, for tests that have no X server.
+  static void Suppose();
 };
 
 }  // namespace engine
