@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/window/window_loss.h"
+
 namespace support {
 namespace {
 
@@ -38,6 +40,10 @@ void CloseTestWindow() {
   SDL_Event close{};
   close.type = SDL_QUIT;
   SDL_PushEvent(&close);
+}
+
+void LoseTestWindow() {
+  engine::WindowLoss::Suppose();
 }
 
 }  // namespace support

@@ -11,4 +11,8 @@ engine::Window& TestWindow(const engine::WindowOptions& options = {});
 // frame.
 void CloseTestWindow();
 
+// As when another client destroys the window outright: the game hears of it on its next frame as
+// of a close, and nothing more is shown. For the rest of the process.
+void LoseTestWindow();
+
 }  // namespace support

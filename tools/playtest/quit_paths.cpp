@@ -61,8 +61,9 @@ constexpr int FRAMES_PER_SECOND = 20;
 constexpr int PAST_THE_TIME_LIMIT = 15 * FRAMES_PER_SECOND;
 constexpr int QUESTION_PATIENCE = 100;
 constexpr int SETTLE_FRAMES = 3;
-// Frames from a quit signal to the end, when the save fails: the save itself takes a few.
-constexpr int SIGNAL_PATIENCE = FRAMES_PER_SECOND;
+// Frames from a quit signal or the window's loss to the end, when the save fails: the save itself
+// takes a few.
+constexpr int UNASKED_PATIENCE = FRAMES_PER_SECOND;
 
 constexpr std::string_view MANUAL = "manual";
 constexpr std::string_view STORED = "stored";  // which writing of the manual save is stored
@@ -222,24 +223,29 @@ void QuitWithoutRoomAndSayYes(GameDriver& driver) {
   driver.Press(Keys::KEYID_SELECT);
 }
 
+void LoseWindow(GameDriver& /*driver*/) {
+  support::LoseTestWindow();
+}
+
 // Nobody answers, and nothing may wait for an answer: the game ends at once.
-template <int SIGNAL>
-void SendSignalWithoutRoom(GameDriver& driver) {
+template <void (*END)(GameDriver&)>
+void EndWithoutRoom(GameDriver& driver) {
   FillDisk(driver);
   const int shown = driver.Device().dialogs.Length();
-  std::raise(SIGNAL);
+  END(driver);
   driver.CollectErrors([&] {
     driver.StepUntil(
         "the end of the game",
         [&] {
           if (driver.IsMenu(SubForm::TYPE_DIALOG)) {
-            throw GameError("a quit signal waits on " + SubForm::Top()->text_);
+            throw GameError("nobody can answer, yet it waits on " + SubForm::Top()->text_);
           }
           return driver.HasQuit();
         },
-        SIGNAL_PATIENCE);
+        UNASKED_PATIENCE);
   });
-  if (driver.Device().dialogs.Length() != shown) throw GameError("a quit signal showed a box");
+  if (driver.Device().dialogs.Length() != shown)
+    throw GameError("nobody can answer, yet a box showed");
 }
 
 // As the entry sheet's start button does, with every entrant and all gear at hand; the racers
@@ -312,6 +318,7 @@ struct Way {
   bool races = false;    // a race is in progress as the game is left
   bool unsaved = false;  // it ends without the save, which fails, as the player or the system asks
   std::optional<int> signal;  // that the process is sent, and that must be named when it fails
+  bool lost = false;          // the window is destroyed, which must be named when it fails
 };
 
 constexpr std::array WAYS{
@@ -330,9 +337,11 @@ constexpr std::array WAYS{
     Way{"close-full-disk-no", LeaveWithoutRoomThenWithRoom<CloseWindow>},
     Way{"close-full-disk-twice", CloseTwiceWithoutRoom},
     Way{"system-menu-full-disk-yes", QuitWithoutRoomAndSayYes, false, true},
-    Way{"sigterm-full-disk", SendSignalWithoutRoom<SIGTERM>, false, true, SIGTERM},
-    Way{"sigint-full-disk", SendSignalWithoutRoom<SIGINT>, false, true, SIGINT},
-    Way{"sighup-full-disk", SendSignalWithoutRoom<SIGHUP>, false, true, SIGHUP},
+    Way{"sigterm-full-disk", EndWithoutRoom<SendSignal<SIGTERM>>, false, true, SIGTERM},
+    Way{"sigint-full-disk", EndWithoutRoom<SendSignal<SIGINT>>, false, true, SIGINT},
+    Way{"sighup-full-disk", EndWithoutRoom<SendSignal<SIGHUP>>, false, true, SIGHUP},
+    Way{"window-lost", LoseWindow},
+    Way{"window-lost-full-disk", EndWithoutRoom<LoseWindow>, false, true, std::nullopt, true},
 };
 
 // What a start printed: the last value after each first word.
@@ -359,11 +368,13 @@ std::optional<std::string> Trouble(const Run& run, bool unsaved = false) {
   return std::nullopt;
 }
 
-// Whoever sent the signal must learn that the game could not be saved, and which signal it heeded,
-// in words of the game and the system, never in a name from the code such as an exception's.
+// Whoever sent the signal or destroyed the window must learn that the game could not be saved,
+// and why it ended, in words of the game and the system, never in a name from the code such as an
+// exception's.
 std::optional<std::string> UntoldFailure(const Way& way, const Run& leave) {
-  if (!way.signal) return std::nullopt;
-  const std::string name = engine::QuitSignals::NameOf(*way.signal);
+  if (!way.signal && !way.lost) return std::nullopt;
+  const std::string name =
+      way.signal ? engine::QuitSignals::NameOf(*way.signal) : "window was destroyed";
   if (leave.errorOutput.find(name) != std::string::npos &&
       leave.errorOutput.find("could not be saved") != std::string::npos &&
       leave.errorOutput.find("Exception") == std::string::npos) {

@@ -17,6 +17,7 @@
 #include "engine/window/screen.h"
 #include "engine/window/sdl_input.h"
 #include "engine/window/window.h"
+#include "engine/window/window_loss.h"
 
 namespace engine {
 namespace {
@@ -44,7 +45,8 @@ struct Loop {
   WindowState reported;
   WindowState delivered;
   bool resized = false;
-  bool closed = false;                   // the window was closed, or a quit signal came
+  bool closed = false;                   // the window was closed or lost, or a quit signal came
+  bool windowLost = false;               // destroyed from outside: nothing more can be shown
   int closingSignal = 0;                 // the signal that asked, or 0
   bool closeHeard = false;               // the behaviour has been told
   std::optional<int64_t> closeDeadline;  // while the behaviour deals with the close
@@ -86,6 +88,8 @@ void PollEvents() {
     loop.closed = true;
     loop.closingSignal = signal;
   }
+  // Heard as a close, so that the game saves before it goes, as it does when its window is closed.
+  if (WindowLoss::HasHappened() && !std::exchange(loop.windowLost, true)) loop.closed = true;
   if (Window::Current()->RefreshSize()) loop.resized = true;
 }
 
@@ -111,9 +115,10 @@ void DeliverClose() {
 bool CloseTookTooLong() {
   if (!loop.closeDeadline || Clock::MonotonicMicros() < *loop.closeDeadline) return false;
 
-  const std::string asked = loop.closingSignal == 0
-                                ? "its window was closed"
-                                : QuitSignals::NameOf(loop.closingSignal) + " asked it to end";
+  const std::string asked = loop.closingSignal != 0
+                                ? QuitSignals::NameOf(loop.closingSignal) + " asked it to end"
+                            : loop.windowLost ? "its window was destroyed"
+                                              : "its window was closed";
   WriteDebugLog("The game did not end in time after " + asked +
                 ", so it ends now, perhaps without its save.");
   loop.closeDeadline.reset();
@@ -141,7 +146,15 @@ bool ShowsOverlay() {
   return loop.overlay && loop.overlay->IsVisible();
 }
 
+// A window that has been destroyed from outside is shown nothing more: every request that still
+// names it fails. Frames are still drawn into their render target, off the window, because a
+// screen is updated again only once it has been drawn.
+bool CanShow() {
+  return !WindowLoss::HasHappened();
+}
+
 void Present() {
+  if (!CanShow()) return;
   Window& window = *Window::Current();
   const int width = window.Width(), height = window.Height();
   if (ShowsOverlay()) {
@@ -238,11 +251,17 @@ bool MainLoop::IsClosing() {
   return loop.closed;
 }
 
+bool MainLoop::WindowLost() {
+  return loop.windowLost;
+}
+
 int MainLoop::ClosingSignal() {
   return loop.closed ? loop.closingSignal : 0;
 }
 
 void MainLoop::CancelClose() {
+  // Nobody can play on without a window, so its time limit holds.
+  if (loop.windowLost) return;
   loop.closed = false;
   loop.closingSignal = 0;
   loop.closeHeard = false;

@@ -30,7 +30,8 @@ class Behaviour {
   virtual void ScreenResized() = 0;
   virtual void PauseChanged(bool paused) = 0;
   virtual void FocusChanged(bool focused) = 0;
-  // The window was closed, or a signal asked the process to end (QuitSignals); heard once. True
+  // The window was closed or destroyed from outside (WindowLoss), or a signal asked the process to
+  // end (QuitSignals); heard once. True
   // when the behaviour ends the loop itself, with RequestQuit, after what it must do first; the
   // loop waits a few seconds for that at most. False ends the loop at once.
   virtual bool CloseRequested() = 0;
@@ -67,16 +68,20 @@ class MainLoop {
   // Whether the loop is to end: a quit was requested, or the window was closed and the behaviour
   // did not take that on, or took too long about it.
   static bool IsQuitRequested();
-  // True once the window has been closed or a quit signal has come; a dialog that blocks must then
-  // give up.
+  // True once the window has been closed or lost or a quit signal has come; a dialog that blocks
+  // must then give up.
   static bool IsClosing();
+  // True once the window has been destroyed from outside. From then on nothing is drawn or shown,
+  // nobody can answer a question, and the behaviour's way out runs unseen.
+  static bool WindowLost();
   // Whether the time limit after a close ended the last run while its behaviour was still on its
   // way out, which may not have finished (a save among them).
   static bool EndedAtTimeLimit();
-  // While closing: the quit signal that asked (QuitSignals), or 0 when the window was closed.
+  // While closing: the quit signal that asked (QuitSignals), or 0 when the window was closed or
+  // lost.
   static int ClosingSignal();
   // The behaviour stays after all, as when its player has chosen to play on: the time limit is
-  // off, and the next close or signal is heard again.
+  // off, and the next close or signal is heard again. Nothing changes once the window is lost.
   static void CancelClose();
 
   // Not owned; null removes it.

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "engine/window/window_loss.h"
+
 namespace engine {
 namespace {
 
@@ -61,6 +63,7 @@ Window::Window(const WindowOptions& options) {
   // SDL starts with text input on, which would let an input method swallow the game's keys.
   SDL_StopTextInput();
   RefreshSize();
+  WindowLoss::Watch(window_);
   current = this;
 }
 
@@ -95,6 +98,7 @@ bool Window::RefreshSize() {
 }
 
 void Window::Swap() {
+  if (WindowLoss::HasHappened()) return;
   SDL_GL_SwapWindow(window_);
 }
 
@@ -102,6 +106,7 @@ void Window::Close() {
   if (current == this) current = nullptr;
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
+  WindowLoss::Unwatch();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -1,15 +1,18 @@
 // The host in a real X window on a private Xvfb, worked from outside by xdotool.
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "framework/app/host_test.h"
 
 namespace orvo {
 namespace {
 
+using engine::MainLoop;
 using testing::Contains;
 
 // An X server without a window manager, as large as the test's window.
@@ -47,6 +50,15 @@ class RealWindow : public HostTest {
   static void Xdotool(const std::string& commands) {
     ASSERT_EQ(std::system(("xdotool " + commands).c_str()), 0) << commands;
   }
+  // The X id of the window that this process has opened.
+  static std::string OwnWindow() {
+    FILE* output = popen(fmt::format("xdotool search --pid {}", getpid()).c_str(), "r");
+    char line[32] = {};
+    const bool found = std::fgets(line, sizeof line, output) != nullptr;
+    pclose(output);
+    if (!found) throw IOException("xdotool finds no window of this process");
+    return std::string(line, std::strcspn(line, "\n"));
+  }
   void FramesUntilEvent(const std::string& event) {
     FramesUntil([&] { return surface.events.Contains(event); });
   }
@@ -75,6 +87,40 @@ TEST_F(RealWindow, AStackOfScreensAnswersClicksDragsAndKeys) {
   Xdotool("key Left");
   FramesUntil([&] { return forms.GetTopForm() == base; });
   EXPECT_THAT(journal, Contains("menu.Finish"));
+}
+
+// As another client, or a window manager gone wrong, can: the window is destroyed outright, and
+// every request that still names it fails. The application leaves as it does when its window is
+// closed, with what it does first, and nothing more is shown in the window.
+TEST_F(RealWindow, AWindowDestroyedFromOutsideIsClosedAndShownNothingMore) {
+  int asked = 0;
+  int updatesOnTheWayOut = 0;
+  host.onQuitRequest = [&] { return ++asked > 0; };
+  base->onUpdate = [&] {
+    if (asked > 0 && ++updatesOnTheWayOut == 3) forms.RemoveAllForms();
+    return true;
+  };
+  int shown = 0;
+  MainLoop::WatchPresents([&] { ++shown; });
+  const ScopeExit unwatch([] { MainLoop::WatchPresents(nullptr); });
+  Frames(2);
+  ASSERT_GT(shown, 0);
+
+  Xdotool(fmt::format("windowclose {}", OwnWindow()));
+  FramesUntil([&] { return asked > 0; });
+  ASSERT_EQ(asked, 1);
+  shown = 0;
+  FramesUntil([] { return MainLoop::IsQuitRequested(); });
+
+  EXPECT_TRUE(MainLoop::WindowLost());
+  EXPECT_TRUE(MainLoop::IsClosing()) << "so that a dialog that blocks gives up";
+  EXPECT_EQ(MainLoop::ClosingSignal(), 0);
+  EXPECT_EQ(updatesOnTheWayOut, 3) << "its way out ran to its end";
+  EXPECT_FALSE(MainLoop::EndedAtTimeLimit());
+  EXPECT_EQ(shown, 0);
+
+  MainLoop::CancelClose();
+  EXPECT_TRUE(MainLoop::IsClosing()) << "without a window, nobody can play on";
 }
 
 }  // namespace

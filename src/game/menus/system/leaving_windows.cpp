@@ -129,13 +129,14 @@ void LeaveUnsaved(SubForm& window) {
   Leave(window);
 }
 
-// The system is ending the process, and nobody may be there to answer: whoever sent the signal
-// learns why the play since the last save is gone.
-void LeaveForSignal(SubForm& window, int signal, const SaveOutcome& failure) {
-  engine::WriteDebugLog(fmt::format(
-      "{} asked the game to end, but the game could not be saved, so it ends without its "
-      "automatic save.",
-      engine::QuitSignals::NameOf(signal)));
+// The system is ending the process, or the window has gone from under the game, and nobody may be
+// there to answer: whoever ended it learns why the play since the last save is gone.
+void LeaveUnasked(SubForm& window, int signal, const SaveOutcome& failure) {
+  const std::string ended =
+      signal == 0 ? std::string("The game's window was destroyed")
+                  : fmt::format("{} asked the game to end", engine::QuitSignals::NameOf(signal));
+  engine::WriteDebugLog(
+      ended + ", but the game could not be saved, so it ends without its automatic save.");
   engine::WriteDebugLog("vantorra: " + failure.message);
   LeaveUnsaved(window);
 }
@@ -156,8 +157,8 @@ bool ProWeb(SubForm& window) {
     case WEB_LEAVING:
       if (const std::optional<SaveOutcome> failure = TakeFailure(window)) {
         const int signal = engine::MainLoop::ClosingSignal();
-        if (signal == 0) return Ask(window, *failure);
-        LeaveForSignal(window, signal, *failure);
+        if (signal == 0 && !engine::MainLoop::WindowLost()) return Ask(window, *failure);
+        LeaveUnasked(window, signal, *failure);
         return true;
       }
       Leave(window);
