@@ -14,8 +14,8 @@ namespace {
 // never grows: whatever lies beyond it is lost, and the picture read back from the window is
 // black there. So the window starts as large as any that a test or the monkey asks for, and
 // then takes its own size.
-constexpr int LARGEST_WIDTH = 1920;
-constexpr int LARGEST_HEIGHT = 1080;
+constexpr int LARGEST_WIDTH = 8192;
+constexpr int LARGEST_HEIGHT = 4096;
 
 }  // namespace
 

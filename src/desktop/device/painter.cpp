@@ -62,7 +62,7 @@ void Painter::Fill(Rect area, uint32_t color) const {
 }
 
 void Painter::Box(Rect area, uint32_t fill, uint32_t outline) const {
-  const int edge = Scaled(3);
+  const int edge = Scaled(OUTLINE);
   Fill({area.x + edge, area.y, area.width - 2 * edge, area.height}, outline);
   Fill({area.x, area.y + edge, area.width, area.height - 2 * edge}, outline);
   Fill({area.x + edge, area.y + edge, area.width - 2 * edge, area.height - 2 * edge}, fill);

@@ -20,7 +20,9 @@ class Painter {
   int Scaled(int length) const;
 
   void Fill(orvo::Rect area, uint32_t color) const;
-  // With cut corners and an outline, like the game's own windows.
+  // With cut corners and an outline, like the game's own windows; the outline is so many pixels
+  // of the design wide.
+  static constexpr int OUTLINE = 3;
   void Box(orvo::Rect area, uint32_t fill, uint32_t outline) const;
 
   void Text(std::string_view text, orvo::Point corner, TextStyle style, orvo::Rect clip) const;

@@ -11,14 +11,8 @@ using namespace orvo;
 
 constexpr uint32_t INK = 0xFF25305A;
 constexpr uint32_t WHITE = 0xFFFFFFFF;
-constexpr uint32_t TITLE_BAR = 0xFF3F7FD6;
-constexpr uint32_t BUTTON = 0xFFD3E2F7;
-constexpr uint32_t FOCUSED_BUTTON = 0xFFFFD562;
 
 // In pixels of the design.
-constexpr int BOX_WIDTH = 640;
-constexpr int MARGIN = 22;
-constexpr int ROW_HEIGHT = 54;
 constexpr int ROW_GAP = 10;
 constexpr int WIDEST_BUTTON = 220;
 constexpr int TEXT_SIZE = 25;

@@ -10,6 +10,14 @@ struct Prompt {
   // The box behind the text, and what is laid over the whole game under it, in ARGB.
   static constexpr uint32_t PAPER = 0xFFF4F8FF;
   static constexpr uint32_t SHADE = 0x90141C38;
+  static constexpr uint32_t TITLE_BAR = 0xFF3F7FD6;
+  static constexpr uint32_t BUTTON = 0xFFD3E2F7;
+  static constexpr uint32_t FOCUSED_BUTTON = 0xFFFFD562;
+  // In pixels of the design: the box's width at most, the room inside its edges, and the height
+  // of its title bar, of a button and of the field.
+  static constexpr int BOX_WIDTH = 640;
+  static constexpr int MARGIN = 22;
+  static constexpr int ROW_HEIGHT = 54;
 
   struct Button {
     std::string label;

@@ -373,9 +373,13 @@ enum class Picture {
 
 constexpr const char* PICTURE_NAMES[] = {"night", "snow", "paper", "shade colour", "busy"};
 
-enum class Over { Prompt, ShadeAlone, BoxAlone, BoxAside };
-constexpr const char* OVER_NAMES[] = {"a prompt", "the shade alone", "a box alone",
-                                      "the shade and a box aside"};
+enum class Over { Prompt, ShadeAlone, BoxAlone, BoxAside, PartShade, EmptyBox };
+constexpr const char* OVER_NAMES[] = {"a prompt",
+                                      "the shade alone",
+                                      "a box alone",
+                                      "the shade and a box aside",
+                                      "a whole box and the shade over the top three quarters",
+                                      "the shade and an empty box"};
 
 void DrawGame(Picture picture, Size frame) {
   const Painter painter(frame);
@@ -398,9 +402,23 @@ void DrawGame(Picture picture, Size frame) {
   }
 }
 
+// A box as wide as a prompt's, centred, with its title bar and a button where the prompt puts
+// them, or with neither.
+void DrawBox(const Painter& painter, bool whole) {
+  constexpr uint32_t INK = 0xFF25305A;
+  const Size window = painter.Window();
+  const int margin = painter.Scaled(Prompt::MARGIN), rowHeight = painter.Scaled(Prompt::ROW_HEIGHT);
+  const int width = std::min(painter.Scaled(Prompt::BOX_WIDTH), window.width - margin);
+  const Rect box{(window.width - width) / 2, window.height / 4, width, window.height / 2};
+  painter.Box(box, Prompt::PAPER, INK);
+  if (!whole) return;
+  painter.Box({box.x, box.y, width, rowHeight}, Prompt::TITLE_BAR, INK);
+  painter.Box({box.x + margin, box.Bottom() - margin - rowHeight, width / 3, rowHeight},
+              Prompt::BUTTON, INK);
+}
+
 void DrawOver(Over over, Size window) {
   const Painter painter(window);
-  const auto box = [&](Rect area) { painter.Box(area, Prompt::PAPER, 0xFF25305A); };
   const Rect middle{window.width / 8, window.height / 3, window.width * 3 / 4, window.height / 3};
   switch (over) {
     case Over::Prompt: {
@@ -408,10 +426,16 @@ void DrawOver(Over over, Size window) {
       return prompt.Draw(painter);
     }
     case Over::ShadeAlone: return painter.Fill({0, 0, window.width, window.height}, Prompt::SHADE);
-    case Over::BoxAlone: return box(middle);
+    case Over::BoxAlone: return DrawBox(painter, true);
     case Over::BoxAside:
       painter.Fill({0, 0, window.width, window.height}, Prompt::SHADE);
-      return box({2, 2, middle.width, middle.height});
+      return painter.Box({2, 2, middle.width, middle.height}, Prompt::PAPER, 0xFF25305A);
+    case Over::PartShade:
+      painter.Fill({0, 0, window.width, window.height * 3 / 4}, Prompt::SHADE);
+      return DrawBox(painter, true);
+    case Over::EmptyBox:
+      painter.Fill({0, 0, window.width, window.height}, Prompt::SHADE);
+      return DrawBox(painter, false);
   }
 }
 
@@ -445,6 +469,20 @@ TEST_F(Desktop, APromptIsSeenOverAnyPictureOfTheGameAndNotWithoutItsBoxOrShade) 
       // The shade changes nothing here, for the player neither, so the box alone tells.
       {Picture::ShadeColour, Over::Prompt, {426, 240}, true},
       {Picture::ShadeColour, Over::BoxAlone, {426, 240}, true},
+      // Windows far longer one way than the other: the box is sized by the shorter side.
+      {Picture::Night, Over::Prompt, {240, 2000}, true},
+      {Picture::Snow, Over::Prompt, {240, 2400}, true},
+      {Picture::Night, Over::Prompt, {240, 4000}, true},
+      {Picture::Snow, Over::Prompt, {2560, 400}, true},
+      {Picture::Night, Over::Prompt, {3840, 600}, true},
+      {Picture::Snow, Over::Prompt, {4096, 240}, true},
+      {Picture::Night, Over::Prompt, {8192, 240}, true},
+      {Picture::Night, Over::PartShade, {240, 400}, false},
+      {Picture::Snow, Over::PartShade, {426, 240}, false},
+      {Picture::Busy, Over::PartShade, {852, 480}, false},
+      {Picture::Night, Over::EmptyBox, {240, 400}, false},
+      {Picture::Snow, Over::EmptyBox, {426, 240}, false},
+      {Picture::Busy, Over::EmptyBox, {852, 480}, false},
   };
 
   engine::Window& window = *engine::Window::Current();

@@ -3,25 +3,25 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 
+#include "desktop/device/painter.h"
 #include "desktop/device/prompt.h"
 
 namespace support {
 namespace {
 
+using desktop::Painter;
 using desktop::Prompt;
 using engine::gpu::Bitmap;
 
-// Of the window's pixels, how many the paper of a prompt covers at least: it is some hundred
-// design pixels high and most of a small window wide.
-constexpr double LEAST_PAPER_SHARE = 0.02;
-// The box is centred across; its sides may differ by the pixel that halving the room leaves.
+// The box is centred across; its sides may differ by the pixel that halving the room leaves, and
+// its length by the pixel that rounding a scaled length leaves.
 constexpr int LARGEST_OFF_CENTRE = 2;
-// The outline is 3 pixels of the 720-pixel design, so at most one in so many of the window's
-// longer side; two more pixels cover the rounding.
-constexpr int PIXELS_PER_OUTLINE_PIXEL = 240;
 constexpr int SAMPLES_ALONG_A_SIDE = 24;  // corners included
+// The window is cut into so many parts along each side, and the shade must show in each.
+constexpr int PARTS_ALONG_A_SIDE = 4;
 // How far the GPU's rounding of a blend, or of stretching the game's picture, moves a channel.
 constexpr int CHANNEL_TOLERANCE = 2;
 constexpr std::array CHANNEL_SHIFTS{0, 8, 16};
@@ -40,9 +40,23 @@ struct Area {
   bool Holds(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
-// The box of a prompt, outline and title bar included: found by its paper, which must cover
-// enough of the window, lie centred across it with room at both sides, and run through its middle
-// row, as the prompt places it.
+// How many pixels of the window in `area` have one of `colors`.
+int CountIn(const Bitmap& window, Area area, std::initializer_list<uint32_t> colors) {
+  int count = 0;
+  for (int y = std::max(area.top, 0); y <= std::min(area.bottom, window.Height() - 1); ++y) {
+    for (int x = std::max(area.left, 0); x <= std::min(area.right, window.Width() - 1); ++x) {
+      const uint32_t pixel = window.At(x, y);
+      count += std::find(colors.begin(), colors.end(), pixel) != colors.end() ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+// The box of a prompt, outline and title bar included: found by its paper, which lies centred
+// across the window with room at both sides, runs through its middle row, and is as wide as the
+// prompt makes it and at least as high as a box with one row of buttons and no message. The prompt
+// sizes it by the window's shorter side, as it does every length of its design. Its title bar must
+// lie right above the paper, and a button at the bottom of the paper.
 std::optional<Area> FindBox(const Bitmap& window) {
   const int width = window.Width(), height = window.Height();
   Area paper{width, height, -1, -1};
@@ -55,17 +69,35 @@ std::optional<Area> FindBox(const Bitmap& window) {
                std::max(paper.bottom, y)};
     }
   }
+  if (count == 0) return std::nullopt;
 
-  if (static_cast<double>(count) < LEAST_PAPER_SHARE * width * height) return std::nullopt;
+  const Painter painter({width, height});
+  const int outline = painter.Scaled(Painter::OUTLINE);
+  const int margin = painter.Scaled(Prompt::MARGIN), rowHeight = painter.Scaled(Prompt::ROW_HEIGHT);
+  const int paperWidth = std::min(painter.Scaled(Prompt::BOX_WIDTH), width - margin) - 2 * outline;
+  const int leastPaperHeight = 2 * margin + rowHeight - outline;
+  if (std::abs(paper.right - paper.left + 1 - paperWidth) > LARGEST_OFF_CENTRE) return std::nullopt;
+  if (paper.bottom - paper.top + 1 < leastPaperHeight - LARGEST_OFF_CENTRE) return std::nullopt;
+  // Text and buttons cover some of the paper, never three quarters of it.
+  if (4 * count < paperWidth * leastPaperHeight) return std::nullopt;
   if (paper.left == 0 || paper.right == width - 1) return std::nullopt;
   if (std::abs(paper.left - (width - 1 - paper.right)) > LARGEST_OFF_CENTRE) return std::nullopt;
   if (paper.top > height / 2 || paper.bottom < height / 2) return std::nullopt;
 
-  // The title bar lies above the paper; the box, centred, begins as far from the top as the
-  // paper ends from the bottom.
-  const int outline = 2 + std::max(width, height) / PIXELS_PER_OUTLINE_PIXEL;
-  return Area{paper.left - outline, std::min(paper.top, height - 1 - paper.bottom) - outline,
-              paper.right + outline, paper.bottom + outline};
+  // The title's letters cover some of the bar, never most of it.
+  const Area bar{paper.left, paper.top - rowHeight + outline, paper.right, paper.top - outline - 1};
+  const int barPixels = (bar.right - bar.left + 1) * (bar.bottom - bar.top + 1);
+  if (2 * CountIn(window, bar, {Prompt::TITLE_BAR}) < barPixels) return std::nullopt;
+  // The last button ends a margin above the box's bottom, and is wider than it is high.
+  const Area lastRow{paper.left, paper.bottom - margin - rowHeight, paper.right, paper.bottom};
+  const int buttonInside = rowHeight - 2 * outline;
+  if (2 * CountIn(window, lastRow, {Prompt::BUTTON, Prompt::FOCUSED_BUTTON}) <
+      buttonInside * buttonInside) {
+    return std::nullopt;
+  }
+
+  return Area{paper.left - outline - 1, paper.top - rowHeight - 1, paper.right + outline + 1,
+              paper.bottom + outline + 1};
 }
 
 // One channel of the shade laid over a channel of the game, as the overlay blends them.
@@ -122,19 +154,19 @@ std::optional<bool> ShadedAt(const Bitmap& window, const Bitmap& game, int x, in
 
 }  // namespace
 
-// Each sample outside the box is compared with what the shade makes of the game's picture under
-// it, not with a fixed change of each channel: over a dark picture the shade moves no channel
-// far. The shade is there when most of the samples that can tell show it. A sample of a colour
-// close to the shade's own cannot tell, since the shade leaves it nearly as it is; a picture made
-// only of such colours looks the same to the player with or without the shade, and the box alone
-// tells there. On any other picture a missing shade leaves the samples that can tell showing the
-// game as it is, and the check fails.
+// Each sample outside the box is compared with what the shade makes of the game's picture under it,
+// not with a fixed change of each channel: over a dark picture the shade moves no channel far. The
+// shade is there when, in each part of the window, most of the samples that can tell show it. A
+// sample of a colour close to the shade's own cannot tell, since the shade leaves it nearly as it
+// is; a picture made only of such colours looks the same to the player with or without the shade,
+// and the box alone tells there. On any other picture a shade missing from any part of the window
+// leaves the samples there that can tell showing the game as it is, and the check fails.
 bool ShowsPrompt(const Bitmap& window, const Bitmap& game) {
   const std::optional<Area> box = FindBox(window);
   if (!box) return false;
   if (game.Width() == 0) return true;
 
-  int telling = 0, shaded = 0;
+  std::array<std::array<int, PARTS_ALONG_A_SIDE>, PARTS_ALONG_A_SIDE> telling{}, shaded{};
   for (int row = 0; row < SAMPLES_ALONG_A_SIDE; ++row) {
     for (int column = 0; column < SAMPLES_ALONG_A_SIDE; ++column) {
       const int x = column * (window.Width() - 1) / (SAMPLES_ALONG_A_SIDE - 1);
@@ -143,11 +175,21 @@ bool ShowsPrompt(const Bitmap& window, const Bitmap& game) {
 
       const std::optional<bool> seen = ShadedAt(window, game, x, y);
       if (!seen) continue;
-      ++telling;
-      if (*seen) ++shaded;
+      const int partRow = row * PARTS_ALONG_A_SIDE / SAMPLES_ALONG_A_SIDE;
+      const int partColumn = column * PARTS_ALONG_A_SIDE / SAMPLES_ALONG_A_SIDE;
+      ++telling[partRow][partColumn];
+      if (*seen) ++shaded[partRow][partColumn];
     }
   }
-  return 2 * shaded > telling || telling == 0;
+  for (int partRow = 0; partRow < PARTS_ALONG_A_SIDE; ++partRow) {
+    for (int partColumn = 0; partColumn < PARTS_ALONG_A_SIDE; ++partColumn) {
+      if (2 * shaded[partRow][partColumn] <= telling[partRow][partColumn] &&
+          telling[partRow][partColumn] > 0) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 }  // namespace support
