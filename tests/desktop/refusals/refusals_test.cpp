@@ -77,12 +77,26 @@ void CutFile(const std::string& path, std::uintmax_t length) {
   fs::resize_file(path, length);
 }
 
-// A copy of the game's Data folder, for a case that damages it.
-std::string CopyOfData(const std::string& folder) {
+// A folder that holds both stores, with the folder and the files closed to writing, as another
+// user's folder is; gives the arguments of a game in `language`.
+std::vector<std::string> ReadOnlyFolderWithSaves(const std::string& folder, const char* language) {
+  for (const char* file : {"/saves.sqlite", "/settings.sqlite"}) {
+    WriteStore(folder + file);
+    chmod((folder + file).c_str(), 0444);
+  }
+  chmod(folder.c_str(), 0555);
+  return {"--data-dir", folder, "--language", language};
+}
+
+// A copy of the game's Data folder with one of its files cut short, which the game is then
+// started from; gives the arguments of a game in English.
+std::vector<std::string> WithDamagedData(const std::string& folder, const char* file) {
   const std::string root = folder + "/package";
   fs::create_directories(root);
   fs::copy(engine::Assets::Root() + "/Data", root + "/Data", fs::copy_options::recursive);
-  return root;
+  CutFile(root + "/Data/" + file, 100);
+  engine::Assets::SetRoot(root);
+  return {"--data-dir", folder + "/saves", "--language", "en"};
 }
 
 const Refusal REFUSALS[] = {
@@ -141,28 +155,12 @@ const Refusal REFUSALS[] = {
      "Vantorra cannot start. Its saves file cannot be read: {}/saves.sqlite",
      "vantorra: {}/saves.sqlite: unreadable: ", Needs::AnotherUser},
     {"ReadOnlyFolder",
-     [](const std::string& folder) {
-       WriteStore(folder + "/saves.sqlite");
-       WriteStore(folder + "/settings.sqlite");
-       for (const char* file : {"/saves.sqlite", "/settings.sqlite"}) {
-         chmod((folder + file).c_str(), 0444);
-       }
-       chmod(folder.c_str(), 0555);
-       return std::vector<std::string>{"--data-dir", folder, "--language", "en"};
-     },
+     [](const std::string& folder) { return ReadOnlyFolderWithSaves(folder, "en"); },
      "The game cannot start. It cannot write to its save folder. Make the folder writable, then "
      "start it again.",
      "vantorra: {}/saves.sqlite: attempt to write a readonly database", Needs::AnotherUser},
     {"ReadOnlyFolderInChinese",
-     [](const std::string& folder) {
-       WriteStore(folder + "/saves.sqlite");
-       WriteStore(folder + "/settings.sqlite");
-       for (const char* file : {"/saves.sqlite", "/settings.sqlite"}) {
-         chmod((folder + file).c_str(), 0444);
-       }
-       chmod(folder.c_str(), 0555);
-       return std::vector<std::string>{"--data-dir", folder, "--language", "zh"};
-     },
+     [](const std::string& folder) { return ReadOnlyFolderWithSaves(folder, "zh"); },
      "无法启动 权限：请在同意使用存储设备后重新启动。 ※需要保存游戏。",
      "vantorra: {}/saves.sqlite: attempt to write a readonly database", Needs::AnotherUser},
     {"ReadOnlyEmptyFolder",
@@ -195,22 +193,10 @@ const Refusal REFUSALS[] = {
        return std::vector<std::string>{"--data-dir", folder + "/saves"};
      },
      "vantorra: the game's Data folder is missing from {}/package"},
-    {"DamagedData",
-     [](const std::string& folder) {
-       const std::string root = CopyOfData(folder);
-       CutFile(root + "/Data/com.dat", 100);
-       engine::Assets::SetRoot(root);
-       return std::vector<std::string>{"--data-dir", folder + "/saves", "--language", "en"};
-     },
+    {"DamagedData", [](const std::string& folder) { return WithDamagedData(folder, "com.dat"); },
      "Loading failed. Error code (0)", "vantorra: "},
     // The tables are read before the boot, together with the game's texts.
-    {"DamagedTables",
-     [](const std::string& folder) {
-       const std::string root = CopyOfData(folder);
-       CutFile(root + "/Data/xls.dat", 100);
-       engine::Assets::SetRoot(root);
-       return std::vector<std::string>{"--data-dir", folder + "/saves", "--language", "en"};
-     },
+    {"DamagedTables", [](const std::string& folder) { return WithDamagedData(folder, "xls.dat"); },
      "An error has occurred.", "vantorra: "},
 };
 
