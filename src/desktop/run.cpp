@@ -7,6 +7,7 @@
 #include "desktop/options.h"
 #include "desktop/settings_file.h"
 #include "desktop/start_up.h"
+#include "engine/core/printable.h"
 #include "engine/system/assets.h"
 #include "engine/system/quit_signals.h"
 #include "engine/window/main_loop.h"
@@ -52,7 +53,7 @@ int Run(int argc, const char* const* argv) {
   } catch (const CannotStartException&) {
     return EXIT_FAILURE;  // the player has been told
   } catch (const std::exception& error) {
-    fmt::print(stderr, "vantorra: {}\n", orvo::MessageOf(error));
+    fmt::print(stderr, "vantorra: {}\n", engine::Printable(orvo::MessageOf(error)));
     return EXIT_FAILURE;
   }
 }

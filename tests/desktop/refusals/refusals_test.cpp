@@ -125,6 +125,15 @@ const Refusal REFUSALS[] = {
                                        folder + "/missing.toml"};
      },
      "vantorra: {}/missing.toml: no such file"},
+    // What the file says reaches the terminal only as printable text.
+    {"SettingWithATerminalEscapeInItsName",
+     [](const std::string& folder) {
+       engine::files::Write(folder + "/odd.toml",
+                            orvo::AsBytes(R"("\u001b[2J\u001b]0;title\u0007\u202e" = 1)"));
+       return std::vector<std::string>{"--data-dir", folder + "/saves", "--settings",
+                                       folder + "/odd.toml"};
+     },
+     "vantorra: {}/odd.toml:1: \\x1b[2J\\x1b]0;title\\x07\\u{202e}: no such setting"},
     {"SecondCopy",
      [](const std::string& folder) {
        return std::vector<std::string>{"--data-dir", folder};
