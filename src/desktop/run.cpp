@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "desktop/options.h"
 #include "desktop/settings_file.h"
 #include "desktop/start_up.h"
+#include "engine/core/printable.h"
 #include "engine/system/assets.h"
 #include "engine/system/quit_signals.h"
 #include "engine/window/main_loop.h"
@@ -17,12 +20,24 @@
 namespace desktop {
 namespace {
 
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string>& items) {
+  std::string list;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) list += i + 1 == items.size() ? " and " : ", ";
+    list += items[i];
+  }
+  return list;
+}
+
 // False when the game could not start, ended in an error, was left without its automatic save,
 // which failed, or was ended at the time limit for a close before it was done.
 bool Play(const Options& options) {
   if (options.settingsFile) LoadSettingsFile(*options.settingsFile);
   if (!engine::Assets::Exists("Data/xls.dat")) {
-    throw orvo::IOException("the game's Data folder is missing from " + engine::Assets::Root());
+    std::vector<std::string> folders = engine::Assets::LookedIn();
+    for (std::string& folder : folders) folder += "/Data";
+    throw orvo::IOException("the game's Data folder is missing: looked in " + Listed(folders));
   }
   game::MyConfig::DEBUG = options.debug;
 
@@ -52,7 +67,7 @@ int Run(int argc, const char* const* argv) {
   } catch (const CannotStartException&) {
     return EXIT_FAILURE;  // the player has been told
   } catch (const std::exception& error) {
-    fmt::print(stderr, "vantorra: {}\n", orvo::MessageOf(error));
+    fmt::print(stderr, "vantorra: {}\n", engine::Printable(orvo::MessageOf(error)));
     return EXIT_FAILURE;
   }
 }

@@ -1,6 +1,7 @@
 #include "desktop/start_up.h"
 
 #include "desktop/device/prompt_overlay.h"
+#include "engine/core/printable.h"
 #include "engine/core/scope_exit.h"
 #include "engine/window/window.h"
 #include "framework/app/dialog.h"
@@ -66,8 +67,8 @@ std::string CannotStartText(const std::exception& error, const std::string& data
 }
 
 void TellCannotStart(const std::string& text, const std::string& detail) {
-  fmt::print(stderr, "{}\n", StringUtil::ReplaceEach(text, "\n", " "));
-  if (!detail.empty()) fmt::print(stderr, "vantorra: {}\n", detail);
+  fmt::print(stderr, "{}\n", engine::Printable(StringUtil::ReplaceEach(text, "\n", " ")));
+  if (!detail.empty()) fmt::print(stderr, "vantorra: {}\n", engine::Printable(detail));
   std::fflush(stderr);
   Box()(text);
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "desktop/options.h"
+#include "engine/core/printable.h"
 #include "engine/window/main_loop.h"
 #include "playtest/bench.h"
 #include "playtest/fuzz.h"
@@ -158,7 +159,7 @@ int main(int argc, char** argv) {
   try {
     return Play(argc, argv);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
+    fmt::print(stderr, "{}\n", engine::Printable(error.what()));
     return EXIT_FAILURE;
   }
 }

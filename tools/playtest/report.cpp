@@ -1,5 +1,7 @@
 #include "playtest/report.h"
 
+#include "engine/core/printable.h"
+
 namespace playtest {
 
 void Report::Add(const std::string& key, int64_t number) {
@@ -21,7 +23,7 @@ void Report::AddTenths(const std::string& key, std::optional<double> number) {
 
 void Report::Error(const std::string& message) {
   ++errors_;
-  fmt::print(stderr, "error: {}\n", message);
+  fmt::print(stderr, "error: {}\n", engine::Printable(message));
 }
 
 std::string Report::ToJson() const {

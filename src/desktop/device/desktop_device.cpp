@@ -5,6 +5,7 @@
 
 #include <ctime>
 
+#include "engine/core/printable.h"
 #include "engine/system/clock.h"
 #include "engine/system/data_folder.h"
 #include "engine/system/machine.h"
@@ -84,7 +85,7 @@ void OpenSettings(const std::string& folder, PromptOverlay& overlay) {
       engine::Preferences::Open(path);
       fmt::print(stderr,
                  "vantorra: {}; it is now {}, and the game starts with the default settings\n",
-                 unusable.Message(), aside);
+                 engine::Printable(unusable.Message()), engine::Printable(aside));
       overlay.ShowToastOnceShown([aside] {
         return LT("设置文件无法使用，游戏以默认设置启动。原来的文件已改名为 <0>",
                   aside + Language::NO_TRANSLATION_MARK);
@@ -94,7 +95,7 @@ void OpenSettings(const std::string& folder, PromptOverlay& overlay) {
       fmt::print(stderr,
                  "vantorra: {}; it cannot be put aside ({}), so the game starts with the default "
                  "settings and does not keep them\n",
-                 unusable.Message(), MessageOf(error));
+                 engine::Printable(unusable.Message()), engine::Printable(MessageOf(error)));
       overlay.ShowToastOnceShown(
           [] { return LT("设置文件无法使用，游戏以默认设置启动，设置不会被保存。"); });
     }

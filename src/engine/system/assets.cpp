@@ -1,17 +1,26 @@
 #include "engine/system/assets.h"
 
+#include <filesystem>
+
 #include "engine/core/files.h"
 
 namespace engine {
 namespace {
 
-std::string DefaultRoot() {
-  const std::string beside = files::ExecutableFolder();
-  return files::FolderExists(beside + "/Data") ? beside : beside + "/../share/vantorra";
+std::vector<std::string>& Places() {
+  static std::vector<std::string> places = Assets::PlacesBeside(files::ExecutableFolder());
+  return places;
+}
+
+std::string FirstWithData(const std::vector<std::string>& places) {
+  for (const std::string& place : places) {
+    if (files::FolderExists(place + "/Data")) return place;
+  }
+  return places.back();
 }
 
 std::string& RootFolder() {
-  static std::string root = DefaultRoot();
+  static std::string root = FirstWithData(Places());
   return root;
 }
 
@@ -23,7 +32,21 @@ bool StaysInside(std::string_view path) {
 }  // namespace
 
 void Assets::SetRoot(std::string folder) {
-  RootFolder() = std::move(folder);
+  LookIn({std::move(folder)});
+}
+
+void Assets::LookIn(std::vector<std::string> folders) {
+  RootFolder() = FirstWithData(folders);
+  Places() = std::move(folders);
+}
+
+std::vector<std::string> Assets::LookedIn() {
+  return Places();
+}
+
+std::vector<std::string> Assets::PlacesBeside(const std::string& executableFolder) {
+  const std::filesystem::path installed = executableFolder + "/../share/vantorra";
+  return {executableFolder, installed.lexically_normal().string()};
 }
 
 std::string Assets::Root() {

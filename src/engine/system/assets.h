@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/array.h"
 
@@ -13,6 +14,13 @@ class Assets {
   // The folder that holds Data/. By default the executable's, or share/vantorra once installed.
   static void SetRoot(std::string folder);
   static std::string Root();
+  // Looks for Data/ in each of `folders` in turn; the first that holds it is the root, or else the
+  // last of them.
+  static void LookIn(std::vector<std::string> folders);
+  // The folders that were looked in, in order: the one set, or those beside the executable.
+  static std::vector<std::string> LookedIn();
+  // Those of an executable in `executableFolder`: that folder, then share/vantorra beside it.
+  static std::vector<std::string> PlacesBeside(const std::string& executableFolder);
 
   static bool Exists(std::string_view path);
   static std::optional<Bytes> Read(std::string_view path);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/core/printable.h"
+
 namespace engine {
 namespace {
 
@@ -16,7 +18,8 @@ void WriteDebugLog(std::string_view entry) {
   if (logSink) {
     logSink(entry);
   } else {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(entry.size()), entry.data());
+    const std::string printable = Printable(entry);
+    std::fprintf(stderr, "%s\n", printable.c_str());
   }
 }
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// One entry of the developer's log, from any thread. It goes to standard error.
+// One entry of the developer's log, from any thread. It goes to standard error, made printable.
 void WriteDebugLog(std::string_view entry);
 
 // Sends the entries elsewhere; an empty function goes back to standard error.

@@ -125,6 +125,15 @@ const Refusal REFUSALS[] = {
                                        folder + "/missing.toml"};
      },
      "vantorra: {}/missing.toml: no such file"},
+    // What the file says reaches the terminal only as printable text.
+    {"SettingWithATerminalEscapeInItsName",
+     [](const std::string& folder) {
+       engine::files::Write(folder + "/odd.toml",
+                            orvo::AsBytes(R"("\u001b[2J\u001b]0;title\u0007\u202e" = 1)"));
+       return std::vector<std::string>{"--data-dir", folder + "/saves", "--settings",
+                                       folder + "/odd.toml"};
+     },
+     "vantorra: {}/odd.toml:1: \\x1b[2J\\x1b]0;title\\x07\\u{202e}: no such setting"},
     {"SecondCopy",
      [](const std::string& folder) {
        return std::vector<std::string>{"--data-dir", folder};
@@ -187,12 +196,14 @@ const Refusal REFUSALS[] = {
      "it again.",
      "vantorra: {}/disk/vantorra/saves.sqlite: database or disk is full", Needs::SmallDisk,
      32 * 1024},
+    // Looked for beside the executable, then where it is installed.
     {"MissingData",
      [](const std::string& folder) {
-       engine::Assets::SetRoot(folder + "/package");
+       engine::Assets::LookIn(engine::Assets::PlacesBeside(folder + "/bin"));
        return std::vector<std::string>{"--data-dir", folder + "/saves"};
      },
-     "vantorra: the game's Data folder is missing from {}/package"},
+     "vantorra: the game's Data folder is missing: looked in {}/bin/Data and "
+     "{}/share/vantorra/Data"},
     {"DamagedData", [](const std::string& folder) { return WithDamagedData(folder, "com.dat"); },
      "Loading failed. Error code (0)", "vantorra: "},
     // The tables are read before the boot, together with the game's texts.

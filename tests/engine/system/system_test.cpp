@@ -11,6 +11,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/scope_exit.h"
+#include "engine/system/assets.h"
 #include "engine/system/clock.h"
 #include "engine/system/machine.h"
 #include "engine/system/preferences.h"
@@ -51,6 +52,24 @@ TEST(Files, AFailedWriteLeavesTheEarlierFileAndNothingElse) {
   }
   EXPECT_EQ(files::Read(path), ToBytes("old"));
   EXPECT_THAT(files::List(folder.Path()), ElementsAre("a/b/save"));
+}
+
+TEST(Assets, TheFirstFolderThatHoldsDataIsUsedAndEachFolderLookedInIsKept) {
+  const support::TempFolder top;
+  const ScopeExit restore([] { Assets::SetRoot(files::ExecutableFolder()); });
+  EXPECT_THAT(Assets::PlacesBeside("/opt/vantorra/bin"),
+              ElementsAre("/opt/vantorra/bin", "/opt/vantorra/share/vantorra"));
+
+  const std::vector<std::string> places = Assets::PlacesBeside(top.Path() + "/bin");
+  Assets::LookIn(places);
+  EXPECT_EQ(Assets::Root(), top.Path() + "/share/vantorra");  // where it would be installed
+  EXPECT_EQ(Assets::LookedIn(), places);
+
+  for (const std::string& place : {places[1], places[0]}) {
+    files::CreateFolder(place + "/Data");
+    Assets::LookIn(places);
+    EXPECT_EQ(Assets::Root(), place);
+  }
 }
 
 TEST(PreferenceStore, KeepsValuesAcrossRunsAndThroughAFailedWrite) {
