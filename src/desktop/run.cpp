@@ -11,6 +11,7 @@
 #include "engine/system/quit_signals.h"
 #include "engine/window/main_loop.h"
 #include "engine/window/window.h"
+#include "framework/io/asset_reader.h"
 #include "game/screens/startup/main_app.h"
 #include "game/screens/startup/my_config.h"
 
@@ -24,6 +25,7 @@ bool Play(const Options& options) {
   if (!engine::Assets::Exists("Data/xls.dat")) {
     throw orvo::IOException("the game's Data folder is missing from " + engine::Assets::Root());
   }
+  orvo::AssetReader::CheckPackage();
   game::MyConfig::DEBUG = options.debug;
 
   // Ended by the system or a terminal, it leaves as it does when its window is closed.
