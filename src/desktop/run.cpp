@@ -14,6 +14,7 @@
 #include "engine/system/quit_signals.h"
 #include "engine/window/main_loop.h"
 #include "engine/window/window.h"
+#include "framework/io/asset_reader.h"
 #include "game/screens/startup/main_app.h"
 #include "game/screens/startup/my_config.h"
 
@@ -39,6 +40,7 @@ bool Play(const Options& options) {
     for (std::string& folder : folders) folder += "/Data";
     throw orvo::IOException("the game's Data folder is missing: looked in " + Listed(folders));
   }
+  orvo::AssetReader::CheckPackage();
   game::MyConfig::DEBUG = options.debug;
 
   // Ended by the system or a terminal, it leaves as it does when its window is closed.

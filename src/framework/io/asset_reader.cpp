@@ -7,7 +7,9 @@
 #include "framework/base/config.h"
 #include "framework/base/display_metrics.h"
 #include "framework/base/text/string_util.h"
+#include "framework/formats/data_sums.h"
 #include "framework/formats/scramble.h"
+#include "framework/io/errors.h"
 #include "framework/io/file_names.h"
 #include "framework/locale/language.h"
 
@@ -22,6 +24,15 @@ using NameSet = std::set<std::string, std::less<>>;
 std::atomic<bool> unscrambleArchives = false;
 std::mutex fileListMutex;
 std::shared_ptr<const NameSet> fileList;
+
+// What the content compiler wrote, read once for each package folder.
+struct WrittenSums {
+  std::string root;
+  bool present = false;
+  std::optional<DataSums> sums;  // none when the list is missing or damaged
+};
+std::mutex sumsMutex;
+std::shared_ptr<const WrittenSums> writtenSums;
 
 // The gap from 180 to 189 dots belongs to neither of its neighbours.
 int DensityBucket() {
@@ -45,6 +56,38 @@ std::shared_ptr<const NameSet> FileList() {
   std::lock_guard lock(fileListMutex);
   if (!fileList) fileList = std::make_shared<NameSet>(ReadFileList());
   return fileList;
+}
+
+std::shared_ptr<const WrittenSums> Sums() {
+  std::lock_guard lock(sumsMutex);
+  std::string root = engine::Assets::Root();
+  if (!writtenSums || writtenSums->root != root) {
+    const std::optional<Bytes> text = engine::Assets::Read(fmt::format("Data/{}", DATA_SUMS_FILE));
+    writtenSums = std::make_shared<WrittenSums>(WrittenSums{
+        std::move(root), text.has_value(), text ? ReadDataSums(AsText(*text)) : std::nullopt});
+  }
+  return writtenSums;
+}
+
+// The sum of a file that the package's list names.
+const DataSum* WrittenSum(const WrittenSums& written, std::string_view path) {
+  if (!written.sums) return nullptr;
+  const auto found = written.sums->find(path);
+  return found == written.sums->end() ? nullptr : &found->second;
+}
+
+// A file that differs from what was written cannot be read.
+void Check(std::string_view path, const std::optional<Bytes>& data, const DataSum& written) {
+  if (!data) throw DamagedDataException(std::string(path), "missing");
+  if (Count(*data) != written.size) {
+    throw DamagedDataException(
+        std::string(path),
+        fmt::format("damaged: {} bytes where {} were written", Count(*data), written.size));
+  }
+  if (DataHash(*data) != written.hash) {
+    throw DamagedDataException(std::string(path),
+                               "damaged: its bytes are not those that were written");
+  }
 }
 
 std::string Normalized(std::string_view file) {
@@ -93,23 +136,47 @@ void AssetReader::SetSecurity(bool encrypt) {
 
 void AssetReader::Reset() {
   SetSecurity(false);
-  std::lock_guard lock(fileListMutex);
-  fileList.reset();
+  {
+    std::lock_guard lock(fileListMutex);
+    fileList.reset();
+  }
+  std::lock_guard lock(sumsMutex);
+  writtenSums.reset();
+}
+
+void AssetReader::CheckPackage() {
+  const std::shared_ptr<const WrittenSums> written = Sums();
+  if (!written->present) {
+    throw DamagedDataException(std::string(DATA_SUMS_FILE),
+                               "missing, so the game's files cannot be checked");
+  }
+  if (!written->sums) {
+    throw DamagedDataException(std::string(DATA_SUMS_FILE),
+                               "damaged, so the game's files cannot be checked");
+  }
 }
 
 bool AssetReader::Exist(std::string_view file) {
+  const std::string name = Normalized(file);
+  // A file that was written and is gone is damage, which reading it tells.
+  if (WrittenSum(*Sums(), name)) return true;
+
   const std::shared_ptr<const NameSet> listed = FileList();
   if (listed->empty()) return FindAsset(file).has_value();
 
-  const std::string name = Normalized(file);
   return listed->contains(name) || listed->contains(WithoutExtension(name));
 }
 
 std::optional<Bytes> AssetReader::GetData(std::string_view file) {
+  const std::shared_ptr<const WrittenSums> written = Sums();
   const std::optional<std::string> path = FindAsset(file);
-  if (!path) return std::nullopt;
+  const std::string inside =
+      path ? path->substr(std::string_view("Data/").size()) : Normalized(file);
+  const DataSum* sum = WrittenSum(*written, inside);
+  if (!path && !sum) return std::nullopt;
 
-  std::optional<Bytes> data = engine::Assets::Read(*path);
+  std::optional<Bytes> data = path ? engine::Assets::Read(*path) : std::nullopt;
+  if (sum) Check(inside, data, *sum);
   // The package was scrambled when it was built, so a record key from the settings is no use here.
   if (data && unscrambleArchives && IsScrambled(file))
     Scramble(*data, KeyBytes(DEFAULT_RECORD_KEY));

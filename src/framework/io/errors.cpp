@@ -1,8 +1,40 @@
 #include "framework/io/errors.h"
 
+#include <mutex>
+#include <set>
+
+#include "engine/system/debug_log.h"
 #include "framework/locale/translate.h"
 
 namespace orvo {
+namespace {
+
+std::mutex toldMutex;
+std::set<std::string> toldFiles;
+
+// Whether the error is damage that has not been told yet; from now on it counts as told.
+const DamagedDataException* FirstTelling(const std::exception& error) {
+  const auto* damage = dynamic_cast<const DamagedDataException*>(&error);
+  if (!damage) return nullptr;
+  std::lock_guard lock(toldMutex);
+  return toldFiles.insert(damage->File()).second ? damage : nullptr;
+}
+
+}  // namespace
+
+DamagedDataException::DamagedDataException(std::string file, std::string_view problem)
+    : IOException(fmt::format("Data/{}: {}", file, problem)), file_(std::move(file)) {}
+
+bool TellDamagedData(const std::exception& error, std::string_view consequence) {
+  const DamagedDataException* damage = FirstTelling(error);
+  if (damage)
+    engine::WriteDebugLog(fmt::format("vantorra: {}; {}", damage->Message(), consequence));
+  return damage != nullptr;
+}
+
+void NoteDamagedDataTold(const std::exception& error) {
+  FirstTelling(error);
+}
 
 OrvoException::OrvoException(std::string message, std::string displayMessage,
                              std::exception_ptr inner)

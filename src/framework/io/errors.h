@@ -42,4 +42,25 @@ auto Permitted(Operation operation) {
 // A record whose checksum does not match.
 ENGINE_EXCEPTION(IllegalFileException, IOException);
 
+// A file of the game's own Data folder that is missing, or is not what the content compiler
+// wrote, or cannot be decoded. Its message names it.
+class DamagedDataException : public IOException {
+ public:
+  DamagedDataException(std::string file, std::string_view problem);
+
+  const char* TypeName() const override { return "DamagedDataException"; }
+  // The path inside the Data folder.
+  const std::string& File() const { return file_; }
+
+ private:
+  std::string file_;
+};
+
+// The first time that a file's damage reaches a place where the game goes on without the file,
+// says on standard error what is wrong and `consequence`, what the game does about it. Other
+// errors, and damage already told, say nothing. Gives whether it said something.
+bool TellDamagedData(const std::exception& error, std::string_view consequence);
+// The damage has been told in the words of the error that ends the game.
+void NoteDamagedDataTold(const std::exception& error);
+
 }  // namespace orvo

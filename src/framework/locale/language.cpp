@@ -7,6 +7,7 @@
 #include "framework/base/text/jlocale.h"
 #include "framework/base/text/string_util.h"
 #include "framework/io/asset_reader.h"
+#include "framework/io/errors.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/locale/language_state.h"
 
@@ -48,6 +49,7 @@ void DiscoverPacks() {
       ListArchivePacks(*archive, packs);
     }
   } catch (const std::exception& error) {
+    TellDamagedData(error, "the game goes on in Chinese, with no choice of language");
     ReportStartUpFailure(error);
   }
 

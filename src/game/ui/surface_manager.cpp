@@ -6,6 +6,7 @@
 #include "framework/base/jthread.h"
 #include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
+#include "framework/io/errors.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/storage.h"
 #include "framework/platform/ads/ads.h"
@@ -35,6 +36,7 @@ void LoadPictures() {
     GameView::Load(archive);
     GamePad::Load(archive);
   } catch (const std::exception& error) {
+    TellDamagedData(error, "the game goes on without its frames and buttons");
     Log::Error("system.dat", error);
   }
 }

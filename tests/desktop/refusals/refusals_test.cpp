@@ -88,13 +88,18 @@ std::vector<std::string> ReadOnlyFolderWithSaves(const std::string& folder, cons
   return {"--data-dir", folder, "--language", language};
 }
 
-// A copy of the game's Data folder with one of its files cut short, which the game is then
-// started from; gives the arguments of a game in English.
-std::vector<std::string> WithDamagedData(const std::string& folder, const char* file) {
+// A copy of the game's Data folder with one of its files cut short, or removed, which the game is
+// then started from; gives the arguments of a game in English.
+std::vector<std::string> WithDamagedData(const std::string& folder, const char* file,
+                                         std::uintmax_t length = 100, bool remove = false) {
   const std::string root = folder + "/package";
   fs::create_directories(root);
   fs::copy(engine::Assets::Root() + "/Data", root + "/Data", fs::copy_options::recursive);
-  CutFile(root + "/Data/" + file, 100);
+  if (remove) {
+    fs::remove(root + "/Data/" + file);
+  } else {
+    CutFile(root + "/Data/" + file, length);
+  }
   engine::Assets::SetRoot(root);
   return {"--data-dir", folder + "/saves", "--language", "en"};
 }
@@ -209,6 +214,13 @@ const Refusal REFUSALS[] = {
     // The tables are read before the boot, together with the game's texts.
     {"DamagedTables", [](const std::string& folder) { return WithDamagedData(folder, "xls.dat"); },
      "An error has occurred.", "vantorra: "},
+    // Without the list of what the package holds, no file of it can be trusted.
+    {"MissingChecksums",
+     [](const std::string& folder) { return WithDamagedData(folder, "checksums", 0, true); },
+     "vantorra: Data/checksums: missing, so the game's files cannot be checked"},
+    {"DamagedChecksums",
+     [](const std::string& folder) { return WithDamagedData(folder, "checksums", 100); },
+     "vantorra: Data/checksums: damaged, so the game's files cannot be checked"},
 };
 
 // The same user, as the superuser of a namespace of its own, which may mount disks there.
@@ -376,6 +388,148 @@ TEST_P(Refused, EndsWithAFailingStatusAndSaysWhyInTheWordsOfItsBox) {
 INSTANTIATE_TEST_SUITE_P(Start, Refused, testing::ValuesIn(REFUSALS),
                          [](const testing::TestParamInfo<Refusal>& info) {
                            return std::string(info.param.name);
+                         });
+
+// A file of the game's Data folder damaged: the game names it on standard error, once and in
+// printable words, with what it does about it. Where it can go on without the file it does, and
+// ends normally when it is told to; otherwise it cannot start.
+enum class Damage { Emptied, MiddleOverwritten, Removed };
+
+struct DamagedFile {
+  const char* file;
+  Damage damage;
+  // Empty where the game goes on without the file; otherwise the first line, its box's words.
+  std::string box;
+  // How the line that names the file ends: what the game does about it.
+  std::string consequence;
+};
+
+std::string CaseName(const DamagedFile& damaged) {
+  std::string name;
+  bool wordStarts = true;
+  for (const char letter : std::string_view(damaged.file)) {
+    const bool isWord = std::isalnum(static_cast<unsigned char>(letter)) != 0;
+    if (isWord) name += wordStarts ? static_cast<char>(std::toupper(letter)) : letter;
+    wordStarts = !isWord;
+  }
+  const char* how[] = {"Emptied", "MiddleOverwritten", "Removed"};
+  return name + how[static_cast<int>(damaged.damage)];
+}
+
+void PrintTo(const DamagedFile& damaged, std::ostream* out) {
+  *out << CaseName(damaged);
+}
+
+// Up to 512 bytes about the middle of the file turned into others, as a bad disk would.
+void OverwriteMiddle(const std::string& path) {
+  engine::Bytes bytes = engine::files::Read(path).value();
+  const size_t length = std::min<size_t>(512, bytes.size());
+  const size_t start = bytes.size() / 2 - length / 2;
+  for (size_t i = start; i < start + length; i++) bytes[i] = static_cast<uint8_t>(~bytes[i]);
+  engine::files::Write(path, bytes);
+}
+
+std::vector<std::string> WithDamagedFile(const std::string& folder, const DamagedFile& damaged) {
+  if (damaged.damage == Damage::Removed) return WithDamagedData(folder, damaged.file, 0, true);
+  if (damaged.damage == Damage::Emptied) return WithDamagedData(folder, damaged.file, 0);
+  const std::uintmax_t length = fs::file_size(engine::Assets::Root() + "/Data/" + damaged.file);
+  std::vector<std::string> arguments = WithDamagedData(folder, damaged.file, length);
+  OverwriteMiddle(folder + "/package/Data/" + damaged.file);
+  return arguments;
+}
+
+constexpr const char* GOES_ON_WITHOUT_PICTURES = "the game goes on without its frames and buttons";
+constexpr const char* GOES_ON_IN_CHINESE =
+    "the game goes on in Chinese, with no choice of language";
+constexpr const char* ENDS = "the game ends";
+
+const DamagedFile DAMAGED_FILES[] = {
+    {"system.dat", Damage::Emptied, "", GOES_ON_WITHOUT_PICTURES},
+    {"system.dat", Damage::MiddleOverwritten, "", GOES_ON_WITHOUT_PICTURES},
+    {"language.dat", Damage::Emptied, "", GOES_ON_IN_CHINESE},
+    {"language.dat", Damage::MiddleOverwritten, "", GOES_ON_IN_CHINESE},
+    {"title.dat", Damage::Emptied, "An error has occurred.", ENDS},
+    {"title.dat", Damage::MiddleOverwritten, "An error has occurred.", ENDS},
+    {"xls.dat", Damage::Emptied, "An error has occurred.", ENDS},
+    {"xls.dat", Damage::MiddleOverwritten, "An error has occurred.", ENDS},
+    {"com.dat", Damage::Emptied, "Loading failed. Error code (0)", ENDS},
+    {"com.dat", Damage::MiddleOverwritten, "Loading failed. Error code (0)", ENDS},
+    {"window.dat", Damage::MiddleOverwritten, "Loading failed. Error code (0)", ENDS},
+    {"load.dat", Damage::MiddleOverwritten, "An error has occurred.", ENDS},
+    {"window.dat", Damage::Removed, "Loading failed. Error code (0)", ENDS},
+};
+
+bool Printable(std::string_view text) {
+  return std::ranges::all_of(text, [](char letter) {
+    return letter == '\n' || static_cast<unsigned char>(letter) >= 0x20;
+  });
+}
+
+class DamagedData : public testing::TestWithParam<DamagedFile> {
+ protected:
+  void SetUp() override { fs::create_directory(folder); }
+
+  support::TempFolder top;
+  const std::string folder = top.Path() + "/game";
+};
+
+TEST_P(DamagedData, IsNamedOnceWithWhatTheGameDoesAboutIt) {
+  const DamagedFile& damaged = GetParam();
+  const Refusal refusal{"DamagedData", nullptr, "", ""};
+  const std::vector<std::string> arguments = WithDamagedFile(folder, damaged);
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) PlayInChild(refusal, folder, arguments);
+  engine::Assets::SetRoot(engine::files::ExecutableFolder());
+
+  // Once it has named the file, it is told to end, as a player would close its window or box.
+  const std::string errors = top.Path() + "/stderr.txt";
+  std::optional<int> status;
+  for (auto waited = 0ms; !status && waited < LONGEST_START; waited += 20ms) {
+    if (ReadFile(errors).find(damaged.file) != std::string::npos) break;
+    status = EndOf(child, 20ms);
+  }
+  if (!status) status = EndOf(child, 1s);
+  if (!status) {
+    kill(child, SIGTERM);
+    status = EndOf(child, LONGEST_END);
+  }
+  if (!status) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    FAIL() << "the game did not end after a quit signal; it printed:\n" << ReadFile(errors);
+  }
+
+  const std::string printed = ReadFile(errors);
+  ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status) << "; printed:\n"
+                                  << printed;
+  EXPECT_EQ(WEXITSTATUS(*status), damaged.box.empty() ? EXIT_SUCCESS : EXIT_FAILURE) << printed;
+  EXPECT_TRUE(Printable(printed)) << printed;
+
+  const orvo::Array<std::string> lines =
+      orvo::StringUtil::Split(printed, "\n", orvo::SPLIT_SKIP_EMPTY);
+  const std::string named = fmt::format("vantorra: Data/{}: ", damaged.file);
+  ASSERT_EQ(std::ranges::count_if(lines,
+                                  [&](const std::string& line) {
+                                    return line.find(damaged.file) != std::string::npos;
+                                  }),
+            1)
+      << printed;
+  const size_t namedLine = damaged.box.empty() ? 0 : 1;
+  ASSERT_GT(lines.Length(), namedLine) << printed;
+  if (!damaged.box.empty()) {
+    EXPECT_EQ(lines[0], damaged.box) << printed;
+  }
+  EXPECT_THAT(lines[namedLine],
+              StartsWith(named + (damaged.damage == Damage::Removed ? "missing" : "damaged: ")))
+      << printed;
+  EXPECT_THAT(lines[namedLine], testing::EndsWith("; " + damaged.consequence)) << printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, DamagedData, testing::ValuesIn(DAMAGED_FILES),
+                         [](const testing::TestParamInfo<DamagedFile>& info) {
+                           return CaseName(info.param);
                          });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
+#include "framework/formats/data_sums.h"
 #include "framework/formats/scramble.h"
 #include "framework/io/asset_reader.h"
 #include "framework/io/codecs.h"
@@ -133,6 +134,51 @@ TEST_F(Stored, TheFileListAnswersForAnyExtensionOfAListedName) {
   EXPECT_TRUE(AssetReader::Exist("logo"));
   EXPECT_TRUE(AssetReader::Exist("README"));
   EXPECT_FALSE(AssetReader::Exist("filelist"));  // only what the list names
+}
+
+// A listed file is checked as it is read: one that is gone, cut or changed cannot be read, and the
+// error names it; files that the list does not name are read as they are.
+TEST_F(Stored, TheListOfWrittenFilesTellsADamagedFileFromASoundOne) {
+  const std::string written = "the bytes that were written";
+  AddAsset("checksums", WriteDataSums({{"sound.txt", SumOf(AsBytes(written))},
+                                       {"cut.txt", SumOf(AsBytes(written))},
+                                       {"changed.txt", SumOf(AsBytes(written))},
+                                       {"gone.txt", SumOf(AsBytes(written))}}));
+  AddAsset("sound.txt", written);
+  AddAsset("cut.txt", written.substr(0, 9));
+  AddAsset("changed.txt", "The bytes that were written");
+  AddAsset("unlisted.txt", "anything");
+  AssetReader::CheckPackage();
+
+  EXPECT_EQ(AssetReader::GetData("sound.txt"), ToBytes(written));
+  EXPECT_EQ(AssetReader::GetData("unlisted.txt"), ToBytes("anything"));
+  EXPECT_TRUE(AssetReader::Exist("gone.txt"));
+  const auto damage = [](const char* file) {
+    try {
+      AssetReader::GetData(file);
+    } catch (const DamagedDataException& error) {
+      return error.Message();
+    }
+    return std::string("no error");
+  };
+  EXPECT_EQ(damage("cut.txt"), "Data/cut.txt: damaged: 9 bytes where 27 were written");
+  EXPECT_EQ(damage("changed.txt"),
+            "Data/changed.txt: damaged: its bytes are not those that were written");
+  EXPECT_EQ(damage("gone.txt"), "Data/gone.txt: missing");
+}
+
+TEST_F(Stored, APackageWithoutASoundListOfItsFilesIsBroken) {
+  EXPECT_THROW(AssetReader::CheckPackage(), DamagedDataException);
+  const std::string list = WriteDataSums({{"a.txt", SumOf(AsBytes("a"))}});
+  EXPECT_TRUE(ReadDataSums(list));
+  std::string otherSize = list;
+  otherSize[17] = '2';
+  for (const std::string& damaged : {list.substr(0, list.size() - 2), otherSize, list + "\n"}) {
+    EXPECT_FALSE(ReadDataSums(damaged)) << damaged;
+  }
+  AddAsset("checksums", list.substr(0, 10));
+  AssetReader::Reset();
+  EXPECT_THROW(AssetReader::CheckPackage(), DamagedDataException);
 }
 
 TEST_F(Stored, OnlyTopLevelArchivesAreUnscrambled) {

@@ -1,6 +1,7 @@
 #include "content/core/build.h"
 
 #include "framework/formats/archive_format.h"
+#include "framework/formats/data_sums.h"
 #include "framework/formats/scramble.h"
 
 namespace content {
@@ -60,13 +61,16 @@ void Build::SetLooseFile(const std::string& path, Blob contents) {
   Require(isNew, {path}, "the file is written twice");
 }
 
+// The game checks each file that it reads against the list of what was written.
 void Build::WriteData(const std::string& folder) const {
-  for (const auto& [name, archive] : archives_) {
-    WriteFile(fmt::format("{}/{}.dat", folder, name), PackFile(name, archive));
-  }
-  for (const auto& [path, contents] : looseFiles_) {
+  orvo::DataSums sums;
+  const auto write = [&](const std::string& path, std::string_view contents) {
     WriteFile(fmt::format("{}/{}", folder, path), contents);
-  }
+    sums[path] = orvo::SumOf(engine::AsBytes(contents));
+  };
+  for (const auto& [name, archive] : archives_) write(name + ".dat", PackFile(name, archive));
+  for (const auto& [path, contents] : looseFiles_) write(path, contents);
+  WriteFile(fmt::format("{}/{}", folder, orvo::DATA_SUMS_FILE), orvo::WriteDataSums(sums));
 }
 
 }  // namespace content

@@ -132,6 +132,8 @@ std::string SaveFailureReason(const std::exception& error) {
       dynamic_cast<const engine::UnauthorizedAccessException*>(&error)) {
     return LT("无法写入存档文件夹。");
   }
+  // The game's own files are read, never written.
+  if (dynamic_cast<const DamagedDataException*>(&error)) return "";
   return dynamic_cast<const IOException*>(&error) ? LT("无法写入存档文件。") : "";
 }
 

@@ -147,7 +147,9 @@ void Main::TellCannotStart(const std::string& shown, const std::exception& error
   std::string line = StringUtil::ReplaceEach(shown, "<br>", " ");
   line = StringUtil::ReplaceEach(line, "\n", " ");
   engine::WriteDebugLog(line);
-  engine::WriteDebugLog("vantorra: " + MessageOf(error));
+  const bool damage = dynamic_cast<const DamagedDataException*>(&error) != nullptr;
+  NoteDamagedDataTold(error);
+  engine::WriteDebugLog("vantorra: " + MessageOf(error) + (damage ? "; the game ends" : ""));
 }
 
 // Above all at the start, when the tables cannot be read: the dialog's words come first, and no

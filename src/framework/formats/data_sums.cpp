@@ -1,0 +1,107 @@
+#include "framework/formats/data_sums.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cstring>
+
+namespace orvo {
+namespace {
+
+constexpr uint64_t PRIME_1 = 0x9e3779b185ebca87;
+constexpr uint64_t PRIME_2 = 0xc2b2ae3d27d4eb4f;
+constexpr uint64_t PRIME_3 = 0x165667b19e3779f9;
+constexpr int LANES = 4;
+
+uint64_t Word(const uint8_t* bytes) {
+  uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+uint64_t Rotate(uint64_t value, int bits) {
+  return value << bits | value >> (64 - bits);
+}
+
+uint64_t Mix(uint64_t lane, uint64_t word) {
+  return Rotate(lane + word * PRIME_2, 31) * PRIME_1;
+}
+
+uint64_t Finish(uint64_t hash) {
+  hash ^= hash >> 33;
+  hash *= PRIME_2;
+  hash ^= hash >> 29;
+  hash *= PRIME_3;
+  return hash ^ hash >> 32;
+}
+
+template <typename Number>
+bool ReadNumber(std::string_view text, Number& number, int base) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+std::string_view NextWord(std::string_view& line) {
+  const size_t space = line.find(' ');
+  const std::string_view word = line.substr(0, space);
+  line = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+  return word;
+}
+
+}  // namespace
+
+// Four lanes of eight bytes each, so that the multiplies of one step do not wait on each other.
+uint64_t DataHash(engine::ByteView data) {
+  const uint8_t* bytes = data.data();
+  size_t left = data.size();
+  uint64_t lanes[LANES] = {PRIME_1 + PRIME_2, PRIME_2, 0, 0 - PRIME_1};
+  for (; left >= LANES * 8; bytes += LANES * 8, left -= LANES * 8) {
+    for (int i = 0; i < LANES; i++) lanes[i] = Mix(lanes[i], Word(bytes + i * 8));
+  }
+  uint64_t hash = Rotate(lanes[0], 1) + Rotate(lanes[1], 7) + Rotate(lanes[2], 12) +
+                  Rotate(lanes[3], 18) + data.size() * PRIME_3;
+  for (; left >= 8; bytes += 8, left -= 8) hash = Mix(hash, Word(bytes));
+  for (; left > 0; bytes++, left--) hash = Rotate(hash ^ (*bytes * PRIME_3), 11) * PRIME_1;
+  return Finish(hash);
+}
+
+DataSum SumOf(engine::ByteView data) {
+  return {static_cast<int64_t>(data.size()), DataHash(data)};
+}
+
+std::string WriteDataSums(const DataSums& sums) {
+  std::string text;
+  for (const auto& [path, sum] : sums)
+    text += fmt::format("{:016x} {} {}\n", sum.hash, sum.size, path);
+  const uint64_t whole = DataHash(engine::AsBytes(text));
+  return text + fmt::format("end {:016x}\n", whole);
+}
+
+std::optional<DataSums> ReadDataSums(std::string_view text) {
+  if (!text.ends_with('\n')) return std::nullopt;
+  const std::string_view withoutBreak = text.substr(0, text.size() - 1);
+  const size_t lastBreak = withoutBreak.rfind('\n');
+  const size_t body = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
+  std::string_view tail = withoutBreak.substr(body);
+  const std::string_view lines = text.substr(0, body);
+  uint64_t whole = 0;
+  if (!tail.starts_with("end ") || !ReadNumber(tail.substr(4), whole, 16) ||
+      whole != DataHash(engine::AsBytes(lines))) {
+    return std::nullopt;
+  }
+
+  DataSums sums;
+  for (size_t start = 0; start < lines.size();) {
+    const size_t end = lines.find('\n', start);
+    std::string_view line = lines.substr(start, end - start);
+    start = end + 1;
+    DataSum sum;
+    if (!ReadNumber(NextWord(line), sum.hash, 16) || !ReadNumber(NextWord(line), sum.size, 10) ||
+        line.empty() || !sums.emplace(line, sum).second) {
+      return std::nullopt;
+    }
+  }
+  return sums;
+}
+
+}  // namespace orvo
