@@ -4,7 +4,8 @@
 
 namespace support {
 
-// The process's window without a display, opened on first use. Later options are ignored.
+// The process's window without a display, opened on first use at the size asked; later options
+// are ignored. It may be resized, and is read back whole at any size it takes.
 engine::Window& TestWindow(const engine::WindowOptions& options = {});
 
 // Closes the window as the player does, with its close button: the game hears of it on its next

@@ -8,6 +8,7 @@
 #include "engine/core/files.h"
 #include "engine/gpu/gl_objects.h"
 #include "engine/gpu/renderer.h"
+#include "engine/gpu/window_framebuffer.h"
 
 namespace engine::gpu {
 namespace {
@@ -32,7 +33,7 @@ void Stretch(const Texture& source, int width, int top, int bottom) {
 
 void ShowInWindow(const std::shared_ptr<Texture>& picture, int width, int height) {
   SetTarget(picture);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, WindowFramebuffer());
   Stretch(*picture, width, height, 0);  // the window alone counts its rows from the bottom
   SetTarget(screen);
 }
@@ -106,7 +107,7 @@ Bitmap ReadWindow(int windowWidth, int windowHeight) {
   Flush();
   GLint previous = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, WindowFramebuffer());
 
   Bitmap picture(windowWidth, windowHeight);
   glReadPixels(0, 0, windowWidth, windowHeight, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());

@@ -9,6 +9,7 @@
 
 #include "engine/core/checked.h"
 #include "engine/gpu/gl_objects.h"
+#include "engine/gpu/window_framebuffer.h"
 
 namespace engine::gpu {
 namespace {
@@ -179,7 +180,7 @@ void SetTarget(std::shared_ptr<Texture> target) {
   LimitDrawing(std::nullopt);
   renderer.target = std::move(target);
   if (!renderer.target) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer());
     return;
   }
 

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "engine/gpu/window_framebuffer.h"
 #include "engine/window/window_loss.h"
 
 namespace engine {
@@ -49,20 +50,29 @@ Window::Window(const WindowOptions& options) {
   }
   if (FellBackToNoDisplay()) fail("cannot open a display");
 
+  offscreen_ = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
+
   RequestGlEs3();
-  window_ =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  // The surface of a window without a display is never drawn into, so it takes the least room.
+  const int surfaceWidth = offscreen_ ? MIN_SIDE : options.width;
+  const int surfaceHeight = offscreen_ ? MIN_SIDE : options.height;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             surfaceWidth, surfaceHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   if (!window_) fail(std::string("cannot open an OpenGL ES 3 window: ") + SDL_GetError());
 
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) fail(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
 
   SDL_SetWindowMinimumSize(window_, MIN_SIDE, MIN_SIDE);
+  if (offscreen_) SDL_SetWindowSize(window_, options.width, options.height);
   SDL_GL_SetSwapInterval(0);
   // SDL starts with text input on, which would let an input method swallow the game's keys.
   SDL_StopTextInput();
-  RefreshSize();
+  try {
+    RefreshSize();
+  } catch (const std::runtime_error& error) {
+    fail(error.what());
+  }
   WindowLoss::Watch(window_);
   current = this;
 }
@@ -94,6 +104,7 @@ bool Window::RefreshSize() {
 
   width_ = width;
   height_ = height;
+  if (offscreen_) gpu::DrawWindowOffscreen(width, height);
   return true;
 }
 
@@ -104,6 +115,7 @@ void Window::Swap() {
 
 void Window::Close() {
   if (current == this) current = nullptr;
+  if (offscreen_ && context_) gpu::StopDrawingWindowOffscreen();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   WindowLoss::Unwatch();

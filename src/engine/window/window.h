@@ -13,7 +13,9 @@ struct WindowOptions {
 };
 
 // The one window of the process with its OpenGL ES 3 context (24-bit depth, 8-bit stencil), which
-// is current on the thread that made the window.
+// is current on the thread that made the window. Without a display, asked for by the driver's name,
+// its pictures go into a framebuffer that grows and shrinks with the window (see
+// gpu::WindowFramebuffer), because the driver's own surface never leaves its first size.
 class Window {
  public:
   // Throws std::runtime_error with a message for the player when there is no display or no GL.
@@ -32,7 +34,8 @@ class Window {
   // Keeps the default icon when the file cannot be read.
   void SetIcon(const std::string& pngPath);
   void Resize(int width, int height);
-  // Picks up a size that the window system chose; true when it differs from the last one.
+  // Picks up a size that the window system chose; true when it differs from the last one. Throws
+  // std::runtime_error when a window without a display cannot be drawn at that size.
   bool RefreshSize();
   void Swap();
 
@@ -43,6 +46,7 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  bool offscreen_ = false;  // drawn into a framebuffer of ours, which follows the window's size
   int width_ = 0;
   int height_ = 0;
 };

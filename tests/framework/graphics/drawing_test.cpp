@@ -1,6 +1,9 @@
 #include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "engine/gpu/window_framebuffer.h"
 #include "framework/graphics/offscreen.h"
 #include "support/drawing.h"
 #include "support/test_window.h"
@@ -246,9 +249,31 @@ TEST_F(Screen, TheWindowShowsTheFrameUpright) {
   engine::gpu::Present(window.Width(), window.Height());
 
   uint32_t bottomLeft = 0;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, engine::gpu::WindowFramebuffer());
   glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &bottomLeft);
   EXPECT_EQ(bottomLeft, engine::gpu::PackColor({0, 0, 1, 1}));
+}
+
+// Without a display too, where the window's first surface never grows.
+TEST_F(Screen, TheWindowIsReadBackWholeAtEverySizeItTakes) {
+  engine::Window& window = support::TestWindow();
+  const int firstWidth = window.Width(), firstHeight = window.Height();
+  const struct {
+    int width, height;
+  } sizes[] = {{2400, 300}, {300, 1600}, {1920, 1080}, {240, 240}, {firstWidth, firstHeight}};
+  for (const auto& size : sizes) {
+    window.Resize(size.width, size.height);
+    window.RefreshSize();
+    ASSERT_EQ(window.Width(), size.width);
+    ASSERT_EQ(window.Height(), size.height);
+
+    PaintFrame(2, 2, [](Graphics& g) { g.DrawImage(MakeImage({"WW", "WW"}), 0, 0); });
+    engine::gpu::Present(window.Width(), window.Height());
+    const engine::gpu::Bitmap shown = engine::gpu::ReadWindow(window.Width(), window.Height());
+    ASSERT_EQ(shown.Width(), size.width);
+    EXPECT_EQ(std::ranges::count(shown.Pixels(), 0xFFFFFFFF), size.width * size.height)
+        << size.width << "x" << size.height;
+  }
 }
 
 TEST_F(Screen, BatchedTextIsDrawnOverTheShapesOfItsBatch) {
