@@ -2,8 +2,10 @@
 # Runs the coverage-guided fuzzers of what comes from outside, each for SECONDS, DEEP_JOBS at a time
 # (three by default).
 # A reader may accept or refuse what it is given: a crash, a hang of 30 seconds or an allocation
-# of more than a gigabyte fails. The corpora stay in BUILD/corpus for the next run, the inputs that
-# failed go to BUILD/findings; keep each as a case of tests/tools/playtest/fuzz once it is mended.
+# of more than a gigabyte fails. A fault of the fuzzer's own, while it starts or after its runs,
+# fails too, and is told apart from a finding. Memory still held at exit is no finding.
+# The corpora stay in BUILD/corpus for the next run, the inputs that failed go to BUILD/findings;
+# keep each as a case of tests/tools/playtest/fuzz once it is mended.
 # Usage: fuzz_outside.sh BUILD SECONDS [READER...]
 set -euo pipefail
 build=$(readlink -f "$1")
@@ -12,6 +14,9 @@ shift 2
 readers=("$@")
 [ ${#readers[@]} -gt 0 ] || readers=(save container service_reply language_pack compressed markup)
 export LP_NUM_THREADS=0 # the software rasteriser's own threads only cost time here
+# -detect_leaks=0 only stops the check after each input; the sanitizer would still check at exit.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+ending_seconds=300 # for the boot before the runs and the end after them
 
 for reader in "${readers[@]}"; do
   if [ ! -x "$build/fuzz_$reader" ]; then
@@ -24,7 +29,8 @@ mkdir -p "$build/findings"
 run() {
   local reader=$1
   mkdir -p "$build/corpus/$reader"
-  "$build/fuzz_$reader" -max_total_time="$seconds" -timeout=30 -malloc_limit_mb=1024 \
+  timeout --kill-after=30 $((seconds + ending_seconds)) \
+    "$build/fuzz_$reader" -max_total_time="$seconds" -timeout=30 -malloc_limit_mb=1024 \
     -rss_limit_mb=6144 -detect_leaks=0 -print_final_stats=1 \
     -artifact_prefix="$build/findings/$reader-" "$build/corpus/$reader" \
     >"$build/findings/$reader.log" 2>&1
@@ -41,11 +47,25 @@ for ((first = 0; first < ${#readers[@]}; first += at_once)); do
   done
   for i in "${!batch[@]}"; do
     reader=${batch[i]}
-    if ! wait "${pids[i]}"; then
-      echo "fuzz_$reader found a fault; see $build/findings/$reader.log" >&2
+    log=$build/findings/$reader.log
+    status=0
+    wait "${pids[i]}" || status=$?
+    if [ $status -ne 0 ]; then
       failed=1
+      if [ $status -eq 124 ] || [ $status -eq 137 ]; then
+        echo "fuzz_$reader was stopped $ending_seconds s after its time" >&2
+      fi
+      if grep -q '^Done [0-9]* runs' "$log"; then
+        # It writes out the input that it was making at the time, which is not to blame.
+        sed -n 's/.*Test unit written to //p' "$log" | xargs -r rm -f
+        echo "fuzz_$reader failed after its runs, in its own code and not on any input; see $log" >&2
+      elif ! grep -q '^INFO: Seed:' "$log"; then
+        echo "fuzz_$reader failed while it started, before any input; see $log" >&2
+      else
+        echo "fuzz_$reader found a fault; see $log" >&2
+      fi
     fi
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/findings/$reader.log")
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     corpus=$(find "$build/corpus/$reader" -type f | wc -l)
     echo "fuzz_$reader: ${runs:-no} runs in $seconds s, $corpus inputs in the corpus"
   done

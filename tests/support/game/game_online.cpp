@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "game/online/orvo_service.h"
 #include "game/online/screens/http_form.h"
 #include "game/ui/form_manager.h"
@@ -18,28 +20,33 @@ bool IsAnyBusy() {
   });
 }
 
-// Holds the service until the test program ends, before any static goes. The HTTP server makes
-// statics of its own on first use, after the service, so they would go first, while the worker of
-// a request that the service stalls may still be inside them. A program that runs no tests keeps
-// the service until its statics go.
-class ServiceHolder : public testing::EmptyTestEventListener {
- public:
-  void OnTestProgramEnd(const testing::UnitTest&) override { service.reset(); }
+// The service, from the first boot with it until the program ends. It must go before any static
+// that it uses: the settings that it gives back, and the HTTP server's own, which are made on first
+// use, after the service, while the worker of a request that the service stalls may still be inside
+// them. So a test program drops it as soon as its tests have ended. A program that runs no tests,
+// such as a fuzzer, drops it at exit, before the statics that were made before it; it stalls
+// nothing, and the game, made after the service, has gone by then.
+std::optional<FakeService> service;
 
-  std::optional<FakeService> service;
+void DropService() {
+  service.reset();
+}
+
+class EndOfTests : public testing::EmptyTestEventListener {
+  void OnTestProgramEnd(const testing::UnitTest&) override { DropService(); }
 };
 
 }  // namespace
 
 FakeService& BootWithService() {
-  static ServiceHolder& holder = []() -> ServiceHolder& {
-    auto* made = new ServiceHolder;
-    testing::UnitTest::GetInstance()->listeners().Append(made);  // which owns it from here
-    made->service.emplace();
-    return *made;
+  [[maybe_unused]] static const bool booted = [] {
+    service.emplace();
+    std::atexit(DropService);
+    testing::UnitTest::GetInstance()->listeners().Append(new EndOfTests);  // which owns it
+    return true;
   }();
   GameDriver::Get();
-  return orvo::Deref(holder.service);
+  return orvo::Deref(service);
 }
 
 void AwaitReplies(GameDriver& driver) {
