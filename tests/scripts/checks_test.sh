@@ -65,18 +65,28 @@ for how in ok stops loses; do
   HOW=$how expect "$expected" "$scripts/kill_while_saving.sh" "$folder/save_loop" 4
 done
 
-# A build folder of stand-in fuzzers, each of which ends as its name says.
+# A build folder of stand-in fuzzers, each of which ends as its name says: "crashing" on an input,
+# "breaking" in its own code after its runs, "failing" before its first input.
 fuzzers=$folder/fuzz
 mkdir -p "$fuzzers"
-for reader in clean crashing; do
-  printf '#!/usr/bin/env bash\necho "stat::number_of_executed_units: 7"\nexit %s\n' \
-    "$([ $reader = clean ] && echo 0 || echo 1)" >"$fuzzers/fuzz_$reader"
+for reader in clean crashing breaking failing; do
+  {
+    echo '#!/usr/bin/env bash'
+    [ $reader = failing ] || echo 'echo "INFO: Seed: 1"'
+    [ $reader != breaking ] || echo 'echo "Done 7 runs in 1 second(s)"'
+    echo 'echo "stat::number_of_executed_units: 7"'
+    echo "exit $([ $reader = clean ] && echo 0 || echo 1)"
+  } >"$fuzzers/fuzz_$reader"
   chmod +x "$fuzzers/fuzz_$reader"
 done
 case_name="fuzz_outside, a clean reader"
 expect passes "$scripts/fuzz_outside.sh" "$fuzzers" 1 clean
 case_name="fuzz_outside, a reader that crashes"
 expect "fuzz_crashing found a fault" "$scripts/fuzz_outside.sh" "$fuzzers" 1 clean crashing
+case_name="fuzz_outside, a fuzzer that fails after its runs"
+expect "fuzz_breaking failed after its runs" "$scripts/fuzz_outside.sh" "$fuzzers" 1 breaking
+case_name="fuzz_outside, a fuzzer that fails before its first input"
+expect "fuzz_failing failed while it started" "$scripts/fuzz_outside.sh" "$fuzzers" 1 failing
 case_name="fuzz_outside, a reader that is not built"
 expect "There is no fuzz_missing" "$scripts/fuzz_outside.sh" "$fuzzers" 1 clean missing
 
