@@ -219,14 +219,16 @@ bool ResourceManager::LoadSoundEntry(int index) {
       std::ranges::find_if(SOUND_EXT, [&](const char* ending) { return name.ends_with(ending); });
   if (extension == SOUND_EXT.end()) return false;
 
-  const bool loaded =
-      TryLoad("loadSoundに失敗:" + name, "the game goes on without this sound", [&] {
-        sound[index] = LoadSound(directory_ + name, extension - SOUND_EXT.begin());
-        if (recordNameBits_ & NAME_SOUNDS) sound[index]->SetName(name);
-      });
-  // A sound that cannot be read is silent wherever it is played, as one that is absent is.
-  if (!loaded) sound[index] = MakeShared<SoundOGG>(nullptr, SoundBase::TYPE_EFFECT, 0);
-  return loaded;
+  return TryLoad("loadSoundに失敗:" + name, "the game goes on without this sound", [&] {
+    try {
+      sound[index] = LoadSound(directory_ + name, extension - SOUND_EXT.begin());
+    } catch (const DamagedDataException&) {
+      // Silent wherever it is played, as a sound whose file is absent is.
+      sound[index] = MakeShared<SoundOGG>(nullptr, SoundBase::TYPE_EFFECT, 0);
+      throw;
+    }
+    if (recordNameBits_ & NAME_SOUNDS) sound[index]->SetName(name);
+  });
 }
 
 // The table of "tree.png" is "tree.opt".
