@@ -15,6 +15,7 @@
 #include "engine/window/main_loop.h"
 #include "engine/window/window.h"
 #include "framework/io/asset_reader.h"
+#include "framework/io/errors.h"
 #include "game/screens/startup/main_app.h"
 #include "game/screens/startup/my_config.h"
 
@@ -29,6 +30,17 @@ std::string Listed(const std::vector<std::string>& items) {
     list += items[i];
   }
   return list;
+}
+
+// The icon is checked as every other file of the Data folder is; the game goes on without it.
+void ShowIcon(engine::Window& window) {
+  try {
+    if (!orvo::AssetReader::GetData("icon.png")) return;
+  } catch (const orvo::DamagedDataException& error) {
+    orvo::TellDamagedData(error, "the game goes on without its window's icon");
+    return;
+  }
+  window.SetIcon(engine::Assets::Root() + "/Data/icon.png");
 }
 
 // False when the game could not start, ended in an error, was left without its automatic save,
@@ -46,7 +58,7 @@ bool Play(const Options& options) {
   // Ended by the system or a terminal, it leaves as it does when its window is closed.
   engine::QuitSignals::Install();
   engine::Window window({.width = options.size.width, .height = options.size.height});
-  window.SetIcon(engine::Assets::Root() + "/Data/icon.png");
+  ShowIcon(window);
   // The window comes first, so that the box that says why the folder cannot be used has one.
   const std::unique_ptr<DesktopDevice> device = OpenDevice(options);
   game::Main application;

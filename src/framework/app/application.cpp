@@ -14,6 +14,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
 #include "framework/graphics/offscreen.h"
+#include "framework/io/errors.h"
 #include "framework/io/storage.h"
 #include "framework/locale/language.h"
 #include "framework/locale/translate.h"
@@ -103,6 +104,9 @@ void IApplication::LoadFrameworkResources() {
     }
     resource_ = resources;
   } catch (const std::exception& error) {
+    TellDamagedData(error,
+                    "the game goes on without the frames of its balloons, its language button and "
+                    "its waiting wheel");
     Log::Info(error);
   }
 }

@@ -5,6 +5,7 @@
 #include "framework/base/text/string_util.h"
 #include "framework/io/asset_reader.h"
 #include "framework/io/bit_util.h"
+#include "framework/io/errors.h"
 #include "framework/io/file_names.h"
 #include "framework/io/stream_util.h"
 #include "framework/locale/language.h"
@@ -135,6 +136,8 @@ std::optional<ByteArrayInputStream> JarInflater::GetResourceAsStream(std::string
   const std::string name = ConvertExtension(file);
   try {
     return AssetReader::GetInputStream(AssetReader::Exist(name) ? name : name + ".bytes");
+  } catch (const DamagedDataException&) {
+    throw;  // a damaged file is not one that is absent
   } catch (const std::exception&) {
     return std::nullopt;
   }

@@ -5,6 +5,7 @@
 #include "framework/base/log.h"
 #include "framework/base/text/string_util.h"
 #include "framework/base/text/url_coding.h"
+#include "framework/io/errors.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/storage.h"
 #include "framework/locale/language_state.h"
@@ -139,6 +140,7 @@ bool Language::SetLanguagePack(const std::optional<std::string>& file, std::opti
     undo();
   } catch (const std::exception& error) {
     undo();
+    TellDamagedData(error, "the game goes on without the language pack");
     Log::Info(error);
     if (IsCustom(file.value_or(""))) ShowFailure(error);
   }

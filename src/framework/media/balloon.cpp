@@ -35,8 +35,10 @@ Balloon::Balloon(std::string_view text, int color, Shared<Seb> seb)
   SetText(text);
 }
 
+// Without the framework's pictures a balloon is its text alone.
 void Balloon::Init(std::string_view text, int color) {
-  *this = Balloon(text, color, IApplication::GetCurrentApp()->GetResource()->seb[BALLOON_SEB]);
+  const Shared<ResourceManager> pictures = IApplication::GetCurrentApp()->GetResource();
+  *this = Balloon(text, color, pictures ? pictures->seb[BALLOON_SEB] : nullptr);
 }
 
 void Balloon::SetText(std::string_view text) {

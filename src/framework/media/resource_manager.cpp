@@ -8,6 +8,7 @@
 #include "framework/base/log.h"
 #include "framework/base/text/string_util.h"
 #include "framework/graphics/ui_thread.h"
+#include "framework/io/errors.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "framework/media/files/resource_list.h"
@@ -42,13 +43,15 @@ Shared<Image> CreateImage(const JarInflater& jar, const ImageEntry& entry) {
                    : ResourceManager::LoadImage(data, entry.format, entry.filter);
 }
 
-// One resource that fails does not stop the others.
+// One resource that fails does not stop the others. A damaged file of the game's own is told, with
+// `consequence`.
 template <typename Load>
-bool TryLoad(const std::string& failure, Load load) {
+bool TryLoad(const std::string& failure, std::string_view consequence, Load load) {
   try {
     load();
     return true;
   } catch (const std::exception& error) {
+    TellDamagedData(error, consequence);
     Log::Error(failure, error);
     return false;
   }
@@ -180,7 +183,7 @@ bool ResourceManager::LoadImageEntry(JarInflater& jar, int index) {
         list_[RES_IMAGE][index]);
   }
 
-  return TryLoad("loadImageに失敗:" + entry.file, [&] {
+  return TryLoad("loadImageに失敗:" + entry.file, "the game goes on without this picture", [&] {
     // A later archive need not bring every picture.
     const bool keep = loaded_ && (entry.bin || !entry.res) && !jar.Exist(entry.file);
     if (!keep) img[index] = CreateImage(jar, entry);
@@ -197,7 +200,7 @@ bool ResourceManager::LoadImageEntry(JarInflater& jar, int index) {
 bool ResourceManager::LoadSebEntry(JarInflater& jar, Progress& progress) {
   const SebEntry entry(list_[RES_SEB][progress.index]);
 
-  return TryLoad("loadSebに失敗:" + entry.file, [&] {
+  return TryLoad("loadSebに失敗:" + entry.file, "the game goes on without this animation", [&] {
     Shared<Seb>& first = progress.sebsByFile[entry.file];
     const Shared<Seb> animation =
         first ? MakeShared<Seb>(*first) : first = LoadSeb(RequireData(jar, entry.file));
@@ -216,8 +219,14 @@ bool ResourceManager::LoadSoundEntry(int index) {
       std::ranges::find_if(SOUND_EXT, [&](const char* ending) { return name.ends_with(ending); });
   if (extension == SOUND_EXT.end()) return false;
 
-  return TryLoad("loadSoundに失敗:" + name, [&] {
-    sound[index] = LoadSound(directory_ + name, extension - SOUND_EXT.begin());
+  return TryLoad("loadSoundに失敗:" + name, "the game goes on without this sound", [&] {
+    try {
+      sound[index] = LoadSound(directory_ + name, extension - SOUND_EXT.begin());
+    } catch (const DamagedDataException&) {
+      // Silent wherever it is played, as a sound whose file is absent is.
+      sound[index] = MakeShared<SoundOGG>(nullptr, SoundBase::TYPE_EFFECT, 0);
+      throw;
+    }
     if (recordNameBits_ & NAME_SOUNDS) sound[index]->SetName(name);
   });
 }

@@ -3,6 +3,7 @@
 #include "framework/base/config.h"
 #include "framework/base/log.h"
 #include "framework/graphics/ui_thread.h"
+#include "framework/io/asset_reader.h"
 
 namespace orvo {
 
@@ -33,8 +34,16 @@ Ptr<AudioSource> SoundBase::GetTrack() const {
   return SoundPlayer::GetInstance().GetAudioSource(*this);
 }
 
+// A packaged sound is read through the asset reader, which checks it against what was written.
 Shared<SoundOGG> SoundOGG::Load(const std::string& file) {
-  return MakeShared<SoundOGG>(AudioClip::Load(file.substr(0, file.rfind('.'))), TYPE_EFFECT, 0);
+  constexpr std::string_view DATA_FOLDER = "Data/";
+  if (!file.starts_with(DATA_FOLDER)) {
+    return MakeShared<SoundOGG>(AudioClip::Load(file.substr(0, file.rfind('.'))), TYPE_EFFECT, 0);
+  }
+  std::optional<Bytes> ogg = AssetReader::GetData(file.substr(DATA_FOLDER.size()));
+  std::shared_ptr<AudioClip> clip =
+      ogg ? std::make_shared<AudioClip>(std::move(*ogg)) : std::shared_ptr<AudioClip>();
+  return MakeShared<SoundOGG>(std::move(clip), TYPE_EFFECT, 0);
 }
 
 void SoundOGG::Play(int volume, bool mute) {

@@ -8,6 +8,7 @@
 #include "framework/base/text/string_util.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
+#include "framework/io/errors.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/storage.h"
 #include "framework/platform/ads/ads.h"
@@ -71,7 +72,8 @@ void GameBanner::Load() {
     current_ = candidates[random_.NextInt() % candidates.Length()];
     image_ = Image::Load(Deref(archive.GetData(FILENAMES[current_])));
     currentBeginTime_ = JSystem::CurrentTimeMillis();
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    TellDamagedData(error, "the game goes on without its banners");
     Unload();
   }
 }

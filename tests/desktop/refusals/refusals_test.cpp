@@ -457,6 +457,14 @@ const DamagedFile DAMAGED_FILES[] = {
     {"window.dat", Damage::MiddleOverwritten, "Loading failed. Error code (0)", ENDS},
     {"load.dat", Damage::MiddleOverwritten, "An error has occurred.", ENDS},
     {"window.dat", Damage::Removed, "Loading failed. Error code (0)", ENDS},
+    {"sound/title.ogg", Damage::Emptied, "", "the game goes on without this sound"},
+    {"sound/title.ogg", Damage::MiddleOverwritten, "", "the game goes on without this sound"},
+    {"sound.dat", Damage::MiddleOverwritten, "Loading failed.", ENDS},
+    {"orvolib.dat", Damage::Emptied, "",
+     "the game goes on without the frames of its balloons, its language button and its waiting "
+     "wheel"},
+    {"icon.png", Damage::MiddleOverwritten, "", "the game goes on without its window's icon"},
+    {"language_pack_format.txt", Damage::Emptied, "An error has occurred.", ENDS},
 };
 
 bool Printable(std::string_view text) {

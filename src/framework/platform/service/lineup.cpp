@@ -10,6 +10,7 @@
 #include "framework/base/text/string_util.h"
 #include "framework/formats/compressor.h"
 #include "framework/graphics/image.h"
+#include "framework/io/errors.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/storage.h"
 #include "framework/io/stream_util.h"
@@ -220,6 +221,7 @@ void LineupManager::Start(int count) {
     LoadLineupList(*list);
     Choose(count, *packaged);
   } catch (const std::exception& error) {
+    TellDamagedData(error, "the game goes on without its list of other games");
     Log::Info(error);
   }
 }

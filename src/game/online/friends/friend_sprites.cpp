@@ -2,6 +2,7 @@
 
 #include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
+#include "framework/io/errors.h"
 #include "framework/io/storage.h"
 #include "framework/media/resource_manager.h"
 
@@ -32,6 +33,7 @@ Ptr<ResourceManager> FriendSprites() {
     loaded->SetRecordNameBits(0).Load(Deref(Storage::Read(Storage::MEDIA_ASSETS, "friend.dat")));
     resFriend = loaded;
   } catch (const std::exception& error) {
+    TellDamagedData(error, "the game goes on without the friends' pictures");
     Log::Info(error);
   }
   return resFriend;

@@ -3,6 +3,7 @@
 #include "framework/app/application.h"
 #include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
+#include "framework/io/errors.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/game_constants.h"
 #include "game/menus/sub_form.h"
@@ -18,8 +19,23 @@ constexpr int SEB_SPINNER_BASE = 1;
 constexpr int SEB_SPINNER_ROTOR = 2;
 constexpr int CAPTION_RIM = OpaqueColor(30, 40, 90);
 
+// A damaged file of the game's own that the request needed is told; the request has failed.
+void TellDamage(const std::exception_ptr& thrown) {
+  if (!thrown) return;
+  try {
+    std::rethrow_exception(thrown);
+  } catch (const std::exception& error) {
+    TellDamagedData(error, "the game goes on without finishing what it was doing online");
+  } catch (...) {
+    return;  // not damage
+  }
+}
+
+// Without the framework's pictures there is only the caption.
 void DrawSpinner(Graphics& g, Point center, int frame) {
-  const ResourceManager& pictures = *IApplication::GetCurrentApp()->GetResource();
+  const Shared<ResourceManager> resources = IApplication::GetCurrentApp()->GetResource();
+  if (!resources) return;
+  const ResourceManager& pictures = *resources;
   const MatrixScope halfSize(g, Matrix::Scale(0.5f));
   pictures.DrawSeb(g, center.x, center.y, SEB_SPINNER_BASE);
 
@@ -48,6 +64,7 @@ bool HttpForm::Update() {
   if (!resultData_.Succeed) {
     resultData_.Error = failure_.TextForPlayer();
     resultData_.Exception = failure_.exception;
+    TellDamage(resultData_.Exception);
     Log::Info(resultData_.Error);
   }
   Pop();

@@ -149,7 +149,10 @@ void LanguageForm::DrawButton(Graphics& g, int x, int y, Callback switched) {
   if (!Language::IsLanguageSwitch()) return;
   callback_ = std::move(switched);
 
-  const ResourceManager& pictures = *IApplication::GetCurrentApp()->GetResource();
+  // The button is a picture of the framework's, and there is none without them.
+  const Shared<ResourceManager> resources = IApplication::GetCurrentApp()->GetResource();
+  if (!resources) return;
+  const ResourceManager& pictures = *resources;
   {
     const bool pressed = view_->CheckTouch(GameView::ID_DLGSEL, BUTTON_VALUE);
     const BlendModeScope light(g, pressed ? Graphics::BLEND_COLOR : Graphics::BLEND_NONE,

@@ -163,11 +163,14 @@ void Main::OnDraw() {
   try {
     FormManager::GetInstance().OnDraw();
   } catch (const std::exception& error) {
+    TellDamagedData(error, "the game goes on without drawing what needs it");
     Log::Error("drawing", error);
   }
 }
 
+// A file of the game's own that cannot be read in play ends the game as any error does.
 void Main::ReportErrorInGame(const std::exception& error) {
+  TellDamagedData(error, "the game ends");
   RecordInSystemSave(error);
   if (!error_report::Ask("出现错误\n要发送错误情报吗？\n（※个人情报不会发送）")) {
     NoteEndedInError();

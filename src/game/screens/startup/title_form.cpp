@@ -7,6 +7,7 @@
 #include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/offscreen.h"
+#include "framework/io/errors.h"
 #include "framework/io/record_store.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
@@ -360,6 +361,7 @@ void TitleForm::Run(SaveSlot slot, const Shared<SubForm>& choices) {
       App().NewGame(slot.game, choices->text_, choices->takeData_, 0, hardMode);
     }
   } catch (const std::exception& error) {
+    TellDamagedData(error, "the game goes back to its title without starting the game");
     Log::Error("starting a game", error);
     threadException_ = std::current_exception();
   }
@@ -401,6 +403,7 @@ void TitleForm::ContinueGame() {
     App().LoadGame(selectSave_, selectSaveType_ == CARD_AUTO);
     EnterGame();
   } catch (const std::exception& error) {
+    TellDamagedData(error, "the game goes back to its title without starting the game");
     Log::Error("starting a game", error);
     DropHalfBuiltGame();
     ChangeState(state_);

@@ -2,6 +2,7 @@
 #include "framework/base/maths/numbers.h"
 #include "framework/base/text/string_util.h"
 #include "framework/io/asset_reader.h"
+#include "framework/io/errors.h"
 #include "framework/media/fep_panel.h"
 #include "framework/media/files/resource_list.h"
 #include "game/core/app_data.h"
@@ -26,8 +27,13 @@ uint8_t ParseUnsignedByte(std::string_view text) {
 }
 
 Array<std::string> ReadBlockedWords() {
-  const Bytes list = AssetReader::GetData("blocked_words.txt").value_or(Bytes());
-  return StringUtil::Split(AsText(list), "\n", SPLIT_SKIP_EMPTY);
+  try {
+    const Bytes list = AssetReader::GetData("blocked_words.txt").value_or(Bytes());
+    return StringUtil::Split(AsText(list), "\n", SPLIT_SKIP_EMPTY);
+  } catch (const DamagedDataException& error) {
+    TellDamagedData(error, "the game goes on without hiding blocked words");
+    return {};
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/system/assets.h"
+#include "engine/system/debug_log.h"
 #include "engine/system/preferences.h"
 #include "framework/app/dialog.h"
 #include "framework/base/jsystem.h"
@@ -217,10 +218,15 @@ TEST_F(TitleTest, EveryPictureOfTheArchivesComesBackFromItsFileAfterLeavingMemor
 // Boots again from a copy of the data in which one archive is damaged.
 class DamagedBootTest : public TitleTest {
  protected:
-  void BootWithDamaged(const std::string& archive) {
+  // The game reads its files from then on from a copy in which `archive` is damaged.
+  void UseDamaged(const std::string& archive) {
     fs::copy(realRoot_ + "/Data", copy_.Path() + "/Data", fs::copy_options::recursive);
     engine::files::Write(copy_.Path() + "/Data/" + archive, AsBytes("damaged"));
     engine::Assets::SetRoot(copy_.Path());
+  }
+
+  void BootWithDamaged(const std::string& archive) {
+    UseDamaged(archive);
 
     driver.CollectErrors([&] {
       FormManager::GetInstance().ChangeCurrentForm(App().frmBoot_);
@@ -262,6 +268,28 @@ TEST_F(DamagedBootTest, AFailureBeforeTheMenusAreLoadedUsesNativeDialogs) {
 
   driver.Press(Keys::KEYID_SELECT);  // "send all", which has to ask natively too
   EXPECT_THAT(driver.Device().dialogs.back(), EndsWith("发送所有的数据"));
+}
+
+// The map is read only when a game starts, long after the boot.
+TEST_F(DamagedBootTest, ADamagedMapIsNamedAndTheNewGameGoesBackToTheTitle) {
+  const uintmax_t written = fs::file_size(engine::Assets::Root() + "/Data/map.dat");
+  UseDamaged("map.dat");
+  std::vector<std::string> told;
+  engine::RedirectDebugLog([&](std::string_view line) { told.emplace_back(line); });
+  const ScopeExit restoreLog([] { engine::RedirectDebugLog(nullptr); });
+
+  driver.Device().typedTexts = {"Damaged"};
+  const Array<std::string> errors = driver.CollectErrors([&] {
+    driver.Press(Keys::KEYID_SELECT);
+    driver.Press(Keys::KEYID_SELECT);
+    driver.SkipUntil("the failure", [&] { return driver.IsMenu(SubForm::TYPE_DIALOG); });
+  });
+  EXPECT_THAT(errors, ElementsAre("DamagedData:starting a game"));
+  EXPECT_THAT(told, ElementsAre(fmt::format("vantorra: Data/map.dat: damaged: 7 bytes where {} "
+                                            "were written; the game goes back to its title "
+                                            "without starting the game",
+                                            written)));
+  EXPECT_FALSE(App().save_);
 }
 
 }  // namespace
