@@ -168,9 +168,10 @@ void Main::OnDraw() {
   }
 }
 
-// A file of the game's own that cannot be read in play ends the game as any error does.
+// A file of the game's own that cannot be read in play stops the game as any error does; the player
+// may still send the report before it ends.
 void Main::ReportErrorInGame(const std::exception& error) {
-  TellDamagedData(error, "the game ends");
+  TellDamagedData(error, "the game stops and offers to send an error report");
   RecordInSystemSave(error);
   if (!error_report::Ask("出现错误\n要发送错误情报吗？\n（※个人情报不会发送）")) {
     NoteEndedInError();
