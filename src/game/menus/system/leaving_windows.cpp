@@ -45,6 +45,7 @@ struct SaveOutcome {
 // What a web window that ends the play keeps while it leaves.
 struct Leaving {
   Shared<SubForm> save;  // the window of its automatic save, until it has been read
+  std::string failure;   // why that save failed, in the system's words, while the player is asked
 };
 
 bool ProAutoSave(SubForm& window) {
@@ -141,10 +142,20 @@ void LeaveUnasked(SubForm& window, int signal, const SaveOutcome& failure) {
   LeaveUnsaved(window);
 }
 
+// The player chose to end the game without its save: whoever started it learns why too, as the
+// exit status says that the play since the last save is gone.
+void TellEndedUnsaved(SubForm& window) {
+  if (window.mode_ != SubForm::WEB_MODE_APPLI_END) return;
+  engine::WriteDebugLog(
+      "The game could not be saved, and the player chose to end it without its automatic save.");
+  engine::WriteDebugLog("vantorra: " + window.State<Leaving>().failure);
+}
+
 bool Ask(SubForm& window, const SaveOutcome& failure) {
   // The player takes their time over it, and a later close of the window is a new request.
   engine::MainLoop::CancelClose();
   window.processStep_ = WEB_ASKING;
+  window.State<Leaving>().failure = failure.message;
   const std::string question = window.mode_ == SubForm::WEB_MODE_TITLE
                                    ? LT("保存失败。<0><br>不保存就返回标题画面吗？", failure.reason)
                                    : LT("保存失败。<0><br>不保存就结束游戏吗？", failure.reason);
@@ -165,6 +176,7 @@ bool ProWeb(SubForm& window) {
       return true;
     case WEB_ASKING:
       if (window.TakeAnswer() == SubForm::ANSWER_YES) {
+        TellEndedUnsaved(window);
         LeaveUnsaved(window);
         return true;
       }

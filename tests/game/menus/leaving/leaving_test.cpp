@@ -2,6 +2,7 @@
 // leaves.
 #include <gtest/gtest.h>
 
+#include "engine/system/debug_log.h"
 #include "framework/app/dialog.h"
 #include "framework/io/property.h"
 #include "game/core/app_data.h"
@@ -87,13 +88,17 @@ TEST(Leaving, ASaveThatFailsOnTheWayOutAsksAndNoPlaysOn) {
   EXPECT_FALSE(Main::GetInstance().LeftUnsaved());
 }
 
-// Yes leaves without the save, and the process says so with its exit status.
+// Yes leaves without the save, and the process says so with its exit status, and on standard
+// error in the game's words and then the system's.
 TEST(Leaving, YesLeavesWithoutTheSave) {
   GameDriver& driver = StartGame();
   const int listed = App().sysSave_->ints[SYSSAVEI_AUTO1_DATE];
   LeaveWithoutRoom(driver, WAYS[2]);
   ASSERT_EQ(SubForm::Top()->text_, QUESTION);
 
+  std::vector<std::string> told;
+  engine::RedirectDebugLog([&](std::string_view line) { told.emplace_back(line); });
+  const ScopeExit restoreLog([] { engine::RedirectDebugLog(nullptr); });
   driver.CollectErrors([&] {
     driver.Press(Keys::KEYID_LEFT);
     driver.Press(Keys::KEYID_SELECT);
@@ -103,6 +108,10 @@ TEST(Leaving, YesLeavesWithoutTheSave) {
   EXPECT_EQ(FormManager::GetInstance().GetFormsNum(), 0) << "it ended by itself";
   EXPECT_EQ(App().sysSave_->ints[SYSSAVEI_AUTO1_DATE], listed);
   EXPECT_TRUE(Main::GetInstance().LeftUnsaved());
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "The game could not be saved, and the player chose to end it without its "
+                      "automatic save.",
+                      "vantorra: database or disk is full"}));
 }
 
 }  // namespace
