@@ -151,6 +151,15 @@ int64_t Megabytes(int64_t bytes) {
   return (bytes + BYTES_PER_MEGABYTE / 2) / BYTES_PER_MEGABYTE;
 }
 
+// A figure of /proc/self/status that is given in kilobytes.
+int64_t StatusMegabytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return Megabytes(std::stoll(line.substr(field.size())) * 1024);
+  }
+  throw support::GameError(fmt::format("/proc/self/status has no {}", field));
+}
+
 // This process's environment, less the variables named `unset`.
 std::vector<char*> EnvironmentWithout(std::string_view unset) {
   std::vector<char*> variables;
@@ -242,17 +251,12 @@ int64_t ResidentMegabytes() {
 }
 
 int64_t ResidentCodeMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("RssFile:")) return Megabytes(std::stoll(line.substr(8)) * 1024);
-  }
-  return 0;
+  return StatusMegabytes("RssFile:");
 }
 
+// Not getrusage's maximum, which a process started by a large one takes over from it.
 int64_t PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return Megabytes(usage.ru_maxrss * int64_t{1024});
+  return StatusMegabytes("VmHWM:");
 }
 
 int64_t RealMicros() {
