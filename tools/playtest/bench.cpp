@@ -6,15 +6,18 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <numeric>
 
+#include "engine/window/screen.h"
 #include "game/core/app_data.h"
 #include "game/data/people/customer.h"
 #include "game/map/map.h"
 #include "game/screens/startup/title_form.h"
 #include "game/state/player.h"
 #include "game/util/lib/lib.h"
+#include "support/temp_folder.h"
 
 extern char** environ;
 
@@ -31,6 +34,10 @@ constexpr int TIMED_LAUNCHES = 3;
 constexpr int FRAME_GUESTS = 100;
 constexpr int LONGEST_FILLING = 20'000;  // steps
 constexpr int MONTHS_PER_YEAR = 12;
+// How long the title is looked at, and the late game then played, for its memory: as a player who
+// has just loaded it might look at the map before doing anything.
+constexpr int TITLE_SECONDS = 5;
+constexpr int LATE_PEAK_SECONDS = 25;
 constexpr int64_t BYTES_PER_MEGABYTE = 1024 * 1024;
 
 int64_t Time(const std::function<void()>& work) {
@@ -144,10 +151,33 @@ int64_t Megabytes(int64_t bytes) {
   return (bytes + BYTES_PER_MEGABYTE / 2) / BYTES_PER_MEGABYTE;
 }
 
-// Until the frame that first showed the title, which the child names in its first line.
-int64_t TimeOneLaunch(const std::string& size) {
+// A figure of /proc/self/status that is given in kilobytes.
+int64_t StatusMegabytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return Megabytes(std::stoll(line.substr(field.size())) * 1024);
+  }
+  throw support::GameError(fmt::format("/proc/self/status has no {}", field));
+}
+
+// This process's environment, less the variables named `unset`.
+std::vector<char*> EnvironmentWithout(std::string_view unset) {
+  std::vector<char*> variables;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    if (!std::string_view(*variable).starts_with(std::string(unset) + "=")) {
+      variables.push_back(*variable);
+    }
+  }
+  variables.push_back(nullptr);
+  return variables;
+}
+
+// Starts this program again with `arguments` and gives back the first line that it prints, once it
+// has ended well.
+std::string FirstLineOfChild(std::vector<std::string> arguments, const std::string& what,
+                             char* const* environment = environ) {
   int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) throw support::GameError("no pipe for the launch");
+  if (pipe(pipeEnds) != 0) throw support::GameError("no pipe for " + what);
   const ScopeExit closeReading([&] { close(pipeEnds[0]); });
 
   posix_spawn_file_actions_t actions;
@@ -157,18 +187,15 @@ int64_t TimeOneLaunch(const std::string& size) {
   posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
 
   std::string program = "/proc/self/exe";
-  std::string sizeOption = "--size";
-  std::string sizeValue = size;
-  std::string command = "launch";
-  std::array<char*, 5> arguments{program.data(), sizeOption.data(), sizeValue.data(),
-                                 command.data(), nullptr};
+  std::vector<char*> pointers{program.data()};
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
 
-  const int64_t start = RealMicros();
   pid_t child = 0;
   const int failure =
-      posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+      posix_spawn(&child, program.c_str(), &actions, nullptr, pointers.data(), environment);
   close(pipeEnds[1]);
-  if (failure != 0) throw support::GameError("cannot start the game again to time its launch");
+  if (failure != 0) throw support::GameError("cannot start the game again for " + what);
 
   std::string line;
   for (char letter = 0; read(pipeEnds[0], &letter, 1) == 1 && letter != '\n';) line += letter;
@@ -178,13 +205,39 @@ int64_t TimeOneLaunch(const std::string& size) {
   }
   int status = 0;
   waitpid(child, &status, 0);
-  const std::string prefix = std::string(LAUNCHED) + " ";
-  if (!line.starts_with(prefix) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    throw support::GameError("the launch that was timed did not reach the title");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw support::GameError(fmt::format("the game started again for {} failed", what));
   }
-  const int64_t shown = std::stoll(line.substr(prefix.size()));
+  return line;
+}
+
+// The number that follows `prefix` on `line`.
+int64_t NumberAfter(std::string_view prefix, const std::string& line, const std::string& what) {
+  const std::string start = std::string(prefix) + " ";
+  if (!line.starts_with(start)) throw support::GameError("the game started again " + what);
+  return std::stoll(line.substr(start.size()));
+}
+
+// Until the frame that first showed the title, which the child names in its first line.
+int64_t TimeOneLaunch(const std::string& size) {
+  const int64_t start = RealMicros();
+  const std::string line = FirstLineOfChild({"--size", size, "launch"}, "its launch");
+  const int64_t shown = NumberAfter(LAUNCHED, line, "did not reach the title");
   if (shown < start) throw support::GameError("the launch that was timed showed no title");
   return shown - start;
+}
+
+// In a copy of the data folder, so that the saves stay as the bench left them. The software
+// rasteriser gets as many threads as it gives a player's game, each with bins of its own, whatever
+// LP_NUM_THREADS says for the timings.
+int64_t PeakOfLateGame(const std::string& size, const std::string& dataFolder) {
+  const support::TempFolder copy;
+  std::filesystem::copy(dataFolder, copy.Path(), std::filesystem::copy_options::recursive);
+  const std::vector<char*> environment = EnvironmentWithout("LP_NUM_THREADS");
+  const std::string line =
+      FirstLineOfChild({"--size", size, "--data-dir", copy.Path(), "late-peak"},
+                       "the memory of its late game", environment.data());
+  return NumberAfter(PEAKED, line, "did not load the late game");
 }
 
 }  // namespace
@@ -198,17 +251,12 @@ int64_t ResidentMegabytes() {
 }
 
 int64_t ResidentCodeMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("RssFile:")) return Megabytes(std::stoll(line.substr(8)) * 1024);
-  }
-  return 0;
+  return StatusMegabytes("RssFile:");
 }
 
+// Not getrusage's maximum, which a process started by a large one takes over from it.
 int64_t PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return Megabytes(usage.ru_maxrss * int64_t{1024});
+  return StatusMegabytes("VmHWM:");
 }
 
 int64_t RealMicros() {
@@ -222,7 +270,20 @@ int64_t TimeLaunch(const std::string& size) {
   return Median(times) / 1000;
 }
 
-Report Bench(support::GameDriver& driver, const RunOptions& before, int64_t launchMillis) {
+void PrintLatePeak(support::GameDriver& driver) {
+  const auto frames = [](int seconds) { return seconds * engine::Screen::TargetFrameRate(); };
+  driver.Step(frames(TITLE_SECONDS));
+  // Start, then the saved game that the title offers first.
+  driver.Press(Keys::KEYID_SELECT);
+  driver.Press(Keys::KEYID_SELECT);
+  driver.StepUntil("the map", [&] { return driver.IsOnMap(); });
+  driver.Step(frames(LATE_PEAK_SECONDS));
+  fmt::print("{} {}\n", PEAKED, PeakMegabytes());
+  std::fflush(stdout);
+}
+
+Report Bench(support::GameDriver& driver, const RunOptions& before, const std::string& size,
+             int64_t launchMillis) {
   Array<int64_t> yearly;
   RunOptions late = before;
   late.afterMonth = [&](int month) {
@@ -243,7 +304,7 @@ Report Bench(support::GameDriver& driver, const RunOptions& before, int64_t laun
     report.Add("frame_main_cpu_ms", frames.mainCpu / 1000);
 
     // Before the crowd that no resort of the campaign draws.
-    report.Add("rss_mb", PeakMegabytes());
+    report.Add("rss_mb_session", PeakMegabytes());
     report.Add("rss_mb_by_year", yearly);
     report.Add("rss_code_mb", ResidentCodeMegabytes());
 
@@ -251,6 +312,7 @@ Report Bench(support::GameDriver& driver, const RunOptions& before, int64_t laun
     report.Add("step_us_500", Mean(crowded));
     report.Add("step_us_500_p99", crowded[crowded.Length() * 99 / 100]);
     report.Add("bench_hash", StateHash());
+    report.Add("rss_mb", PeakOfLateGame(size, driver.DataFolder()));
   } catch (const std::exception& error) {
     report.Error(MessageOf(error));
   }

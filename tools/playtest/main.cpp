@@ -67,6 +67,8 @@ int Play(int argc, char** argv) {
   AddGameOptions(benchCommand, late);
   // The start that the bench times, in a process of its own.
   CLI::App& launchCommand = *parser.add_subcommand("launch", "")->group("");
+  // The late game whose memory the bench reports, also in a process of its own.
+  CLI::App& latePeakCommand = *parser.add_subcommand("late-peak", "")->group("");
 
   MonkeyOptions monkey;
   CLI::App& monkeyCommand = *parser.add_subcommand("monkey", "Run, then give random input");
@@ -127,7 +129,7 @@ int Play(int argc, char** argv) {
     }
     const int64_t launchMillis = benchCommand ? TimeLaunch(size) : 0;
     game.size = desktop::ParseSize(size);
-    game.realClock = bool(launchCommand);
+    game.realClock = launchCommand || latePeakCommand;
     if (saveCutCommand && cut.firstStart) game.beforeWrite = KillBeforeWrite(cut.cut);
     GameDriver& driver = GameDriver::Get(game);
     if (launchCommand) {
@@ -135,7 +137,8 @@ int Play(int argc, char** argv) {
       std::fflush(stdout);
     }
     if (runCommand) report = Run(driver, run);
-    if (benchCommand) report = Bench(driver, late, launchMillis);
+    if (benchCommand) report = Bench(driver, late, size, launchMillis);
+    if (latePeakCommand) PrintLatePeak(driver);
     if (monkeyCommand) report = Monkey(driver, monkey);
     if (fuzzCommand) report = Fuzz(driver, fuzz);
     if (saveCommand) SaveUntilKilled(driver, first);
