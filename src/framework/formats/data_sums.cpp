@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <charconv>
-#include <cstring>
 
 namespace orvo {
 namespace {
@@ -13,9 +12,10 @@ constexpr uint64_t PRIME_2 = 0xc2b2ae3d27d4eb4f;
 constexpr uint64_t PRIME_3 = 0x165667b19e3779f9;
 constexpr int LANES = 4;
 
+// Read in one byte order on every machine, so that a Data folder written on one checks on another.
 uint64_t Word(const uint8_t* bytes) {
   uint64_t word = 0;
-  std::memcpy(&word, bytes, sizeof word);
+  for (int i = 7; i >= 0; i--) word = word << 8 | bytes[i];
   return word;
 }
 

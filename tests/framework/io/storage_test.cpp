@@ -181,6 +181,15 @@ TEST_F(Stored, APackageWithoutASoundListOfItsFilesIsBroken) {
   EXPECT_THROW(AssetReader::CheckPackage(), DamagedDataException);
 }
 
+// A Data folder is shared by every machine that it is installed on, so its sums are the same on
+// each: these were taken on one machine and must hold on any other.
+TEST(DataHash, IsTheSameOnEveryMachine) {
+  Bytes counted;
+  for (int i = 0; i < 45; i++) counted.push_back(static_cast<uint8_t>(i * 37));
+  EXPECT_EQ(DataHash(Bytes()), 0x9090306c6e91ed59u);
+  EXPECT_EQ(DataHash(counted), 0x1bf7ce2511916ebbu);
+}
+
 TEST_F(Stored, OnlyTopLevelArchivesAreUnscrambled) {
   Bytes scrambled = ToBytes("archive");
   Scramble(scrambled, KeyBytes(DEFAULT_RECORD_KEY));

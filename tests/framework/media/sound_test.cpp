@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/scope_exit.h"
 #include "engine/system/clock.h"
+#include "engine/system/debug_log.h"
+#include "framework/formats/data_sums.h"
+#include "framework/io/asset_reader.h"
 #include "framework/media/resource_manager.h"
 #include "support/sandbox.h"
 
@@ -82,6 +86,28 @@ TEST_F(Sounds, AListLoadsOggFilesAndAMissingOneIsSilent) {
   EXPECT_FALSE(res.sound[1]);
   player.Play(res.sound[2]);
   EXPECT_EQ(res.sound[2]->GetState(), SoundBase::NO_DATA);
+}
+
+// A sound whose file is not the one that was written is named once, and is silent where it plays,
+// as a missing one is; the others of the list still load.
+TEST_F(Sounds, ADamagedSoundIsNamedAndSilent) {
+  AddAsset("sound/snd.txt", "beep.ogg\ncut.ogg");
+  AddAsset("sound/cut.ogg", "OggS");
+  AddAsset("checksums", WriteDataSums({{"sound/cut.ogg", SumOf(AsBytes("OggS and more"))}}));
+  AssetReader::Reset();
+  std::vector<std::string> told;
+  engine::RedirectDebugLog([&](std::string_view line) { told.emplace_back(line); });
+  const engine::ScopeExit restoreLog([] { engine::RedirectDebugLog(nullptr); });
+
+  ResourceManager res("", "", {}, "", "", "", "");
+  res.Load(std::string("sound.dat"));
+  player.Play(res.sound[1]);
+  EXPECT_EQ(res.sound[1]->GetState(), SoundBase::NO_DATA);
+  EXPECT_EQ(res.sound[0]->GetState(), SoundBase::PAUSED);
+  const std::string named =
+      "vantorra: Data/sound/cut.ogg: damaged: 4 bytes where 13 were written; the game goes on "
+      "without this sound";
+  EXPECT_EQ(std::ranges::count(told, named), 1) << testing::PrintToString(told);
 }
 
 }  // namespace

@@ -217,5 +217,15 @@ TEST_F(TextWithSprites, ABalloonStandsOnItsTailAndZoomsWithItsLayer) {
             (Rect{40, 24, 66, 40}));
 }
 
+// The game goes on without the framework's pictures, and its balloons with their text alone.
+TEST_F(Text, ABalloonWithoutTheFrameworksPicturesIsItsText) {
+  ASSERT_FALSE(IApplication::GetCurrentApp()->GetResource());
+  const Balloon framed("滑雪场好", Balloon::COLOR_BLUE);
+  const Rect ink = FindInk(PaintFrame(99, 99, [&](Graphics& g) { framed.Draw(g, 40, 30); }));
+  EXPECT_GT(ink.width, 0);
+  EXPECT_LT(ink.x, 40);  // about its tail's point
+  EXPECT_GT(ink.Right(), 40);
+}
+
 }  // namespace
 }  // namespace orvo
