@@ -960,8 +960,10 @@ TEST_F(MapScreenTest, ATapOnTheMiniMapPointsAtThePlaceDrawnThere) {
   const Point offset{160, 69};
   const Point cursor = screen().GetCursor();
   const Rect& frame = GameForm::miniTouchArea_;
-  EXPECT_NEAR(frame.x + frame.width / 2, offset.x + cursor.x * 2 / 15, 2);
-  EXPECT_NEAR(frame.y + frame.height / 2, offset.y + cursor.y * 2 / 15, 2);
+  const Point middle{frame.x + frame.width / 2, frame.y + frame.height / 2};
+  const Point drawn = offset + Point{cursor.x * 2 / 15, cursor.y * 2 / 15};
+  EXPECT_NEAR(middle.x, drawn.x, 2);
+  EXPECT_NEAR(middle.y, drawn.y, 2);
 
   // A tap moves the cursor there and, once the frame has come round it, goes back to the map.
   const Point corner = Cell(CORNER).GetCellCenter();
