@@ -266,7 +266,7 @@ Shared<RaceForm> StartRace(GameDriver& driver, bool trained = false) {
   EquipCheck(rally, kind);
 
   rally.entrantWait_ = 0;
-  const auto race = MakeShared<RaceForm>(rally.id_, kind);
+  auto race = MakeShared<RaceForm>(rally.id_, kind);
   FormManager::GetInstance().ChangeCurrentForm(race);
   // Through the first race's talk and the count-down.
   for (int press = 0; race->processStep_ != RaceForm::STEP_PLAY; press++) {
@@ -396,6 +396,48 @@ std::optional<int> ErrorsReported(const std::string& line) {
   }
 }
 
+// What the child writes until it closes its end of the pipe.
+std::string ReadToEnd(int from) {
+  std::string text;
+  char buffer[256];
+  for (ssize_t length; (length = read(from, buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, static_cast<size_t>(length));
+  }
+  return text;
+}
+
+// The child's standard error, passed on as if the child had written it here.
+std::string PassOnErrors(const std::string& errorFile) {
+  std::string text;
+  if (std::FILE* file = std::fopen(errorFile.c_str(), "rb")) {
+    char buffer[256];
+    for (size_t length; (length = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+      text.append(buffer, length);
+    }
+    std::fclose(file);
+    std::fputs(text.c_str(), stderr);
+  }
+  return text;
+}
+
+// The last value after each first word of the lines.
+Said WordsSaid(const orvo::Array<std::string>& lines) {
+  Said said;
+  for (const std::string& line : lines) {
+    const size_t space = line.find(' ');
+    if (space != std::string::npos) said[line.substr(0, space)] = line.substr(space + 1);
+  }
+  return said;
+}
+
+// The errors of the last report among the lines that a start printed.
+std::optional<int> LastErrorsReported(const orvo::Array<std::string>& lines) {
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    if (const std::optional<int> errors = ErrorsReported(*line)) return errors;
+  }
+  return std::nullopt;
+}
+
 Run RunChild(const std::string& folder, const std::string& size,
              const std::vector<std::string>& command) {
   int pipeEnds[2];
@@ -414,6 +456,7 @@ Run RunChild(const std::string& folder, const std::string& size,
   std::vector<std::string> words{"/proc/self/exe", "--data-dir", folder, "--size", size};
   words.insert(words.end(), command.begin(), command.end());
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 
@@ -423,29 +466,15 @@ Run RunChild(const std::string& folder, const std::string& size,
   close(pipeEnds[1]);
   if (failure != 0) throw GameError("cannot start the game again");
 
-  std::string output;
-  char buffer[256];
-  for (ssize_t length; (length = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
-    output.append(buffer, static_cast<size_t>(length));
-  }
+  const std::string output = ReadToEnd(pipeEnds[0]);
   int status = 0;
   waitpid(child, &status, 0);
 
-  Run run{.status = status};
-  // Passed on, as if the child had written it here.
-  if (std::FILE* file = std::fopen(errorFile.c_str(), "rb")) {
-    for (size_t length; (length = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-      run.errorOutput.append(buffer, length);
-    }
-    std::fclose(file);
-    std::fputs(run.errorOutput.c_str(), stderr);
-  }
-  for (const std::string& line : orvo::StringUtil::Split(output, "\n")) {
-    if (const std::optional<int> errors = ErrorsReported(line)) run.errors = errors;
-    const size_t space = line.find(' ');
-    if (space != std::string::npos) run.said[line.substr(0, space)] = line.substr(space + 1);
-  }
-  return run;
+  const orvo::Array<std::string> lines = orvo::StringUtil::Split(output, "\n");
+  return Run{.said = WordsSaid(lines),
+             .errorOutput = PassOnErrors(errorFile),
+             .status = status,
+             .errors = LastErrorsReported(lines)};
 }
 
 std::optional<int64_t> MomentSaid(const Said& said, std::string_view word) {

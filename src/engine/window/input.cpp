@@ -211,7 +211,7 @@ void Enqueue(Change change) {
     }
   }
   const bool press = EffectOf(change).press;
-  queue.push_back(std::move(change));
+  queue.push_back(change);
   while (press && WaitingPresses() > MOST_WAITING_PRESSES && DropOldestPress()) {
   }
 }

@@ -268,14 +268,17 @@ std::optional<std::string> SetUpInChild(const Refusal& refusal, const std::strin
   return std::nullopt;
 }
 
-[[noreturn]] void PlayInChild(const Refusal& refusal, const std::string& folder,
-                              const std::vector<std::string>& arguments) {
+// The child's standard error goes to a file beside the folder, and its standard output nowhere.
+void RedirectOutput(const std::string& folder) {
   const std::string errors = folder + "/../stderr.txt";
   const int errorFile = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
   const int nothing = open("/dev/null", O_WRONLY);
   dup2(errorFile, STDERR_FILENO);
   dup2(nothing, STDOUT_FILENO);
+}
 
+// No sound, an offscreen display or none at all, and no home folder where the case asks for that.
+void SetEnvironment(const Refusal& refusal, const std::string& folder) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   // As another user, the GL driver would complain first that it cannot keep its cache.
   setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
@@ -292,16 +295,25 @@ std::optional<std::string> SetUpInChild(const Refusal& refusal, const std::strin
     unsetenv("HOME");
     unsetenv("XDG_DATA_HOME");
   }
+}
 
+// Runs the game as the shell starts it, with `arguments`; gives its status.
+int RunGame(const std::vector<std::string>& arguments) {
+  std::vector<const char*> words{"vantorra"};
+  for (const std::string& argument : arguments) words.push_back(argument.c_str());
+  words.push_back(nullptr);
+  return Run(static_cast<int>(words.size()) - 1, words.data());
+}
+
+[[noreturn]] void PlayInChild(const Refusal& refusal, const std::string& folder,
+                              const std::vector<std::string>& arguments) {
+  RedirectOutput(folder);
+  SetEnvironment(refusal, folder);
   if (const std::optional<std::string> cannot = SetUpInChild(refusal, folder)) {
     std::fprintf(stderr, "%s\n", cannot->c_str());
     _exit(SKIPPED);
   }
-
-  std::vector<const char*> words{"vantorra"};
-  for (const std::string& argument : arguments) words.push_back(argument.c_str());
-  words.push_back(nullptr);
-  const int status = Run(static_cast<int>(words.size()) - 1, words.data());
+  const int status = RunGame(arguments);
   std::fflush(stderr);
   _exit(status);
 }
@@ -318,6 +330,15 @@ std::optional<int> EndOf(pid_t child, std::chrono::milliseconds within) {
     int status = 0;
     if (waitpid(child, &status, WNOHANG) == child) return status;
     std::this_thread::sleep_for(20ms);
+  }
+  return std::nullopt;
+}
+
+// Waits for the child to say why and end; gives its status, or nothing while it still runs.
+std::optional<int> EndAfterSaying(pid_t child, const std::string& errors) {
+  for (auto waited = 0ms; waited < LONGEST_START; waited += 20ms) {
+    if (ReadFile(errors).find('\n') != std::string::npos) return EndOf(child, 1s);
+    if (const std::optional<int> status = EndOf(child, 20ms)) return status;
   }
   return std::nullopt;
 }
@@ -350,14 +371,7 @@ TEST_P(Refused, EndsWithAFailingStatusAndSaysWhyInTheWordsOfItsBox) {
 
   // Whatever waits for the player after it has said why ends on a signal, as the box does.
   const std::string errors = top.Path() + "/stderr.txt";
-  std::optional<int> status;
-  for (auto waited = 0ms; !status && waited < LONGEST_START; waited += 20ms) {
-    if (ReadFile(errors).find('\n') != std::string::npos) {
-      status = EndOf(child, 1s);
-      break;
-    }
-    status = EndOf(child, 20ms);
-  }
+  std::optional<int> status = EndAfterSaying(child, errors);
   if (!status) {
     kill(child, SIGTERM);
     status = EndOf(child, LONGEST_END);

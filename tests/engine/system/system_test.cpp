@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "engine/core/checked.h"
 #include "engine/core/files.h"
 #include "engine/core/scope_exit.h"
 #include "engine/system/assets.h"
@@ -167,14 +168,14 @@ TEST(PreferenceStore, ADamagedFileIsNamedAndLeftAsItIs) {
 // says; the large value fills whole pages with 0x5A.
 std::string DamagedStore(const support::TempFolder& folder,
                          const std::function<void(Bytes& file, int pageSize)>& damage) {
-  const std::string path = folder.Path() + "/store.sqlite";
+  std::string path = folder.Path() + "/store.sqlite";
   {
     PreferenceStore store(path);
     store.Put("a", Bytes{1});
     store.Put("large", Bytes(40'000, 0x5A));
     store.Put("z", Bytes{2});
   }
-  Bytes file = *files::Read(path);
+  Bytes file = Deref(files::Read(path));
   damage(file, file[16] << 8 | file[17]);
   files::Write(path, file);
   return path;
@@ -185,9 +186,9 @@ TEST(PreferenceStore, ABrokenTableIsFoundAtOpeningAndABrokenValueWhenItIsRead) {
   // The table's first page: its count of cells.
   const std::string brokenTable =
       DamagedStore(folder, [](Bytes& file, int pageSize) { file[pageSize + 3] ^= 0xFF; });
-  const Bytes before = *files::Read(brokenTable);
+  const Bytes before = Deref(files::Read(brokenTable));
   try {
-    PreferenceStore{brokenTable};
+    const PreferenceStore store(brokenTable);
     ADD_FAILURE() << "opened";
   } catch (const UnusableStoreException& error) {
     EXPECT_EQ(error.GetProblem(), UnusableStoreException::Problem::Damaged);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "framework/io/property.h"
 #include "framework/io/record_store.h"
 #include "framework/io/stream_util.h"

@@ -83,13 +83,13 @@ TEST_F(Seasons, TheMonthsReportGoesOnAfterALoadFromWhereTheAutosaveLeftIt) {
   for (int frame = 0; frame < 3 && saved == -1; frame++) driver.Play(1);
   ASSERT_NE(saved, -1);
   ASSERT_TRUE(Resort().monthlyReport_) << "still on screen";
-  const MonthlyReport before = *Resort().monthlyReport_;
+  const MonthlyReport before = Deref(Resort().monthlyReport_);
   driver.Play(5);
 
   driver.GoToTitle();
   App().LoadGame(0, true);
   ASSERT_TRUE(Resort().monthlyReport_);
-  const MonthlyReport& after = *Resort().monthlyReport_;
+  const MonthlyReport& after = Deref(Resort().monthlyReport_);
   EXPECT_EQ(after.profit, before.profit);
   EXPECT_EQ(after.guest, before.guest);
   EXPECT_EQ(after.cost, before.cost);

@@ -165,7 +165,7 @@ TEST_F(GameViewTest, RecordedCommandsReplayUntilTheyAreCleared) {
 // what takes a touch anywhere; the control itself may not.
 TEST_F(GameViewTest, ControlsThatReachPastTheViewAreReported) {
   using Add = std::function<void(Graphics&)>;
-  const auto button = [](int x, int y, int w, int h, View::Option option = {}) -> Add {
+  const auto button = [](int x, int y, int w, int h, const View::Option& option = {}) -> Add {
     return [=](Graphics& g) { View::AddTouch(g, View::ID_KEYCLICK, x, y, w, h, 1, option); };
   };
   struct Case {

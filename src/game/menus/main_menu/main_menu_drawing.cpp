@@ -206,10 +206,10 @@ void DrawHint(SubForm& menu, Graphics& g) {
   const int textLeft = balloonAt.x + balloon.x + TEXT_INSET_LEFT;
   const int textWidth = balloon.width - TAIL_WIDTH - TEXT_INSET_LEFT - TEXT_INSET_RIGHT;
   const Ptr<Achieve> tip = menu.State<State>().tip;
+  const int textTop = bottom - 35 - TEXT_HEIGHT / 2;
   const FontScope font(g, 10);
-  TextLayout::Draw(g, tip ? tip->tips_ : "大赛举办中。<br>请一定要参加", textLeft,
-                   bottom - 35 - TEXT_HEIGHT / 2, textWidth, TEXT_HEIGHT, COLOR_FONT_BLACK, 2,
-                   ANCHOR_MIDPOINT);
+  TextLayout::Draw(g, tip ? tip->tips_ : "大赛举办中。<br>请一定要参加", textLeft, textTop,
+                   textWidth, TEXT_HEIGHT, COLOR_FONT_BLACK, 2, ANCHOR_MIDPOINT);
 }
 
 }  // namespace

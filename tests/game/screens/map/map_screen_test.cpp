@@ -456,11 +456,12 @@ TEST_F(MapScreenTest, TheTopStationMarksJustTheCellsThatKeepItOut) {
   EXPECT_THAT(site().refusing, IsEmpty());
   EXPECT_TRUE(site().Fits());
 
-  const struct {
+  struct Case {
     const char* what;
     Point cell;
     std::function<void(MapChip&)> spoil;
-  } cases[] = {
+  };
+  const Case cases[] = {
       {"a plot still to be cleared at the far corner", top - Point{2, 2},
        [](MapChip& chip) {
          chip.develop_ = MapChip::DevelopMark{0, -1};
@@ -472,7 +473,8 @@ TEST_F(MapScreenTest, TheTopStationMarksJustTheCellsThatKeepItOut) {
          MapBuilder::Place("雪人", {chip.ax_, chip.ay_});
        }},
   };
-  for (const auto& each : cases) {
+  // The cell spoilt as the case says, then put right again.
+  const auto spoilt = [&](const Case& each) {
     SCOPED_TRACE(each.what);
     MapChip& chip = Cell(each.cell);
     const auto develop = chip.develop_;
@@ -491,7 +493,8 @@ TEST_F(MapScreenTest, TheTopStationMarksJustTheCellsThatKeepItOut) {
     chip.develop_ = develop;
     chip.baseType_ = baseType;
     ASSERT_TRUE(site().Fits());
-  }
+  };
+  for (const Case& each : cases) ASSERT_NO_FATAL_FAILURE(spoilt(each));
 }
 
 // Taking away what stands in the way must not bring a new refusal to light: what lies beside a
@@ -960,8 +963,10 @@ TEST_F(MapScreenTest, ATapOnTheMiniMapPointsAtThePlaceDrawnThere) {
   const Point offset{160, 69};
   const Point cursor = screen().GetCursor();
   const Rect& frame = GameForm::miniTouchArea_;
-  EXPECT_NEAR(frame.x + frame.width / 2, offset.x + cursor.x * 2 / 15, 2);
-  EXPECT_NEAR(frame.y + frame.height / 2, offset.y + cursor.y * 2 / 15, 2);
+  const Point middle{frame.x + frame.width / 2, frame.y + frame.height / 2};
+  const Point drawn = offset + Point{cursor.x * 2 / 15, cursor.y * 2 / 15};
+  EXPECT_NEAR(middle.x, drawn.x, 2);
+  EXPECT_NEAR(middle.y, drawn.y, 2);
 
   // A tap moves the cursor there and, once the frame has come round it, goes back to the map.
   const Point corner = Cell(CORNER).GetCellCenter();
