@@ -334,12 +334,24 @@ std::optional<int> EndOf(pid_t child, std::chrono::milliseconds within) {
   return std::nullopt;
 }
 
-// Waits for the child to say why and end; gives its status, or nothing while it still runs.
-std::optional<int> EndAfterSaying(pid_t child, const std::string& errors) {
+// Waits for the child to say why (a whole line, or what is asked) and end; gives its status, or
+// nothing while it still runs.
+std::optional<int> EndAfterSaying(pid_t child, const std::string& errors,
+                                  std::string_view said = "\n") {
   for (auto waited = 0ms; waited < LONGEST_START; waited += 20ms) {
-    if (ReadFile(errors).find('\n') != std::string::npos) return EndOf(child, 1s);
+    if (ReadFile(errors).find(said) != std::string::npos) return EndOf(child, 1s);
     if (const std::optional<int> status = EndOf(child, 20ms)) return status;
   }
+  return std::nullopt;
+}
+
+// Whatever still waits for the player is told to end, as the player would close its window or box;
+// what will not end even then is killed, and gives no status.
+std::optional<int> EndOnSignal(pid_t child) {
+  kill(child, SIGTERM);
+  if (const std::optional<int> status = EndOf(child, LONGEST_END)) return status;
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
   return std::nullopt;
 }
 
@@ -372,13 +384,8 @@ TEST_P(Refused, EndsWithAFailingStatusAndSaysWhyInTheWordsOfItsBox) {
   // Whatever waits for the player after it has said why ends on a signal, as the box does.
   const std::string errors = top.Path() + "/stderr.txt";
   std::optional<int> status = EndAfterSaying(child, errors);
+  if (!status) status = EndOnSignal(child);
   if (!status) {
-    kill(child, SIGTERM);
-    status = EndOf(child, LONGEST_END);
-  }
-  if (!status) {
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
     FAIL() << "the game did not end after a quit signal; it printed:\n" << ReadFile(errors);
   }
 
@@ -436,7 +443,7 @@ void PrintTo(const DamagedFile& damaged, std::ostream* out) {
 
 // Up to 512 bytes about the middle of the file turned into others, as a bad disk would.
 void OverwriteMiddle(const std::string& path) {
-  engine::Bytes bytes = engine::files::Read(path).value();
+  engine::Bytes bytes = orvo::Deref(engine::files::Read(path));
   const size_t length = std::min<size_t>(512, bytes.size());
   const size_t start = bytes.size() / 2 - length / 2;
   for (size_t i = start; i < start + length; i++) bytes[i] = static_cast<uint8_t>(~bytes[i]);
@@ -507,19 +514,9 @@ TEST_P(DamagedData, IsNamedOnceWithWhatTheGameDoesAboutIt) {
 
   // Once it has named the file, it is told to end, as a player would close its window or box.
   const std::string errors = top.Path() + "/stderr.txt";
-  std::optional<int> status;
-  for (auto waited = 0ms; !status && waited < LONGEST_START; waited += 20ms) {
-    if (ReadFile(errors).find(damaged.file) != std::string::npos) break;
-    status = EndOf(child, 20ms);
-  }
-  if (!status) status = EndOf(child, 1s);
+  std::optional<int> status = EndAfterSaying(child, errors, damaged.file);
+  if (!status) status = EndOnSignal(child);
   if (!status) {
-    kill(child, SIGTERM);
-    status = EndOf(child, LONGEST_END);
-  }
-  if (!status) {
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
     FAIL() << "the game did not end after a quit signal; it printed:\n" << ReadFile(errors);
   }
 
