@@ -11,8 +11,10 @@ DEEP_JOBS=${DEEP_JOBS:-$(($(nproc) / 2))}
 ((DEEP_JOBS >= 2)) || DEEP_JOBS=2
 export DEEP_JOBS
 
-# What a killed or failed process leaves behind goes with the run.
+# What a killed or failed process leaves behind goes with the run. The tests that the superuser
+# runs as nobody must reach the folders that they make in it, as they do in /tmp.
 scratch=$(mktemp -d)
+chmod 711 "$scratch"
 trap 'rm -rf "$scratch"' EXIT
 export TMPDIR=$scratch
 
