@@ -463,21 +463,24 @@ constexpr const char* GOES_ON_WITHOUT_PICTURES = "the game goes on without its f
 constexpr const char* GOES_ON_IN_CHINESE =
     "the game goes on in Chinese, with no choice of language";
 constexpr const char* ENDS = "the game ends";
+// The boxes of a start that cannot go on: the boot's own, and the loader's.
+constexpr const char* ERROR_BOX = "An error has occurred.";
+constexpr const char* LOADING_BOX = "Loading failed. Error code (0)";
 
 const DamagedFile DAMAGED_FILES[] = {
     {"system.dat", Damage::Emptied, "", GOES_ON_WITHOUT_PICTURES},
     {"system.dat", Damage::MiddleOverwritten, "", GOES_ON_WITHOUT_PICTURES},
     {"language.dat", Damage::Emptied, "", GOES_ON_IN_CHINESE},
     {"language.dat", Damage::MiddleOverwritten, "", GOES_ON_IN_CHINESE},
-    {"title.dat", Damage::Emptied, "An error has occurred.", ENDS},
-    {"title.dat", Damage::MiddleOverwritten, "An error has occurred.", ENDS},
-    {"xls.dat", Damage::Emptied, "An error has occurred.", ENDS},
-    {"xls.dat", Damage::MiddleOverwritten, "An error has occurred.", ENDS},
-    {"com.dat", Damage::Emptied, "Loading failed. Error code (0)", ENDS},
-    {"com.dat", Damage::MiddleOverwritten, "Loading failed. Error code (0)", ENDS},
-    {"window.dat", Damage::MiddleOverwritten, "Loading failed. Error code (0)", ENDS},
-    {"load.dat", Damage::MiddleOverwritten, "An error has occurred.", ENDS},
-    {"window.dat", Damage::Removed, "Loading failed. Error code (0)", ENDS},
+    {"title.dat", Damage::Emptied, ERROR_BOX, ENDS},
+    {"title.dat", Damage::MiddleOverwritten, ERROR_BOX, ENDS},
+    {"xls.dat", Damage::Emptied, ERROR_BOX, ENDS},
+    {"xls.dat", Damage::MiddleOverwritten, ERROR_BOX, ENDS},
+    {"com.dat", Damage::Emptied, LOADING_BOX, ENDS},
+    {"com.dat", Damage::MiddleOverwritten, LOADING_BOX, ENDS},
+    {"window.dat", Damage::MiddleOverwritten, LOADING_BOX, ENDS},
+    {"load.dat", Damage::MiddleOverwritten, ERROR_BOX, ENDS},
+    {"window.dat", Damage::Removed, LOADING_BOX, ENDS},
     {"sound/title.ogg", Damage::Emptied, "", "the game goes on without this sound"},
     {"sound/title.ogg", Damage::MiddleOverwritten, "", "the game goes on without this sound"},
     {"sound.dat", Damage::MiddleOverwritten, "Loading failed.", ENDS},
@@ -485,7 +488,7 @@ const DamagedFile DAMAGED_FILES[] = {
      "the game goes on without the frames of its balloons, its language button and its waiting "
      "wheel"},
     {"icon.png", Damage::MiddleOverwritten, "", "the game goes on without its window's icon"},
-    {"language_pack_format.txt", Damage::Emptied, "An error has occurred.", ENDS},
+    {"language_pack_format.txt", Damage::Emptied, ERROR_BOX, ENDS},
 };
 
 bool Printable(std::string_view text) {
