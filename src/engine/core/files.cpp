@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+
+#include <fmt/format.h>
 
 #include "engine/core/scope_exit.h"
 
@@ -23,6 +26,19 @@ constexpr std::string_view UNFINISHED_SUFFIX = ".unfinished";
   if (code == EACCES || code == EPERM || code == EROFS) throw UnauthorizedAccessException(message);
   if (code == ENOSPC || code == EDQUOT) throw DiskFullException(message);
   throw IOException(message);
+}
+
+// What is in place of a file, for the words of a refusal.
+std::string_view KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "something else";
+}
+
+[[noreturn]] void TooLarge(const std::string& path, ReadLimit limit) {
+  throw IOException(fmt::format("{}: holds more than the {} bytes that it can", path, limit.bytes));
 }
 
 void WriteAndFlush(const std::string& path, ByteView data) {
@@ -58,18 +74,28 @@ bool FolderExists(const std::string& path) {
   return fs::is_directory(path, error);
 }
 
-std::optional<Bytes> Read(const std::string& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<Bytes> Read(const std::string& path, std::optional<ReadLimit> limit) {
+  // Without O_NONBLOCK, opening a FIFO waits for a writer.
+  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
   if (file < 0) Fail(path, errno);
   ScopeExit closeFile([&] { close(file); });
 
+  struct stat status {};
+  if (fstat(file, &status) != 0) Fail(path, errno);
+  if (!S_ISREG(status.st_mode)) {
+    throw IOException(fmt::format("{}: is {}, not a file", path, KindOf(status.st_mode)));
+  }
+  if (limit && status.st_size > limit->bytes) TooLarge(path, *limit);
+
   Bytes data;
   uint8_t buffer[64 * 1024];
   while (const ssize_t count = read(file, buffer, sizeof buffer)) {
-    if (count < 0 && errno == EISDIR) return std::nullopt;
     if (count < 0 && errno != EINTR) Fail(path, errno);
-    if (count > 0) data.insert(data.end(), buffer, buffer + count);
+    if (count <= 0) continue;
+    // A file may grow while it is read.
+    if (limit && static_cast<int64_t>(data.size()) + count > limit->bytes) TooLarge(path, *limit);
+    data.insert(data.end(), buffer, buffer + count);
   }
   return data;
 }

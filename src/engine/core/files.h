@@ -12,7 +12,15 @@ namespace engine::files {
 
 bool Exists(const std::string& path);
 bool FolderExists(const std::string& path);
-std::optional<Bytes> Read(const std::string& path);
+
+// The most bytes that a read takes in.
+struct ReadLimit {
+  int64_t bytes = 0;
+};
+// None when there is no such file, or only a link to nothing. What is there but is no regular file
+// (a folder, a FIFO, a device) is refused as IOException "<path>: is a folder, not a file", and so
+// is a file of more bytes than `limit`, without waiting on a writer or reading what lies beyond.
+std::optional<Bytes> Read(const std::string& path, std::optional<ReadLimit> limit = std::nullopt);
 // -1 when there is no such file.
 int64_t Length(const std::string& path);
 // Every file below the folder, relative to it, sorted.

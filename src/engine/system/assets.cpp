@@ -57,9 +57,9 @@ bool Assets::Exists(std::string_view path) {
   return StaysInside(path) && files::Exists(Root().append("/").append(path));
 }
 
-std::optional<Bytes> Assets::Read(std::string_view path) {
+std::optional<Bytes> Assets::Read(std::string_view path, std::optional<files::ReadLimit> limit) {
   if (!StaysInside(path)) return std::nullopt;
-  return files::Read(Root().append("/").append(path));
+  return files::Read(Root().append("/").append(path), limit);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/array.h"
+#include "engine/core/files.h"
 
 namespace engine {
 
@@ -23,7 +24,9 @@ class Assets {
   static std::vector<std::string> PlacesBeside(const std::string& executableFolder);
 
   static bool Exists(std::string_view path);
-  static std::optional<Bytes> Read(std::string_view path);
+  // As files::Read: none when the file is not there, and what is no regular file is refused.
+  static std::optional<Bytes> Read(std::string_view path,
+                                   std::optional<files::ReadLimit> limit = std::nullopt);
 };
 
 }  // namespace engine

@@ -55,6 +55,43 @@ TEST(Files, AFailedWriteLeavesTheEarlierFileAndNothingElse) {
   EXPECT_THAT(files::List(folder.Path()), ElementsAre("a/b/save"));
 }
 
+// What is no regular file is refused at once and named, a FIFO without a writer and an endless
+// device included; a file over the limit is refused without being read whole.
+TEST(Files, AReadRefusesWhatIsNoFileAndWhatIsLargerThanItsLimit) {
+  const support::TempFolder folder;
+  const std::string fifo = folder.Path() + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string big = folder.Path() + "/big";
+  files::Write(big, Bytes(5000));
+  const std::string loop = folder.Path() + "/loop";
+  ASSERT_EQ(symlink(loop.c_str(), loop.c_str()), 0);
+  const std::string dangling = folder.Path() + "/dangling";
+  ASSERT_EQ(symlink((folder.Path() + "/nothing").c_str(), dangling.c_str()), 0);
+
+  struct Case {
+    std::string path;
+    std::optional<files::ReadLimit> limit;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {folder.Path(), std::nullopt, folder.Path() + ": is a folder, not a file"},
+      {fifo, std::nullopt, fifo + ": is a FIFO, not a file"},
+      {"/dev/zero", files::ReadLimit{1000}, "/dev/zero: is a device, not a file"},
+      {big, files::ReadLimit{4999}, big + ": holds more than the 4999 bytes that it can"},
+      {loop, std::nullopt, loop + ": Too many levels of symbolic links"},
+  };
+  for (const Case& c : cases) {
+    try {
+      files::Read(c.path, c.limit);
+      ADD_FAILURE() << c.path << " was read";
+    } catch (const IOException& error) {
+      EXPECT_EQ(error.Message(), c.message);
+    }
+  }
+  EXPECT_EQ(files::Read(big, files::ReadLimit{5000}), Bytes(5000));
+  EXPECT_EQ(files::Read(dangling), std::nullopt);
+}
+
 TEST(Assets, TheFirstFolderThatHoldsDataIsUsedAndEachFolderLookedInIsKept) {
   const support::TempFolder top;
   const ScopeExit restore([] { Assets::SetRoot(files::ExecutableFolder()); });
