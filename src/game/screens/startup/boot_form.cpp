@@ -94,6 +94,11 @@ void Dispose(Shared<ResourceManager>& manager) {
 // the archives, the winter's pictures, the sounds and the tables, in that order. The loader takes
 // each in its turn and waits only for what is not read yet. Reading stops at the first part that
 // fails, and taking that part throws what reading it threw.
+//
+// The loader sees only what has been published to it: a part once `read_` counts it, and the
+// failure once `done_` holds. Each of those is stored after what it publishes, and the loader reads
+// it before anything it publishes, so a failure that comes after a part has been counted is never
+// read while it is written.
 class BootReader {
  public:
   static Shared<BootReader> Start() {
@@ -142,7 +147,7 @@ class BootReader {
 
   void ReadAll() {
     const ScopeExit finish([this] {
-      done_ = true;
+      done_.store(true, std::memory_order_release);
       engine::Clock::Notify();
     });
     for (int index = 0; index < ARCHIVES.Length(); ++index) {
@@ -160,18 +165,22 @@ class BootReader {
     try {
       reading();
     } catch (const std::exception&) {
+      // Published by `done_`, which ReadAll stores once it stops.
       error_ = std::current_exception();
       failed_ = part;
       stop_ = true;
+      return;
     }
-    read_ = part + 1;
+    read_.store(part + 1, std::memory_order_release);
     engine::Clock::Notify();
   }
 
   void Await(int part) {
     engine::Clock::WaitUntil([this, part] { return read_ > part || done_; });
-    if (read_ <= part) throw InvalidOperationException("the reading stopped before this part");
-    if (part != failed_) return;
+    if (read_.load(std::memory_order_acquire) > part) return;
+    if (!done_.load(std::memory_order_acquire) || part != failed_) {
+      throw InvalidOperationException("the reading stopped before this part");
+    }
 
     if (part < ARCHIVES.Length()) {
       Log::Error(fmt::format("[ err id :{} ]", static_cast<int>(ARCHIVES[part].record)));
@@ -183,9 +192,11 @@ class BootReader {
   AppData::SeasonImages season_;
   Shared<ResourceManager> sounds_;
   std::optional<JarInflater> tables_;
-  std::atomic<int> read_ = 0;  // the parts before this one are read, or failed
+  std::atomic<int> read_ = 0;  // the parts before this one are read
   std::atomic<bool> stop_ = false;
+  // The reading has ended: everything is read, or it failed or was abandoned.
   std::atomic<bool> done_ = false;
+  // The part that failed and why; the loader reads them only once `done_` holds.
   int failed_ = -1;
   std::exception_ptr error_;
 };
