@@ -7,15 +7,23 @@
 # The corpora stay in BUILD/corpus for the next run, the inputs that failed go to BUILD/findings;
 # keep each as a case of tests/tools/playtest/fuzz once it is mended.
 # Usage: fuzz_outside.sh BUILD SECONDS [READER...]
+#        fuzz_outside.sh --readers   prints the readers that it runs when none are given
 set -euo pipefail
+every_reader=(save container service_reply language_pack compressed markup)
+if [ "${1:-}" = --readers ]; then
+  echo "${every_reader[@]}"
+  exit 0
+fi
 build=$(readlink -f "$1")
 seconds=$2
 shift 2
 readers=("$@")
-[ ${#readers[@]} -gt 0 ] || readers=(save container service_reply language_pack compressed markup)
+[ ${#readers[@]} -gt 0 ] || readers=("${every_reader[@]}")
 export LP_NUM_THREADS=0 # the software rasteriser's own threads only cost time here
 # -detect_leaks=0 only stops the check after each input; the sanitizer would still check at exit.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# clang 16's interception of __tls_get_addr can misread a dynamic TLS block's bounds, and
+# LeakSanitizer's tracer then dies while it walks them; see scripts/deep_check.sh.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:intercept_tls_get_addr=0"
 ending_seconds=300 # for the boot before the runs and the end after them
 
 for reader in "${readers[@]}"; do
