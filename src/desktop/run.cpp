@@ -32,26 +32,29 @@ std::string Listed(const std::vector<std::string>& items) {
   return list;
 }
 
-// The icon is checked as every other file of the Data folder is; the game goes on without it.
+// The icon is checked as every other file of the Data folder is, and shown from what was read;
+// the game goes on without it.
 void ShowIcon(engine::Window& window) {
   try {
-    if (!orvo::AssetReader::GetData("icon.png")) return;
+    if (const std::optional<engine::Bytes> icon = orvo::AssetReader::GetData("icon.png")) {
+      window.SetIcon(*icon);
+    }
   } catch (const orvo::DamagedDataException& error) {
     orvo::TellDamagedData(error, "the game goes on without its window's icon");
-    return;
   }
-  window.SetIcon(engine::Assets::Root() + "/Data/icon.png");
 }
 
 // False when the game could not start, ended in an error, was left without its automatic save,
 // which failed, or was ended at the time limit for a close before it was done.
 bool Play(const Options& options) {
   if (options.settingsFile) LoadSettingsFile(*options.settingsFile);
-  if (!engine::Assets::Exists("Data/xls.dat")) {
+  // A folder that is there but lacks a file is no missing folder: reading the file names it.
+  if (!engine::Assets::HasData()) {
     std::vector<std::string> folders = engine::Assets::LookedIn();
     for (std::string& folder : folders) folder += "/Data";
     throw orvo::IOException("the game's Data folder is missing: looked in " + Listed(folders));
   }
+  engine::Assets::CheckData();
   orvo::AssetReader::CheckPackage();
   game::MyConfig::DEBUG = options.debug;
 

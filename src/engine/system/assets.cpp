@@ -1,5 +1,10 @@
 #include "engine/system/assets.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/files.h"
@@ -55,6 +60,40 @@ std::string Assets::Root() {
 
 bool Assets::Exists(std::string_view path) {
   return StaysInside(path) && files::Exists(Root().append("/").append(path));
+}
+
+bool Assets::IsThere(std::string_view path) {
+  if (!StaysInside(path)) return false;
+  struct stat status {};
+  return stat(Root().append("/").append(path).c_str(), &status) == 0 ||
+         (errno != ENOENT && errno != ENOTDIR);
+}
+
+int64_t Assets::Length(std::string_view path) {
+  return StaysInside(path) ? files::Length(Root().append("/").append(path)) : -1;
+}
+
+bool Assets::HasData() {
+  return files::FolderExists(Root() + "/Data");
+}
+
+void Assets::CheckData() {
+  const std::string folder = Root() + "/Data";
+  DIR* listing = opendir(folder.c_str());
+  if (!listing) {
+    throw IOException("the game's Data folder cannot be read: " + folder + ": " +
+                      std::strerror(errno));
+  }
+  bool empty = true;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") {
+      empty = false;
+      break;
+    }
+  }
+  closedir(listing);
+  if (empty) throw IOException("the game's Data folder is empty: " + folder);
 }
 
 std::optional<Bytes> Assets::Read(std::string_view path, std::optional<files::ReadLimit> limit) {

@@ -23,7 +23,18 @@ class Assets {
   // Those of an executable in `executableFolder`: that folder, then share/vantorra beside it.
   static std::vector<std::string> PlacesBeside(const std::string& executableFolder);
 
+  // A file.
   static bool Exists(std::string_view path);
+  // Anything but nothing or a link to nothing: a file, a folder, a device, what cannot be looked
+  // at.
+  static bool IsThere(std::string_view path);
+  // Of a file; -1 for anything else.
+  static int64_t Length(std::string_view path);
+  // Whether Data/ is in the root, that is, in any of the folders looked in.
+  static bool HasData();
+  // Throws IOException, naming the root's Data/ with the system's reason, where it cannot be read
+  // or holds nothing.
+  static void CheckData();
   // As files::Read: none when the file is not there, and what is no regular file is refused.
   static std::optional<Bytes> Read(std::string_view path,
                                    std::optional<files::ReadLimit> limit = std::nullopt);

@@ -85,8 +85,8 @@ Window* Window::Current() {
   return current;
 }
 
-void Window::SetIcon(const std::string& pngPath) {
-  SDL_Surface* icon = IMG_Load(pngPath.c_str());
+void Window::SetIcon(ByteView png) {
+  SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(png.data(), Count(png)), 1);
   if (!icon) return;
   SDL_SetWindowIcon(window_, icon);
   SDL_FreeSurface(icon);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/array.h"
+
 struct SDL_Window;
 
 namespace engine {
@@ -31,8 +33,8 @@ class Window {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
-  // Keeps the default icon when the file cannot be read.
-  void SetIcon(const std::string& pngPath);
+  // From the bytes of a PNG file; keeps the default icon when they cannot be decoded.
+  void SetIcon(ByteView png);
   void Resize(int width, int height);
   // Picks up a size that the window system chose; true when it differs from the last one. Throws
   // std::runtime_error when a window without a display cannot be drawn at that size.

@@ -18,6 +18,8 @@ namespace {
 
 constexpr FixedArray DPI_FOLDERS{"drawable-ldpi", "drawable-mdpi", "drawable-hdpi",
                                  "drawable-xhdpi"};
+// No file of the package comes near this; one that the list does not name is read no further.
+constexpr engine::files::ReadLimit LARGEST_UNLISTED_FILE{64 * 1024 * 1024};
 
 using NameSet = std::set<std::string, std::less<>>;
 
@@ -94,14 +96,44 @@ std::string Normalized(std::string_view file) {
   return StringUtil::Trim(Config::ConvertExtension(file));
 }
 
-// A file is found by its full name first, then without its extension.
+// A file is found by its full name first, then without its extension. Whatever is in the place of
+// the full name, even what cannot be read or is no file, is found, so that reading it says what is
+// wrong; without the extension only a file is, never the folder that a name such as "sound" has.
 std::optional<std::string> FindAsset(std::string_view file) {
   const std::string name = Normalized(file);
-  for (const std::string_view form : {std::string_view(name), WithoutExtension(name)}) {
-    const std::string path = fmt::format("Data/{}", form);
-    if (engine::Assets::Exists(path)) return path;
-  }
+  const std::string path = fmt::format("Data/{}", name);
+  if (engine::Assets::IsThere(path)) return path;
+  const std::string bare = fmt::format("Data/{}", WithoutExtension(name));
+  if (engine::Assets::Exists(bare)) return bare;
   return std::nullopt;
+}
+
+// The system's reason, without the path that its message begins with.
+std::string ReasonOf(const engine::Exception& error, std::string_view path) {
+  const std::string named = fmt::format("{}/{}: ", engine::Assets::Root(), path);
+  std::string_view reason = error.Message();
+  if (reason.starts_with(named)) reason.remove_prefix(named.size());
+  return std::string(reason);
+}
+
+// A file that is there but cannot be read is as useless as a damaged one, and is named as one, with
+// the system's reason. A listed file is read no further than a byte beyond what was written, which
+// tells it from the file that was without reading what a link to an endless device would give.
+std::optional<Bytes> ReadAsset(const std::string& path, std::string_view inside,
+                               const DataSum* sum) {
+  const engine::files::ReadLimit limit =
+      sum ? engine::files::ReadLimit{std::max<int64_t>(sum->size, 0) + 1} : LARGEST_UNLISTED_FILE;
+  try {
+    return engine::Assets::Read(path, limit);
+  } catch (const engine::Exception& error) {
+    const int64_t length = engine::Assets::Length(path);
+    if (sum && length > limit.bytes) {
+      throw DamagedDataException(
+          std::string(inside),
+          fmt::format("damaged: {} bytes where {} were written", length, sum->size));
+    }
+    throw DamagedDataException(std::string(inside), "cannot be read: " + ReasonOf(error, path));
+  }
 }
 
 bool IsScrambled(std::string_view file) {
@@ -175,7 +207,7 @@ std::optional<Bytes> AssetReader::GetData(std::string_view file) {
   const DataSum* sum = WrittenSum(*written, inside);
   if (!path && !sum) return std::nullopt;
 
-  std::optional<Bytes> data = path ? engine::Assets::Read(*path) : std::nullopt;
+  std::optional<Bytes> data = path ? ReadAsset(*path, inside, sum) : std::nullopt;
   if (sum) Check(inside, data, *sum);
   // The package was scrambled when it was built, so a record key from the settings is no use here.
   if (data && unscrambleArchives && IsScrambled(file))

@@ -221,6 +221,35 @@ const Refusal REFUSALS[] = {
     {"DamagedChecksums",
      [](const std::string& folder) { return WithDamagedData(folder, "checksums", 100); },
      "vantorra: Data/checksums: damaged, so the game's files cannot be checked"},
+    // A Data folder that is there is never said to be missing.
+    {"EmptyData",
+     [](const std::string& folder) {
+       std::vector<std::string> arguments = WithDamagedData(folder, "checksums", 0, true);
+       fs::remove_all(folder + "/package/Data");
+       fs::create_directory(folder + "/package/Data");
+       return arguments;
+     },
+     "vantorra: the game's Data folder is empty: {}/package/Data"},
+    // Each file that the game reads and finds gone is named, the first of them at once.
+    {"DataWithOnlyChecksums",
+     [](const std::string& folder) {
+       std::vector<std::string> arguments = WithDamagedData(folder, "xls.dat", 0, true);
+       for (const fs::directory_entry& entry : fs::directory_iterator(folder + "/package/Data")) {
+         if (entry.path().filename() != "checksums") fs::remove_all(entry.path());
+       }
+       return arguments;
+     },
+     "vantorra: Data/icon.png: missing; the game goes on without its window's icon",
+     "vantorra: Data/"},
+    {"UnreadableData",
+     [](const std::string& folder) {
+       std::vector<std::string> arguments = WithDamagedData(folder, "checksums", 0, true);
+       chmod((folder + "/package/Data").c_str(), 0);
+       chmod(folder.c_str(), 0777);
+       return arguments;
+     },
+     "vantorra: the game's Data folder cannot be read: {}/package/Data: Permission denied", "",
+     Needs::AnotherUser},
 };
 
 // The same user, as the superuser of a namespace of its own, which may mount disks there.
@@ -242,8 +271,8 @@ std::optional<std::string> SetUpInChild(const Refusal& refusal, const std::strin
     if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) {
       return "cannot become nobody";
     }
-    if (access((engine::Assets::Root() + "/Data/xls.dat").c_str(), R_OK) != 0) {
-      return "nobody cannot read the game's Data folder";
+    if (access(engine::Assets::Root().c_str(), R_OK | X_OK) != 0) {
+      return "nobody cannot read the game's folder";
     }
   }
   if (refusal.needs == Needs::SmallDisk) {
@@ -414,7 +443,17 @@ INSTANTIATE_TEST_SUITE_P(Start, Refused, testing::ValuesIn(REFUSALS),
 // A file of the game's Data folder damaged: the game names it on standard error, once and in
 // printable words, with what it does about it. Where it can go on without the file it does, and
 // ends normally when it is told to; otherwise it cannot start.
-enum class Damage { Emptied, MiddleOverwritten, Removed };
+// Or what stands in its place: a file that cannot be read, a folder, a link to nothing or to a
+// device that never ends.
+enum class Damage {
+  Emptied,
+  MiddleOverwritten,
+  Removed,
+  Unreadable,
+  Folder,
+  DanglingLink,
+  LinkToZero
+};
 
 struct DamagedFile {
   const char* file;
@@ -433,7 +472,8 @@ std::string CaseName(const DamagedFile& damaged) {
     if (isWord) name += wordStarts ? static_cast<char>(std::toupper(letter)) : letter;
     wordStarts = !isWord;
   }
-  const char* how[] = {"Emptied", "MiddleOverwritten", "Removed"};
+  const char* how[] = {"Emptied", "MiddleOverwritten", "Removed",   "Unreadable",
+                       "Folder",  "DanglingLink",      "LinkToZero"};
   return name + how[static_cast<int>(damaged.damage)];
 }
 
@@ -450,9 +490,30 @@ void OverwriteMiddle(const std::string& path) {
   engine::files::Write(path, bytes);
 }
 
+// The file, as the user who plays the game cannot read it.
+std::vector<std::string> WithUnreadableFile(const std::string& folder, const char* file) {
+  const std::uintmax_t length = fs::file_size(engine::Assets::Root() + "/Data/" + file);
+  std::vector<std::string> arguments = WithDamagedData(folder, file, length);
+  chmod((folder + "/package/Data/" + file).c_str(), 0);
+  chmod(folder.c_str(), 0777);  // for its saves
+  return arguments;
+}
+
+// Something else in the file's place.
+std::vector<std::string> WithNoFile(const std::string& folder, const DamagedFile& damaged) {
+  std::vector<std::string> arguments = WithDamagedData(folder, damaged.file, 0, true);
+  const std::string path = folder + "/package/Data/" + damaged.file;
+  if (damaged.damage == Damage::Folder) fs::create_directory(path);
+  if (damaged.damage == Damage::DanglingLink) fs::create_symlink(folder + "/nowhere", path);
+  if (damaged.damage == Damage::LinkToZero) fs::create_symlink("/dev/zero", path);
+  return arguments;
+}
+
 std::vector<std::string> WithDamagedFile(const std::string& folder, const DamagedFile& damaged) {
   if (damaged.damage == Damage::Removed) return WithDamagedData(folder, damaged.file, 0, true);
   if (damaged.damage == Damage::Emptied) return WithDamagedData(folder, damaged.file, 0);
+  if (damaged.damage == Damage::Unreadable) return WithUnreadableFile(folder, damaged.file);
+  if (damaged.damage != Damage::MiddleOverwritten) return WithNoFile(folder, damaged);
   const std::uintmax_t length = fs::file_size(engine::Assets::Root() + "/Data/" + damaged.file);
   std::vector<std::string> arguments = WithDamagedData(folder, damaged.file, length);
   OverwriteMiddle(folder + "/package/Data/" + damaged.file);
@@ -489,7 +550,35 @@ const DamagedFile DAMAGED_FILES[] = {
      "wheel"},
     {"icon.png", Damage::MiddleOverwritten, "", "the game goes on without its window's icon"},
     {"language_pack_format.txt", Damage::Emptied, ERROR_BOX, ENDS},
+    // What cannot be read is as useless as what is damaged, and is named with the system's reason.
+    {"system.dat", Damage::Unreadable, "", GOES_ON_WITHOUT_PICTURES},
+    {"language.dat", Damage::Unreadable, "", GOES_ON_IN_CHINESE},
+    {"sound/title.ogg", Damage::Unreadable, "", "the game goes on without this sound"},
+    {"orvolib.dat", Damage::Unreadable, "",
+     "the game goes on without the frames of its balloons, its language button and its waiting "
+     "wheel"},
+    {"icon.png", Damage::Unreadable, "", "the game goes on without its window's icon"},
+    // No box and no line blames the save folder.
+    {"title.dat", Damage::Unreadable, ERROR_BOX, ENDS},
+    {"sound.dat", Damage::Unreadable, "Loading failed.", ENDS},
+    // The Data folder is there, so the file is named and the folder is not said to be missing.
+    {"xls.dat", Damage::Removed, ERROR_BOX, ENDS},
+    {"xls.dat", Damage::Folder, ERROR_BOX, ENDS},
+    {"xls.dat", Damage::DanglingLink, ERROR_BOX, ENDS},
+    {"xls.dat", Damage::LinkToZero, ERROR_BOX, ENDS},
 };
+
+// How the line that names the file goes on, after its name.
+std::string ProblemOf(Damage damage) {
+  switch (damage) {
+    case Damage::Removed:
+    case Damage::DanglingLink: return "missing";
+    case Damage::Unreadable: return "cannot be read: Permission denied";
+    case Damage::Folder: return "cannot be read: is a folder, not a file";
+    case Damage::LinkToZero: return "cannot be read: is a device, not a file";
+    default: return "damaged: ";
+  }
+}
 
 bool Printable(std::string_view text) {
   return std::ranges::all_of(text, [](char letter) {
@@ -499,7 +588,10 @@ bool Printable(std::string_view text) {
 
 class DamagedData : public testing::TestWithParam<DamagedFile> {
  protected:
-  void SetUp() override { fs::create_directory(folder); }
+  void SetUp() override {
+    chmod(top.Path().c_str(), 0755);  // for the other user too
+    fs::create_directory(folder);
+  }
 
   support::TempFolder top;
   const std::string folder = top.Path() + "/game";
@@ -507,7 +599,8 @@ class DamagedData : public testing::TestWithParam<DamagedFile> {
 
 TEST_P(DamagedData, IsNamedOnceWithWhatTheGameDoesAboutIt) {
   const DamagedFile& damaged = GetParam();
-  const Refusal refusal{"DamagedData", nullptr, "", ""};
+  const Refusal refusal{"DamagedData", nullptr, "", "",
+                        damaged.damage == Damage::Unreadable ? Needs::AnotherUser : Needs::Nothing};
   const std::vector<std::string> arguments = WithDamagedFile(folder, damaged);
 
   const pid_t child = fork();
@@ -523,6 +616,9 @@ TEST_P(DamagedData, IsNamedOnceWithWhatTheGameDoesAboutIt) {
     FAIL() << "the game did not end after a quit signal; it printed:\n" << ReadFile(errors);
   }
 
+  if (WIFEXITED(*status) && WEXITSTATUS(*status) == SKIPPED) {
+    GTEST_SKIP() << ReadFile(errors);
+  }
   const std::string printed = ReadFile(errors);
   ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status) << "; printed:\n"
                                   << printed;
@@ -543,9 +639,7 @@ TEST_P(DamagedData, IsNamedOnceWithWhatTheGameDoesAboutIt) {
   if (!damaged.box.empty()) {
     EXPECT_EQ(lines[0], damaged.box) << printed;
   }
-  EXPECT_THAT(lines[namedLine],
-              StartsWith(named + (damaged.damage == Damage::Removed ? "missing" : "damaged: ")))
-      << printed;
+  EXPECT_THAT(lines[namedLine], StartsWith(named + ProblemOf(damaged.damage))) << printed;
   EXPECT_THAT(lines[namedLine], testing::EndsWith("; " + damaged.consequence)) << printed;
 }
 

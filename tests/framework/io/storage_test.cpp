@@ -1,6 +1,9 @@
 #include "framework/io/storage.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "engine/core/files.h"
 #include "framework/formats/data_sums.h"
@@ -165,6 +168,37 @@ TEST_F(Stored, TheListOfWrittenFilesTellsADamagedFileFromASoundOne) {
   EXPECT_EQ(damage("changed.txt"),
             "Data/changed.txt: damaged: its bytes are not those that were written");
   EXPECT_EQ(damage("gone.txt"), "Data/gone.txt: missing");
+}
+
+// What stands in a data file's place and is no file is never read as one, listed or not; a listed
+// file far longer than was written is not read to its end.
+TEST_F(Stored, WhatIsNoFileInADataFilesPlaceIsNamedWithTheSystemsReason) {
+  const std::string data = folder.Path() + "/Data";
+  AddAsset("checksums", WriteDataSums({{"folder.dat", SumOf(AsBytes("a"))},
+                                       {"zero.dat", SumOf(AsBytes("a"))},
+                                       {"grown.dat", SumOf(AsBytes("a"))}}));
+  engine::files::CreateFolder(data + "/folder.dat");
+  engine::files::CreateFolder(data + "/unlisted.dat");
+  std::filesystem::create_symlink("/dev/zero", data + "/zero.dat");
+  std::filesystem::create_symlink("/dev/zero", data + "/endless.txt");
+  ASSERT_EQ(mkfifo((data + "/fifo.txt").c_str(), 0644), 0);
+  AddAsset("grown.dat", std::string(1000, 'a'));
+  AssetReader::CheckPackage();
+
+  const auto problem = [](const char* file) {
+    try {
+      AssetReader::GetData(file);
+    } catch (const DamagedDataException& error) {
+      return error.Message();
+    }
+    return std::string("no error");
+  };
+  EXPECT_EQ(problem("folder.dat"), "Data/folder.dat: cannot be read: is a folder, not a file");
+  EXPECT_EQ(problem("unlisted.dat"), "Data/unlisted.dat: cannot be read: is a folder, not a file");
+  EXPECT_EQ(problem("zero.dat"), "Data/zero.dat: cannot be read: is a device, not a file");
+  EXPECT_EQ(problem("endless.txt"), "Data/endless.txt: cannot be read: is a device, not a file");
+  EXPECT_EQ(problem("fifo.txt"), "Data/fifo.txt: cannot be read: is a FIFO, not a file");
+  EXPECT_EQ(problem("grown.dat"), "Data/grown.dat: damaged: 1000 bytes where 1 were written");
 }
 
 TEST_F(Stored, APackageWithoutASoundListOfItsFilesIsBroken) {

@@ -122,6 +122,8 @@ bool ProSave(SubForm& window) {
 }  // namespace
 
 std::string SaveFailureReason(const std::exception& error) {
+  // The game's own files are read, never written: one that cannot be read is none of the saves'.
+  if (dynamic_cast<const DamagedDataException*>(&error)) return "";
   if (dynamic_cast<const DiskFullException*>(&error)) return LT("磁盘已满。");
   const auto* unusable = dynamic_cast<const engine::UnusableStoreException*>(&error);
   if (unusable && unusable->GetProblem() == engine::UnusableStoreException::Problem::Damaged) {
@@ -132,8 +134,6 @@ std::string SaveFailureReason(const std::exception& error) {
       dynamic_cast<const engine::UnauthorizedAccessException*>(&error)) {
     return LT("无法写入存档文件夹。");
   }
-  // The game's own files are read, never written.
-  if (dynamic_cast<const DamagedDataException*>(&error)) return "";
   return dynamic_cast<const IOException*>(&error) ? LT("无法写入存档文件。") : "";
 }
 
