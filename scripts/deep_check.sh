@@ -136,6 +136,6 @@ unset LP_NUM_THREADS
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target fuzz_save fuzz_container fuzz_service_reply \
-  fuzz_language_pack fuzz_compressed fuzz_markup
+  fuzz_language_pack fuzz_compressed fuzz_markup fuzz_checksums
 step "Coverage-guided fuzzing, ten minutes for each reader, $DEEP_JOBS at a time [10 min]" \
   scripts/fuzz_outside.sh build/fuzz 600

@@ -12,7 +12,7 @@ build=$(readlink -f "$1")
 seconds=$2
 shift 2
 readers=("$@")
-[ ${#readers[@]} -gt 0 ] || readers=(save container service_reply language_pack compressed markup)
+[ ${#readers[@]} -gt 0 ] || readers=(save container service_reply language_pack compressed markup checksums)
 export LP_NUM_THREADS=0 # the software rasteriser's own threads only cost time here
 # -detect_leaks=0 only stops the check after each input; the sanitizer would still check at exit.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
