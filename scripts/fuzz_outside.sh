@@ -9,7 +9,7 @@
 # Usage: fuzz_outside.sh BUILD SECONDS [READER...]
 #        fuzz_outside.sh --readers   prints the readers that it runs when none are given
 set -euo pipefail
-every_reader=(save container service_reply language_pack compressed markup)
+every_reader=(save container service_reply language_pack compressed markup checksums)
 if [ "${1:-}" = --readers ]; then
   echo "${every_reader[@]}"
   exit 0

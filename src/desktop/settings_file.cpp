@@ -68,11 +68,14 @@ std::map<std::string, Reader> ReadersFor(Settings& settings, std::string& debugU
   };
 }
 
+// Every setting that there is, with long hosts and links, takes some kilobytes. A megabyte is far
+// beyond any settings file and still little to hold, so that anything larger, or endless in place
+// of the file, is refused before it is read.
+constexpr engine::files::ReadLimit SETTINGS_LIMIT{1 << 20};
+
 toml::table Parse(const std::string& path) {
-  if (engine::files::FolderExists(path)) {
-    throw orvo::IOException(path + ": is a folder; expected a settings file");
-  }
-  const std::optional<orvo::Bytes> text = engine::files::Read(path);
+  // What is no file, a FIFO or a device, is refused without waiting on it or reading it.
+  const std::optional<orvo::Bytes> text = engine::files::Read(path, SETTINGS_LIMIT);
   if (!text) throw orvo::IOException(path + ": no such file");
   try {
     return toml::parse(orvo::AsText(*text));

@@ -1,6 +1,7 @@
 #include "desktop/options.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "desktop/settings_file.h"
 #include "engine/core/files.h"
@@ -84,6 +85,25 @@ TEST_F(SettingsFile, ABadOneIsExplainedAndChangesNothing) {
   EXPECT_THAT([&] { LoadSettingsFile(folder.Path()); },
               ThrowsMessage<orvo::Exception>(AllOf(HasSubstr(folder.Path() + ": is a folder"),
                                                    Not(HasSubstr("no such file")))));
+}
+
+// What cannot be settings is refused before it is read: it is not waited on, nor read without end.
+TEST_F(SettingsFile, NoFileOrAFarTooLargeOneIsRefusedAtOnce) {
+  const std::string fifo = folder.Path() + "/fifo.toml";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  const std::string large = folder.Path() + "/large.toml";
+  engine::files::Write(large, orvo::Bytes((1 << 20) + 1, ' '));
+  const std::pair<std::string, const char*> cases[] = {
+      {"/dev/zero", "/dev/zero: is a device, not a file"},
+      {fifo, "fifo.toml: is a FIFO, not a file"},
+      {large, "large.toml: holds more than the 1048576 bytes that it can"},
+  };
+  for (const auto& [path, refusal] : cases) {
+    EXPECT_THAT([&] { LoadSettingsFile(path); }, FailsWithOneLineAbout(refusal));
+  }
+  // Well below the limit, a long file is read as any other.
+  Load(fmt::format("# {}\n[hosts]\npublic = 'example.org'\n", std::string(100'000, 'x')));
+  EXPECT_EQ(Settings::Current().publicHost, "example.org");
 }
 
 }  // namespace

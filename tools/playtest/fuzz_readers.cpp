@@ -1,8 +1,12 @@
 #include "playtest/fuzz_readers.h"
 
+#include <filesystem>
+
+#include "engine/system/assets.h"
 #include "framework/formats/archive_format.h"
 #include "framework/formats/byte_writer.h"
 #include "framework/formats/compressor.h"
+#include "framework/formats/data_sums.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "framework/locale/language.h"
@@ -143,6 +147,34 @@ void LayOut(ByteView markup) {
   }
 }
 
+// The game's own list, and a small one.
+Array<Bytes> DataSumLists() {
+  const std::optional<Bytes> own = engine::Assets::Read(fmt::format("Data/{}", DATA_SUMS_FILE),
+                                                        engine::files::ReadLimit{DATA_SUMS_LIMIT});
+  Array<Bytes> lists{BytesOf(WriteDataSums(
+      {{"sound/theme.ogg", SumOf(AsBytes("theme"))}, {"system.dat", SumOf(Bytes())}}))};
+  if (own) lists.push_back(*own);
+  return lists;
+}
+
+// The list that the bytes hold, or a refusal as the game's own.
+DataSums TakenList(ByteView data) {
+  std::optional<DataSums> sums = ReadDataSums(AsText(data));
+  if (!sums) throw FormatException("not a list of the Data folder's files");
+  return std::move(*sums);
+}
+
+// A list that is taken names only files inside the Data folder, of sizes that a file can have.
+void ReadDataSumList(ByteView data) {
+  for (const auto& [path, sum] : TakenList(data)) {
+    const std::string inside = (std::filesystem::path("Data") / path).lexically_normal().string();
+    if (!inside.starts_with("Data/") || inside.size() == 5 || sum.size < 0 ||
+        sum.size > DATA_FILE_LIMIT) {
+      throw std::logic_error(fmt::format("a list names {} of {} bytes", inside, sum.size));
+    }
+  }
+}
+
 }  // namespace
 
 GameDriver& BootForReading() {
@@ -167,6 +199,7 @@ const Array<OutsideReader>& OutsideReaders() {
       {"language_pack", LanguagePacks, ReadLanguagePack},
       {"compressed", CompressedData, Expand},
       {"markup", [] { return Array<Bytes>{BytesOf(MARKUP)}; }, LayOut},
+      {"checksums", DataSumLists, ReadDataSumList},
   };
   return readers;
 }

@@ -13,8 +13,9 @@ namespace playtest {
 
 // One way in which bytes from outside reach the game, read as the game reads them: saves behind
 // their checksum, support containers, the service's replies, language packs, compressed data and
-// archives, and text mark-up. A reader accepts the bytes or refuses them with an orvo::Exception;
-// anything else (a crash, a hang, a huge allocation, another exception) is a fault.
+// archives, text mark-up, and the list of the files of the game's Data folder. A reader accepts the
+// bytes or refuses them with an orvo::Exception; anything else (a crash, a hang, a huge allocation,
+// another exception) is a fault.
 struct OutsideReader {
   std::string_view name;
   // Sound inputs, made by the game itself.

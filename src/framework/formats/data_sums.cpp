@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace orvo {
@@ -41,6 +42,23 @@ bool ReadNumber(std::string_view text, Number& number, int base) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
+constexpr size_t HASH_DIGITS = 16;
+
+// A relative path of names, none of them empty, "." or "..", so that it leads to no place outside
+// the Data folder, and without the control characters that no file of the package has.
+bool StaysInside(std::string_view path) {
+  if (path.empty()) return false;
+  for (size_t start = 0; start <= path.size();) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view name = path.substr(start, end - start);
+    if (name.empty() || name == "." || name == "..") return false;
+    start = end + 1;
+  }
+  return std::ranges::none_of(path, [](char letter) {
+    return static_cast<unsigned char>(letter) < 0x20 || letter == 0x7f;
+  });
+}
+
 std::string_view NextWord(std::string_view& line) {
   const size_t space = line.find(' ');
   const std::string_view word = line.substr(0, space);
@@ -78,7 +96,9 @@ std::string WriteDataSums(const DataSums& sums) {
 }
 
 std::optional<DataSums> ReadDataSums(std::string_view text) {
-  if (!text.ends_with('\n')) return std::nullopt;
+  if (static_cast<int64_t>(text.size()) > DATA_SUMS_LIMIT || !text.ends_with('\n')) {
+    return std::nullopt;
+  }
   const std::string_view withoutBreak = text.substr(0, text.size() - 1);
   const size_t lastBreak = withoutBreak.rfind('\n');
   const size_t body = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
@@ -96,11 +116,16 @@ std::optional<DataSums> ReadDataSums(std::string_view text) {
     std::string_view line = lines.substr(start, end - start);
     start = end + 1;
     DataSum sum;
-    if (!ReadNumber(NextWord(line), sum.hash, 16) || !ReadNumber(NextWord(line), sum.size, 10) ||
-        line.empty() || !sums.emplace(line, sum).second) {
+    const std::string_view hash = NextWord(line);
+    if (hash.size() != HASH_DIGITS || !ReadNumber(hash, sum.hash, 16) ||
+        !ReadNumber(NextWord(line), sum.size, 10) || sum.size < 0 || sum.size > DATA_FILE_LIMIT ||
+        !StaysInside(line) || !sums.emplace(line, sum).second) {
       return std::nullopt;
     }
   }
+  // Only the form that the list is written in, so that no two texts are read as one list: its
+  // lines in order, no capital or leading zero digits.
+  if (WriteDataSums(sums) != text) return std::nullopt;
   return sums;
 }
 

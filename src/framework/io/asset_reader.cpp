@@ -30,8 +30,9 @@ std::shared_ptr<const NameSet> fileList;
 // What the content compiler wrote, read once for each package folder.
 struct WrittenSums {
   std::string root;
-  bool present = false;
-  std::optional<DataSums> sums;  // none when the list is missing or damaged
+  std::optional<DataSums> sums;
+  // When there are no sums: why, in the words of the line that names the list.
+  std::string problem;
 };
 std::mutex sumsMutex;
 std::shared_ptr<const WrittenSums> writtenSums;
@@ -60,13 +61,31 @@ std::shared_ptr<const NameSet> FileList() {
   return fileList;
 }
 
+// The list as it was read: sound, missing, damaged, or what the system said when it could not be
+// read. It is outside bytes, so what is no file or larger than a list can be is not read.
+WrittenSums ReadSums(std::string root) {
+  const std::string path = fmt::format("Data/{}", DATA_SUMS_FILE);
+  std::optional<Bytes> text;
+  try {
+    text = engine::Assets::Read(path, engine::files::ReadLimit{DATA_SUMS_LIMIT});
+  } catch (const Exception& error) {
+    // The system's reason, after the path that the message starts with.
+    const std::string prefix = fmt::format("{}/{}: ", root, path);
+    const std::string& message = error.Message();
+    std::string reason = message.starts_with(prefix) ? message.substr(prefix.size()) : message;
+    return {std::move(root), std::nullopt, std::move(reason)};
+  }
+  if (!text) return {std::move(root), std::nullopt, "missing"};
+  std::optional<DataSums> sums = ReadDataSums(AsText(*text));
+  if (!sums) return {std::move(root), std::nullopt, "damaged"};
+  return {std::move(root), std::move(sums), ""};
+}
+
 std::shared_ptr<const WrittenSums> Sums() {
   std::lock_guard lock(sumsMutex);
   std::string root = engine::Assets::Root();
   if (!writtenSums || writtenSums->root != root) {
-    const std::optional<Bytes> text = engine::Assets::Read(fmt::format("Data/{}", DATA_SUMS_FILE));
-    writtenSums = std::make_shared<WrittenSums>(WrittenSums{
-        std::move(root), text.has_value(), text ? ReadDataSums(AsText(*text)) : std::nullopt});
+    writtenSums = std::make_shared<WrittenSums>(ReadSums(std::move(root)));
   }
   return writtenSums;
 }
@@ -178,13 +197,9 @@ void AssetReader::Reset() {
 
 void AssetReader::CheckPackage() {
   const std::shared_ptr<const WrittenSums> written = Sums();
-  if (!written->present) {
-    throw DamagedDataException(std::string(DATA_SUMS_FILE),
-                               "missing, so the game's files cannot be checked");
-  }
   if (!written->sums) {
     throw DamagedDataException(std::string(DATA_SUMS_FILE),
-                               "damaged, so the game's files cannot be checked");
+                               written->problem + ", so the game's files cannot be checked");
   }
 }
 

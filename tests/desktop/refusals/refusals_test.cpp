@@ -58,6 +58,8 @@ struct Refusal {
   std::string secondLine;
   Needs needs = Needs::Nothing;
   int room = 0;
+  // Refused before anything else is tried: within a second, with that line alone.
+  bool atOnce = false;
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) {
@@ -102,6 +104,27 @@ std::vector<std::string> WithDamagedData(const std::string& folder, const char* 
   }
   engine::Assets::SetRoot(root);
   return {"--data-dir", folder + "/saves", "--language", "en"};
+}
+
+// The list of the package's files in a copy of the Data folder made a link to a device that never
+// ends, or closed to the player.
+enum ChecksumsDamage { LINK_TO_ZERO, CLOSED };
+
+std::vector<std::string> WithChecksums(const std::string& folder, ChecksumsDamage damage) {
+  const std::string list = folder + "/package/Data/checksums";
+  if (damage == CLOSED) {
+    std::vector<std::string> arguments = WithDamagedData(
+        folder, "checksums", fs::file_size(engine::Assets::Root() + "/Data/checksums"));
+    chmod(list.c_str(), 0);
+    return arguments;
+  }
+  std::vector<std::string> arguments = WithDamagedData(folder, "checksums", 0, true);
+  fs::create_symlink("/dev/zero", list);
+  return arguments;
+}
+
+std::vector<std::string> WithSettingsFile(const std::string& folder, const std::string& file) {
+  return {"--data-dir", folder + "/saves", "--settings", file};
 }
 
 const Refusal REFUSALS[] = {
@@ -250,6 +273,31 @@ const Refusal REFUSALS[] = {
      },
      "vantorra: the game's Data folder cannot be read: {}/package/Data: Permission denied", "",
      Needs::AnotherUser},
+    // What is no file, or cannot be, is neither waited on nor read without end.
+    {.name = "ChecksumsALinkToAnEndlessDevice",
+     .prepare = [](const std::string& folder) { return WithChecksums(folder, LINK_TO_ZERO); },
+     .firstLine =
+         "vantorra: Data/checksums: is a device, not a file, so the game's files cannot be "
+         "checked",
+     .atOnce = true},
+    {.name = "UnreadableChecksums",
+     .prepare = [](const std::string& folder) { return WithChecksums(folder, CLOSED); },
+     .firstLine = "vantorra: Data/checksums: Permission denied, so the game's files cannot be "
+                  "checked",
+     .needs = Needs::AnotherUser,
+     .atOnce = true},
+    {.name = "SettingsFileAnEndlessDevice",
+     .prepare = [](const std::string& folder) { return WithSettingsFile(folder, "/dev/zero"); },
+     .firstLine = "vantorra: /dev/zero: is a device, not a file",
+     .atOnce = true},
+    {.name = "SettingsFileAFifo",
+     .prepare =
+         [](const std::string& folder) {
+           mkfifo((folder + "/fifo.toml").c_str(), 0644);
+           return WithSettingsFile(folder, folder + "/fifo.toml");
+         },
+     .firstLine = "vantorra: {}/fifo.toml: is a FIFO, not a file",
+     .atOnce = true},
 };
 
 // The same user, as the superuser of a namespace of its own, which may mount disks there.
@@ -405,6 +453,7 @@ TEST_P(Refused, EndsWithAFailingStatusAndSaysWhyInTheWordsOfItsBox) {
       std::string(refusal.name) == "SecondCopy" ? engine::files::Lock::Take(folder) : std::nullopt;
   const std::vector<std::string> arguments = refusal.prepare(folder);
 
+  const auto started = std::chrono::steady_clock::now();
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) PlayInChild(refusal, folder, arguments);
@@ -432,6 +481,10 @@ TEST_P(Refused, EndsWithAFailingStatusAndSaysWhyInTheWordsOfItsBox) {
   if (!refusal.secondLine.empty()) {
     ASSERT_GE(lines.Length(), 2) << printed;
     EXPECT_THAT(lines[1], StartsWith(WithFolder(refusal.secondLine, folder))) << printed;
+  }
+  if (refusal.atOnce) {
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s) << printed;
+    EXPECT_EQ(std::ranges::count(printed, '\n'), 1) << printed;
   }
 }
 

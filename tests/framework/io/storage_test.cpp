@@ -18,6 +18,7 @@
 namespace orvo {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 
 class Stored : public testing::Test, protected support::Sandbox {};
@@ -213,6 +214,87 @@ TEST_F(Stored, APackageWithoutASoundListOfItsFilesIsBroken) {
   AddAsset("checksums", list.substr(0, 10));
   AssetReader::Reset();
   EXPECT_THROW(AssetReader::CheckPackage(), DamagedDataException);
+}
+
+// A list whose last line is right for the lines before it, so that only what they say is tried.
+std::string ListOf(std::string_view lines) {
+  return fmt::format("{}end {:016x}\n", lines, DataHash(AsBytes(lines)));
+}
+
+// The list comes from outside: nothing but what the content compiler writes is taken.
+TEST(DataSumsList, TakesOnlyWhatTheContentCompilerWrites) {
+  const std::string sound = "0123456789abcdef 5 a.txt\n0123456789abcdef 0 sound/b.ogg\n";
+  const DataSums read = Deref(ReadDataSums(ListOf(sound)));
+  EXPECT_EQ(read.at("a.txt"), (DataSum{5, 0x0123456789abcdef}));
+  EXPECT_EQ(read.at("sound/b.ogg").size, 0);
+
+  const std::string largest = fmt::format("0123456789abcdef {} a.txt\n", DATA_FILE_LIMIT);
+  EXPECT_TRUE(ReadDataSums(ListOf(largest)));
+  const std::pair<const char*, std::string> lines[] = {
+      {"negative size", "0123456789abcdef -5 a.txt\n"},
+      {"size beyond any file", fmt::format("0123456789abcdef {} a.txt\n", DATA_FILE_LIMIT + 1)},
+      {"size beyond 64 bits", "0123456789abcdef 9223372036854775808 a.txt\n"},
+      {"size with a sign", "0123456789abcdef +5 a.txt\n"},
+      {"size with a leading zero", "0123456789abcdef 05 a.txt\n"},
+      {"no size", "0123456789abcdef a.txt\n"},
+      {"two spaces", "0123456789abcdef  5 a.txt\n"},
+      {"short hash", "123456789abcdef 5 a.txt\n"},
+      {"long hash", "00123456789abcdef 5 a.txt\n"},
+      {"hash not hex", "0123456789abcdeg 5 a.txt\n"},
+      {"hash in capitals", "0123456789ABCDEF 5 a.txt\n"},
+      {"no path", "0123456789abcdef 5 \n"},
+      {"path out of the folder", "0123456789abcdef 5 ../a.txt\n"},
+      {"path out of a folder inside", "0123456789abcdef 5 sound/../../a.txt\n"},
+      {"path from the top", "0123456789abcdef 5 /etc/passwd\n"},
+      {"path of an empty name", "0123456789abcdef 5 sound//a.txt\n"},
+      {"path of a folder", "0123456789abcdef 5 sound/\n"},
+      {"path with a carriage return", "0123456789abcdef 5 a.txt\r\n"},
+      {"path with a zero byte", std::string("0123456789abcdef 5 a") + '\0' + ".txt\n"},
+      {"a path twice", "0123456789abcdef 5 a.txt\n0123456789abcdef 6 a.txt\n"},
+      {"paths out of order", "0123456789abcdef 5 b.txt\n0123456789abcdef 5 a.txt\n"},
+      {"an empty line", "0123456789abcdef 5 a.txt\n\n"},
+  };
+  for (const auto& [name, line] : lines) EXPECT_FALSE(ReadDataSums(ListOf(line))) << name;
+
+  std::string many;
+  while (std::ssize(many) <= DATA_SUMS_LIMIT) {
+    many += fmt::format("0123456789abcdef 5 {:08}.txt\n", many.size());
+  }
+  const std::string texts[] = {"",
+                               std::string(1000, '\0'),
+                               sound,
+                               sound + "end 0123456789abcdef\n",
+                               sound + fmt::format("end 0{:016x}\n", DataHash(AsBytes(sound))),
+                               ListOf(sound).substr(1),
+                               ListOf(sound) + ListOf(sound),
+                               ListOf(many)};
+  for (const std::string& text : texts) EXPECT_FALSE(ReadDataSums(text)) << text.substr(0, 40);
+}
+
+// A list that cannot be read, or is no file at all, names the list with the system's reason; one
+// of an impossible line, damaged. None of them waits or is read without end.
+TEST_F(Stored, AListThatIsNoSoundFileKeepsThePackageFromBeingChecked) {
+  const std::string list = folder.Path() + "/Data/checksums";
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { fs::create_symlink("/dev/zero", list); }, "is a device, not a file"},
+      {[&] { mkfifo(list.c_str(), 0644); }, "is a FIFO, not a file"},
+      {[&] { fs::create_directories(list); }, "is a folder, not a file"},
+      {[&] { AddAsset("checksums", std::string(DATA_SUMS_LIMIT + 1, ' ')); },
+       fmt::format("holds more than the {} bytes that it can", DATA_SUMS_LIMIT)},
+      {[&] {
+         AddAsset("checksums", WriteDataSums({{"a.txt", {-5, 0}}}));
+       },
+       "damaged"},
+  };
+  for (const auto& [prepare, problem] : cases) {
+    fs::create_directories(folder.Path() + "/Data");
+    prepare();
+    AssetReader::Reset();
+    EXPECT_THAT([] { AssetReader::CheckPackage(); },
+                testing::ThrowsMessage<DamagedDataException>(testing::EndsWith(
+                    "checksums: " + problem + ", so the game's files cannot be checked")));
+    fs::remove_all(list);
+  }
 }
 
 // A Data folder is shared by every machine that it is installed on, so its sums are the same on
