@@ -1,7 +1,9 @@
 #include "engine/system/assets.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -79,11 +81,14 @@ bool Assets::HasData() {
 
 void Assets::CheckData() {
   const std::string folder = Root() + "/Data";
-  DIR* listing = opendir(folder.c_str());
-  if (!listing) {
+  // Its files are reached by searching it; listing it is needed only to see that it is empty, so a
+  // folder that can be searched and not listed is used without that look.
+  if (faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) != 0) {
     throw IOException("the game's Data folder cannot be read: " + folder + ": " +
                       std::strerror(errno));
   }
+  DIR* listing = opendir(folder.c_str());
+  if (!listing) return;
   bool empty = true;
   while (const dirent* entry = readdir(listing)) {
     const std::string_view name = entry->d_name;

@@ -32,8 +32,8 @@ class Assets {
   static int64_t Length(std::string_view path);
   // Whether Data/ is in the root, that is, in any of the folders looked in.
   static bool HasData();
-  // Throws IOException, naming the root's Data/ with the system's reason, where it cannot be read
-  // or holds nothing.
+  // Throws IOException, naming the root's Data/ with the system's reason, where it cannot be
+  // searched, so that no file in it can be read, or where it can be listed and holds nothing.
   static void CheckData();
   // As files::Read: none when the file is not there, and what is no regular file is refused.
   static std::optional<Bytes> Read(std::string_view path,

@@ -20,6 +20,8 @@ constexpr FixedArray DPI_FOLDERS{"drawable-ldpi", "drawable-mdpi", "drawable-hdp
                                  "drawable-xhdpi"};
 // No file of the package comes near this; one that the list does not name is read no further.
 constexpr engine::files::ReadLimit LARGEST_UNLISTED_FILE{64 * 1024 * 1024};
+// A line for each file of the package is some kilobytes.
+constexpr engine::files::ReadLimit LARGEST_FILE_LIST{4 * 1024 * 1024};
 
 using NameSet = std::set<std::string, std::less<>>;
 
@@ -45,9 +47,16 @@ int DensityBucket() {
   return dots >= 140 && dots < 180 ? 1 : 0;
 }
 
+// The list is optional: one that cannot be read, is no file or is far too long is no list, and
+// the files themselves answer.
 NameSet ReadFileList() {
   NameSet names;
-  const Bytes text = engine::Assets::Read("Data/filelist").value_or(Bytes());
+  Bytes text;
+  try {
+    text = engine::Assets::Read("Data/filelist", LARGEST_FILE_LIST).value_or(Bytes());
+  } catch (const engine::Exception&) {
+    return names;
+  }
   for (const std::string& line : StringUtil::Split(AsText(text), "\n", SPLIT_SKIP_EMPTY)) {
     names.emplace(WithoutExtension(line));
   }

@@ -298,6 +298,16 @@ const Refusal REFUSALS[] = {
          },
      .firstLine = "vantorra: {}/fifo.toml: is a FIFO, not a file",
      .atOnce = true},
+    // Its files are read by name, so one that cannot be listed is used: here its list is read.
+    {"DataThatCannotBeListed",
+     [](const std::string& folder) {
+       std::vector<std::string> arguments = WithDamagedData(folder, "checksums", 100);
+       chmod((folder + "/package/Data").c_str(), 0111);
+       chmod(folder.c_str(), 0777);
+       return arguments;
+     },
+     "vantorra: Data/checksums: damaged, so the game's files cannot be checked", "",
+     Needs::AnotherUser},
 };
 
 // The same user, as the superuser of a namespace of its own, which may mount disks there.
@@ -439,7 +449,9 @@ class Refused : public testing::TestWithParam<Refusal> {
     fs::create_directory(folder);
   }
   void TearDown() override {
-    chmod(folder.c_str(), 0755);  // so that the folder can be removed
+    // So that the folder can be removed.
+    chmod(folder.c_str(), 0755);
+    chmod((folder + "/package/Data").c_str(), 0755);
   }
 
   support::TempFolder top;

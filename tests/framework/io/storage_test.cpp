@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/files.h"
 #include "framework/formats/data_sums.h"
@@ -138,6 +139,27 @@ TEST_F(Stored, TheFileListAnswersForAnyExtensionOfAListedName) {
   EXPECT_TRUE(AssetReader::Exist("logo"));
   EXPECT_TRUE(AssetReader::Exist("README"));
   EXPECT_FALSE(AssetReader::Exist("filelist"));  // only what the list names
+}
+
+// The list is optional, so one that is no file or far longer than a list can be is no list.
+TEST_F(Stored, AFileListThatCannotBeReadLeavesTheFilesToAnswer) {
+  const std::string list = folder.Path() + "/Data/filelist";
+  AddAsset("present.txt", "here");
+  const std::function<void()> places[] = {
+      [&] { engine::files::CreateFolder(list); },
+      [&] { std::filesystem::create_symlink("/dev/zero", list); },
+      [&] {
+        AddAsset("filelist", "absent.txt\n");
+        std::filesystem::resize_file(list, 64 * 1024 * 1024);
+      },
+  };
+  for (const auto& place : places) {
+    std::filesystem::remove_all(list);
+    place();
+    AssetReader::Reset();
+    EXPECT_TRUE(AssetReader::Exist("present.txt"));
+    EXPECT_FALSE(AssetReader::Exist("absent.txt"));
+  }
 }
 
 // A listed file is checked as it is read: one that is gone, cut or changed cannot be read, and the
