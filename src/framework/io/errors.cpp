@@ -3,6 +3,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/system/assets.h"
 #include "engine/system/debug_log.h"
 #include "framework/locale/translate.h"
 
@@ -10,20 +11,31 @@ namespace orvo {
 namespace {
 
 std::mutex toldMutex;
-std::set<std::string> toldFiles;
+std::set<std::string> toldFiles;  // by their whole paths
 
 // Whether the error is damage that has not been told yet; from now on it counts as told.
 const DamagedDataException* FirstTelling(const std::exception& error) {
   const auto* damage = dynamic_cast<const DamagedDataException*>(&error);
   if (!damage) return nullptr;
   std::lock_guard lock(toldMutex);
-  return toldFiles.insert(damage->File()).second ? damage : nullptr;
+  return toldFiles.insert(damage->Path()).second ? damage : nullptr;
+}
+
+// The whole path of a file of the Data folder, by its path inside the folder.
+std::string DataFilePath(std::string_view file) {
+  return fmt::format("{}/Data/{}", engine::Assets::Root(), file);
 }
 
 }  // namespace
 
 DamagedDataException::DamagedDataException(std::string file, std::string_view problem)
-    : IOException(fmt::format("Data/{}: {}", file, problem)), file_(std::move(file)) {}
+    : DamagedDataException(file, DataFilePath(file), problem) {}
+
+DamagedDataException::DamagedDataException(std::string file, std::string path,
+                                           std::string_view problem)
+    : IOException(fmt::format("{}: {}", path, problem)),
+      file_(std::move(file)),
+      path_(std::move(path)) {}
 
 bool TellDamagedData(const std::exception& error, std::string_view consequence) {
   const DamagedDataException* damage = FirstTelling(error);

@@ -43,7 +43,8 @@ auto Permitted(Operation operation) {
 ENGINE_EXCEPTION(IllegalFileException, IOException);
 
 // A file of the game's own Data folder that is missing, or is not what the content compiler
-// wrote, or cannot be decoded. Its message names it.
+// wrote, or cannot be decoded. Its message names it by the whole path it was read from, as the
+// system's own errors name a file: "<root>/Data/<file>: <problem>".
 class DamagedDataException : public IOException {
  public:
   DamagedDataException(std::string file, std::string_view problem);
@@ -51,9 +52,14 @@ class DamagedDataException : public IOException {
   const char* TypeName() const override { return "DamagedDataException"; }
   // The path inside the Data folder.
   const std::string& File() const { return file_; }
+  // The path that it was read from, in the folder that held Data/ at the time.
+  const std::string& Path() const { return path_; }
 
  private:
+  DamagedDataException(std::string file, std::string path, std::string_view problem);
+
   std::string file_;
+  std::string path_;
 };
 
 // The first time that a file's damage reaches a place where the game goes on without the file,

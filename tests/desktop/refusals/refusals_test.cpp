@@ -240,10 +240,10 @@ const Refusal REFUSALS[] = {
     // Without the list of what the package holds, no file of it can be trusted.
     {"MissingChecksums",
      [](const std::string& folder) { return WithDamagedData(folder, "checksums", 0, true); },
-     "vantorra: Data/checksums: missing, so the game's files cannot be checked"},
+     "vantorra: {}/package/Data/checksums: missing, so the game's files cannot be checked"},
     {"DamagedChecksums",
      [](const std::string& folder) { return WithDamagedData(folder, "checksums", 100); },
-     "vantorra: Data/checksums: damaged, so the game's files cannot be checked"},
+     "vantorra: {}/package/Data/checksums: damaged, so the game's files cannot be checked"},
     // A Data folder that is there is never said to be missing.
     {"EmptyData",
      [](const std::string& folder) {
@@ -262,8 +262,8 @@ const Refusal REFUSALS[] = {
        }
        return arguments;
      },
-     "vantorra: Data/icon.png: missing; the game goes on without its window's icon",
-     "vantorra: Data/"},
+     "vantorra: {}/package/Data/icon.png: missing; the game goes on without its window's icon",
+     "vantorra: {}/package/Data/"},
     {"UnreadableData",
      [](const std::string& folder) {
        std::vector<std::string> arguments = WithDamagedData(folder, "checksums", 0, true);
@@ -276,14 +276,14 @@ const Refusal REFUSALS[] = {
     // What is no file, or cannot be, is neither waited on nor read without end.
     {.name = "ChecksumsALinkToAnEndlessDevice",
      .prepare = [](const std::string& folder) { return WithChecksums(folder, LINK_TO_ZERO); },
-     .firstLine =
-         "vantorra: Data/checksums: is a device, not a file, so the game's files cannot be "
-         "checked",
+     .firstLine = "vantorra: {}/package/Data/checksums: is a device, not a file, so the game's "
+                  "files cannot be checked",
      .atOnce = true},
     {.name = "UnreadableChecksums",
      .prepare = [](const std::string& folder) { return WithChecksums(folder, CLOSED); },
-     .firstLine = "vantorra: Data/checksums: Permission denied, so the game's files cannot be "
-                  "checked",
+     .firstLine =
+         "vantorra: {}/package/Data/checksums: Permission denied, so the game's files cannot be "
+         "checked",
      .needs = Needs::AnotherUser,
      .atOnce = true},
     {.name = "SettingsFileAnEndlessDevice",
@@ -306,7 +306,7 @@ const Refusal REFUSALS[] = {
        chmod(folder.c_str(), 0777);
        return arguments;
      },
-     "vantorra: Data/checksums: damaged, so the game's files cannot be checked", "",
+     "vantorra: {}/package/Data/checksums: damaged, so the game's files cannot be checked", "",
      Needs::AnotherUser},
 };
 
@@ -692,7 +692,8 @@ TEST_P(DamagedData, IsNamedOnceWithWhatTheGameDoesAboutIt) {
 
   const orvo::Array<std::string> lines =
       orvo::StringUtil::Split(printed, "\n", orvo::SPLIT_SKIP_EMPTY);
-  const std::string named = fmt::format("vantorra: Data/{}: ", damaged.file);
+  // By the whole path that it was read from.
+  const std::string named = fmt::format("vantorra: {}/package/Data/{}: ", folder, damaged.file);
   ASSERT_EQ(std::ranges::count_if(lines,
                                   [&](const std::string& line) {
                                     return line.find(damaged.file) != std::string::npos;

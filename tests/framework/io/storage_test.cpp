@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/files.h"
+#include "engine/system/assets.h"
 #include "framework/formats/data_sums.h"
 #include "framework/formats/scramble.h"
 #include "framework/io/asset_reader.h"
@@ -187,10 +188,12 @@ TEST_F(Stored, TheListOfWrittenFilesTellsADamagedFileFromASoundOne) {
     }
     return std::string("no error");
   };
-  EXPECT_EQ(damage("cut.txt"), "Data/cut.txt: damaged: 9 bytes where 27 were written");
+  // By the whole path that it was read from, as the system's own errors name a file.
+  const std::string data = engine::Assets::Root() + "/Data/";
+  EXPECT_EQ(damage("cut.txt"), data + "cut.txt: damaged: 9 bytes where 27 were written");
   EXPECT_EQ(damage("changed.txt"),
-            "Data/changed.txt: damaged: its bytes are not those that were written");
-  EXPECT_EQ(damage("gone.txt"), "Data/gone.txt: missing");
+            data + "changed.txt: damaged: its bytes are not those that were written");
+  EXPECT_EQ(damage("gone.txt"), data + "gone.txt: missing");
 }
 
 // What stands in a data file's place and is no file is never read as one, listed or not; a listed
@@ -216,12 +219,13 @@ TEST_F(Stored, WhatIsNoFileInADataFilesPlaceIsNamedWithTheSystemsReason) {
     }
     return std::string("no error");
   };
-  EXPECT_EQ(problem("folder.dat"), "Data/folder.dat: cannot be read: is a folder, not a file");
-  EXPECT_EQ(problem("unlisted.dat"), "Data/unlisted.dat: cannot be read: is a folder, not a file");
-  EXPECT_EQ(problem("zero.dat"), "Data/zero.dat: cannot be read: is a device, not a file");
-  EXPECT_EQ(problem("endless.txt"), "Data/endless.txt: cannot be read: is a device, not a file");
-  EXPECT_EQ(problem("fifo.txt"), "Data/fifo.txt: cannot be read: is a FIFO, not a file");
-  EXPECT_EQ(problem("grown.dat"), "Data/grown.dat: damaged: 1000 bytes where 1 were written");
+  EXPECT_EQ(problem("folder.dat"), data + "/folder.dat: cannot be read: is a folder, not a file");
+  EXPECT_EQ(problem("unlisted.dat"),
+            data + "/unlisted.dat: cannot be read: is a folder, not a file");
+  EXPECT_EQ(problem("zero.dat"), data + "/zero.dat: cannot be read: is a device, not a file");
+  EXPECT_EQ(problem("endless.txt"), data + "/endless.txt: cannot be read: is a device, not a file");
+  EXPECT_EQ(problem("fifo.txt"), data + "/fifo.txt: cannot be read: is a FIFO, not a file");
+  EXPECT_EQ(problem("grown.dat"), data + "/grown.dat: damaged: 1000 bytes where 1 were written");
 }
 
 TEST_F(Stored, APackageWithoutASoundListOfItsFilesIsBroken) {

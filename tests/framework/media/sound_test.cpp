@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/scope_exit.h"
+#include "engine/system/assets.h"
 #include "engine/system/clock.h"
 #include "engine/system/debug_log.h"
 #include "framework/formats/data_sums.h"
@@ -104,9 +105,9 @@ TEST_F(Sounds, ADamagedSoundIsNamedAndSilent) {
   player.Play(res.sound[1]);
   EXPECT_EQ(res.sound[1]->GetState(), SoundBase::NO_DATA);
   EXPECT_EQ(res.sound[0]->GetState(), SoundBase::PAUSED);
-  const std::string named =
-      "vantorra: Data/sound/cut.ogg: damaged: 4 bytes where 13 were written; the game goes on "
-      "without this sound";
+  const std::string named = "vantorra: " + engine::Assets::Root() +
+                            "/Data/sound/cut.ogg: damaged: 4 bytes where 13 were written; the "
+                            "game goes on without this sound";
   EXPECT_EQ(std::ranges::count(told, named), 1) << testing::PrintToString(told);
 }
 

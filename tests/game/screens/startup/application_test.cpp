@@ -285,10 +285,10 @@ TEST_F(DamagedBootTest, ADamagedMapIsNamedAndTheNewGameGoesBackToTheTitle) {
     driver.SkipUntil("the failure", [&] { return driver.IsMenu(SubForm::TYPE_DIALOG); });
   });
   EXPECT_THAT(errors, ElementsAre("DamagedData:starting a game"));
-  EXPECT_THAT(told, ElementsAre(fmt::format("vantorra: Data/map.dat: damaged: 7 bytes where {} "
+  EXPECT_THAT(told, ElementsAre(fmt::format("vantorra: {}/Data/map.dat: damaged: 7 bytes where {} "
                                             "were written; the game goes back to its title "
                                             "without starting the game",
-                                            written)));
+                                            engine::Assets::Root(), written)));
   EXPECT_FALSE(App().save_);
 }
 
