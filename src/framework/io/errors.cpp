@@ -37,6 +37,20 @@ DamagedDataException::DamagedDataException(std::string file, std::string path,
       file_(std::move(file)),
       path_(std::move(path)) {}
 
+void RethrowAsDamage(std::string_view file) {
+  try {
+    throw;
+  } catch (const DamagedDataException&) {
+    throw;
+  } catch (const engine::EOFException& error) {
+    throw DamagedDataException(std::string(file), "damaged: " + error.Message());
+  } catch (const engine::OverflowException& error) {
+    throw DamagedDataException(std::string(file), "damaged: " + error.Message());
+  } catch (const engine::IndexOutOfRangeException& error) {
+    throw DamagedDataException(std::string(file), "damaged: " + error.Message());
+  }
+}
+
 bool TellDamagedData(const std::exception& error, std::string_view consequence) {
   const DamagedDataException* damage = FirstTelling(error);
   if (damage)

@@ -62,6 +62,21 @@ class DamagedDataException : public IOException {
   std::string path_;
 };
 
+// Inside a catch: the error of bytes of `file`, a file of the Data folder, that could not be
+// decoded (they end early, or hold an impossible length or place) becomes that file's damage,
+// named. Other errors are thrown on as they were.
+[[noreturn]] void RethrowAsDamage(std::string_view file);
+
+// Runs `decode` on the bytes of `file`, a file of the Data folder, as RethrowAsDamage says.
+template <class Decode>
+auto DecodingData(std::string_view file, Decode decode) {
+  try {
+    return decode();
+  } catch (...) {
+    RethrowAsDamage(file);
+  }
+}
+
 // The first time that a file's damage reaches a place where the game goes on without the file,
 // says on standard error what is wrong and `consequence`, what the game does about it. Other
 // errors, and damage already told, say nothing. Gives whether it said something.

@@ -7,6 +7,7 @@
 #include "framework/io/bit_util.h"
 #include "framework/io/errors.h"
 #include "framework/io/file_names.h"
+#include "framework/io/record_store.h"
 #include "framework/io/stream_util.h"
 #include "framework/locale/language.h"
 
@@ -17,16 +18,23 @@ constexpr int LENGTH_SIZE = 4;
 constexpr int SMALLEST_TABLE_ROW = 13;  // a name's length, an offset, a size and a flag
 
 ByteView Range(ByteView data, int64_t offset, int64_t length) {
-  engine::CheckIndex(offset, data.size() + 1);
-  engine::CheckIndex(length, data.size() - offset + 1);
+  if (offset < 0 || length < 0 || offset > Count(data) || length > Count(data) - offset) {
+    throw EOFException(fmt::format("an entry of {} bytes at {} lies outside its {} bytes of data",
+                                   length, offset, Count(data)));
+  }
   return data.subspan(offset, length);
 }
 
 }  // namespace
 
-JarInflater::JarInflater(ByteView data) {
+JarInflater::JarInflater(ByteView data, std::string file) : file_(std::move(file)) {
   ByteArrayInputStream stream(data);
   Load(stream);
+}
+
+JarInflater JarInflater::OpenRecord(int rsId, int rcId) {
+  const RecordStore store(rsId);
+  return {store.ReadRecord(rcId), store.DataFileOf(rcId)};
 }
 
 JarInflater JarInflater::OpenDirectory(std::string_view directory) {
@@ -35,19 +43,32 @@ JarInflater JarInflater::OpenDirectory(std::string_view directory) {
   jar.directory_ = fmt::format("{}/", directory);
 
   const std::string archive = fmt::format("{}.dat", directory);
-  std::optional<ByteArrayInputStream> stream = jar.GetResourceAsStream(archive);
-  if (!stream) stream = jar.GetResourceAsStream(jar.directory_ + archive);
-  if (stream) jar.Load(*stream);
+  for (const std::string& name : {archive, jar.directory_ + archive}) {
+    if (std::optional<ByteArrayInputStream> stream = jar.GetResourceAsStream(name)) {
+      jar.file_ = jar.ResourceName(name);
+      jar.Load(*stream);
+      break;
+    }
+  }
   return jar;
 }
 
 std::optional<JarInflater> JarInflater::OpenAsset(std::string_view file) {
   const std::optional<Bytes> data = AssetReader::GetData(file);
   if (!data) return std::nullopt;
-  return JarInflater(*data);
+  return JarInflater(*data, std::string(file));
 }
 
 void JarInflater::Load(InputStream& stream) {
+  try {
+    LoadTable(stream);
+  } catch (...) {
+    if (!file_.empty()) RethrowAsDamage(file_);
+    throw;
+  }
+}
+
+void JarInflater::LoadTable(InputStream& stream) {
   StreamUtil::ReadInt(stream);  // the header word
   const int dataSize = StreamUtil::ReadInt(stream);
   const int count = StreamUtil::ReadInt(stream);
@@ -89,8 +110,14 @@ std::optional<Bytes> JarInflater::ReadEntry(const std::string& name) const {
   const FileInfo* entry = Search(name);
   if (!entry) return std::nullopt;
 
-  const int length = EncodeUtil::ByteAryTo<int>(Range(data_, entry->Offset, LENGTH_SIZE));
-  const ByteView content = Range(data_, int64_t{entry->Offset} + LENGTH_SIZE, length);
+  ByteView content;
+  try {
+    const int length = EncodeUtil::ByteAryTo<int>(Range(data_, entry->Offset, LENGTH_SIZE));
+    content = Range(data_, int64_t{entry->Offset} + LENGTH_SIZE, length);
+  } catch (...) {
+    if (!file_.empty()) RethrowAsDamage(file_);
+    throw;
+  }
   if (BitUtil::Check(entry->Flag, FLAG_DEFLATE) && entry->Size > 0) {
     throw Exception("JarInflater.getInputStream() 圧縮には対応していません");
   }
@@ -132,10 +159,14 @@ Array<std::string> JarInflater::GetFiles() const {
   return IsDirectory() ? Array<std::string>() : order_;
 }
 
+std::string JarInflater::ResourceName(std::string_view file) const {
+  std::string name = ConvertExtension(file);
+  return AssetReader::Exist(name) ? name : name + ".bytes";
+}
+
 std::optional<ByteArrayInputStream> JarInflater::GetResourceAsStream(std::string_view file) const {
-  const std::string name = ConvertExtension(file);
   try {
-    return AssetReader::GetInputStream(AssetReader::Exist(name) ? name : name + ".bytes");
+    return AssetReader::GetInputStream(ResourceName(file));
   } catch (const DamagedDataException&) {
     throw;  // a damaged file is not one that is absent
   } catch (const std::exception&) {

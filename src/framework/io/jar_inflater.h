@@ -12,7 +12,11 @@ class JarInflater {
  public:
   static constexpr int FLAG_DEFLATE = 1;
 
-  explicit JarInflater(ByteView data);
+  explicit JarInflater(ByteView data) : JarInflater(data, "") {}
+  // The bytes of `file`, a file of the Data folder, which a failure to decode them names.
+  JarInflater(ByteView data, std::string file);
+  // The archive of a record, named after the file of the Data folder that serves it, if one does.
+  static JarInflater OpenRecord(int rsId, int rcId);
   // Loose packaged files of a folder, backed by the archive of the same name if there is one.
   static JarInflater OpenDirectory(std::string_view directory);
   // None when there is no such packaged file.
@@ -45,14 +49,18 @@ class JarInflater {
   JarInflater() = default;
   bool IsDirectory() const { return !directory_.empty(); }
   void Load(InputStream& stream);
+  void LoadTable(InputStream& stream);
   const FileInfo* Search(std::string_view name) const;
   std::optional<Bytes> ReadLoose(const std::string& name) const;
   std::optional<Bytes> ReadEntry(const std::string& name) const;
+  // The packaged file that GetResourceAsStream reads for `file`.
+  std::string ResourceName(std::string_view file) const;
 
   std::unordered_map<std::string, FileInfo> files_;  // by lower-case name
   Array<std::string> order_;
   Bytes data_;
   std::string directory_;
+  std::string file_;  // of the Data folder, when the archive is one
 };
 
 }  // namespace orvo

@@ -41,10 +41,10 @@ Array<std::string> EntryNames() {
 }
 
 // Only for a store that ServesResources.
-Bytes ReadResource(int rcId) {
+std::string ResourceFile(int rcId) {
   std::string name = Deref(resourceFiles)[rcId];
   if (!name.ends_with(".dat")) name += ".dat";
-  return Storage::Read(Storage::MEDIA_ASSETS, name).value_or(Bytes());
+  return name;
 }
 
 }  // namespace
@@ -98,6 +98,10 @@ std::string RecordStore::GetFileName(int rsId, int rcId) {
   return fmt::format("{}{:03}", rsId, rcId);
 }
 
+std::string RecordStore::DataFileOf(int rcId) const {
+  return ServesResources() ? ResourceFile(rcId) : std::string();
+}
+
 bool RecordStore::ServesResources() const {
   return rsId_ == RESOURCE_STORE && resourceFiles;
 }
@@ -111,7 +115,8 @@ Array<std::string> RecordStore::RecordNames() const {
 }
 
 Bytes RecordStore::ReadRecord(int rcId) const {
-  if (ServesResources()) return ReadResource(rcId);
+  if (ServesResources())
+    return Storage::Read(Storage::MEDIA_ASSETS, ResourceFile(rcId)).value_or(Bytes());
 
   const std::string name = GetFileName(rsId_, rcId);
   Bytes stored = ReadEntry(name).value_or(Bytes());

@@ -46,6 +46,8 @@ class RecordStore {
 
   // Empty when never written; IllegalFileException when damaged.
   Bytes ReadRecord(int rcId) const;
+  // The file of the Data folder that serves a record of the resource store; empty for others.
+  std::string DataFileOf(int rcId) const;
   void WriteRecord(int rcId, ByteView data) const;
   // Stores an empty record and returns its number.
   int AddRecord() const;

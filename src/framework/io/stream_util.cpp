@@ -9,8 +9,14 @@ namespace {
 
 constexpr int NONE = -1;
 
+// The sentence names what went short; the caller that knows whose bytes these are names them.
 [[noreturn]] void FailEarlyEnd(int64_t requested, int64_t read) {
-  throw EOFException(fmt::format("request[{}] read[{}]", requested, read));
+  throw EOFException(
+      fmt::format("it ends after {} of the {} bytes that were to be read", read, requested));
+}
+
+[[noreturn]] void FailNegativeLength(int64_t length) {
+  throw OverflowException(fmt::format("it holds a length of {}, which nothing can have", length));
 }
 
 // Returns how much of the buffer the stream could fill.
@@ -135,7 +141,7 @@ Bytes StreamUtil::Read(InputStream& is) {
 }
 
 Bytes StreamUtil::Read(InputStream& is, int size) {
-  if (size < NONE) engine::ThrowNegativeLength(size);
+  if (size < NONE) FailNegativeLength(size);
 
   Bytes data = ReadAtMost(is, size);
   if (data.Length() < size) FailEarlyEnd(size, data.Length());
@@ -159,7 +165,13 @@ std::optional<std::string> StreamUtil::ReadOptionalString(InputStream& is) {
 }
 
 int StreamUtil::CheckCount(const InputStream& is, int64_t count, int itemSize) {
-  if (count > Div(is.Available(), itemSize)) FailEarlyEnd(count * itemSize, is.Available());
+  if (count > Div(is.Available(), itemSize)) {
+    // A stored count may be any number: what it asks for is said without overflowing.
+    const int64_t wanted = count > std::numeric_limits<int64_t>::max() / itemSize
+                               ? std::numeric_limits<int64_t>::max()
+                               : count * itemSize;
+    FailEarlyEnd(wanted, is.Available());
+  }
   return static_cast<int>(count);
 }
 
@@ -178,7 +190,7 @@ std::optional<int> StreamUtil::ReadLength(InputStream& is, int lengthBytes) {
 
   const int64_t length = ReadInteger(is, LengthSize(lengthBytes));
   if (length == NONE) return std::nullopt;
-  if (length < 0) engine::ThrowNegativeLength(length);
+  if (length < 0) FailNegativeLength(length);
   return static_cast<int>(std::min<int64_t>(length, std::numeric_limits<int>::max()));
 }
 

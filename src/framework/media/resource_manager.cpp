@@ -294,7 +294,7 @@ void ResourceManager::DrawSeb(Graphics& g, float x, float y, int sebId, int fram
 JarInflater& ResourceManager::OpenJarCache(int rsId, int rcId) {
   const std::pair record(rsId, rcId);
   if (!jarCache.contains(record)) {
-    jarCache.emplace(record, JarInflater(RecordStore::ReadRecord(rsId, rcId)));
+    jarCache.emplace(record, JarInflater::OpenRecord(rsId, rcId));
   }
   return jarCache.at(record);
 }

@@ -59,6 +59,7 @@ class ResourceManager {
   // A resource that fails is logged and leaves its slot as it was; a bad list throws.
   void Load(ByteView data);
   void Load(JarInflater& jar);
+  void Load(JarInflater&& jar) { Load(jar); }
   void Load(const std::string& directory);
   void LoadReady(JarInflater& jar);
   void LoadStart(JarInflater& jar);

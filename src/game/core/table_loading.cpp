@@ -1,6 +1,5 @@
 #include "framework/base/text/string_util.h"
 #include "framework/io/jar_inflater.h"
-#include "framework/io/record_store.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
@@ -185,7 +184,7 @@ std::string SeasonList(int season) {
 
 Shared<ResourceManager> ReadImages(const std::string& imageList, ResourceRecord record) {
   auto images = MakeShared<ResourceManager>(imageList, "seb.inf");
-  images->SetRecordNameBits(0).Load(RecordStore::ReadRecord(RS_RESOURCE, record));
+  images->SetRecordNameBits(0).Load(JarInflater::OpenRecord(RS_RESOURCE, record));
   return images;
 }
 

@@ -1,7 +1,7 @@
 #include "game/race/race_form.h"
 
 #include "framework/app/canvas.h"
-#include "framework/io/record_store.h"
+#include "framework/io/jar_inflater.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/seb.h"
 #include "game/core/app_data.h"
@@ -29,7 +29,7 @@ constexpr int FAST_FORWARD_STEPS = 20;
 void Reload(Shared<ResourceManager>& resources, int record) {
   if (resources) resources->Dispose();
   resources = MakeShared<ResourceManager>();
-  resources->Load(RecordStore::ReadRecord(RS_RESOURCE, record));
+  resources->Load(JarInflater::OpenRecord(RS_RESOURCE, record));
 }
 
 }  // namespace

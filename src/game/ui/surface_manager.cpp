@@ -32,9 +32,11 @@ Size SizeOf(const SurfaceBase& surface) {
 // Without its pictures a surface still works, unadorned.
 void LoadPictures() {
   try {
-    JarInflater archive(Deref(Storage::Read(Storage::MEDIA_ASSETS, "system.dat")));
-    GameView::Load(archive);
-    GamePad::Load(archive);
+    DecodingData("system.dat", [] {
+      JarInflater archive(Deref(Storage::Read(Storage::MEDIA_ASSETS, "system.dat")), "system.dat");
+      GameView::Load(archive);
+      GamePad::Load(archive);
+    });
   } catch (const std::exception& error) {
     TellDamagedData(error, "the game goes on without its frames and buttons");
     Log::Error("system.dat", error);

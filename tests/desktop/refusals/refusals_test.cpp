@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -25,6 +26,7 @@
 #include "engine/system/assets.h"
 #include "engine/system/preferences.h"
 #include "framework/base/text/string_util.h"
+#include "framework/formats/data_sums.h"
 #include "support/temp_folder.h"
 
 namespace desktop {
@@ -509,7 +511,8 @@ INSTANTIATE_TEST_SUITE_P(Start, Refused, testing::ValuesIn(REFUSALS),
 // printable words, with what it does about it. Where it can go on without the file it does, and
 // ends normally when it is told to; otherwise it cannot start.
 // Or what stands in its place: a file that cannot be read, a folder, a link to nothing or to a
-// device that never ends.
+// device that never ends. A file left off the list of what was written is not checked against it:
+// only decoding it can find it damaged, and must name it all the same.
 enum class Damage {
   Emptied,
   MiddleOverwritten,
@@ -517,7 +520,9 @@ enum class Damage {
   Unreadable,
   Folder,
   DanglingLink,
-  LinkToZero
+  LinkToZero,
+  UnlistedHalved,
+  UnlistedRandom
 };
 
 struct DamagedFile {
@@ -537,8 +542,9 @@ std::string CaseName(const DamagedFile& damaged) {
     if (isWord) name += wordStarts ? static_cast<char>(std::toupper(letter)) : letter;
     wordStarts = !isWord;
   }
-  const char* how[] = {"Emptied", "MiddleOverwritten", "Removed",   "Unreadable",
-                       "Folder",  "DanglingLink",      "LinkToZero"};
+  const char* how[] = {"Emptied",       "MiddleOverwritten", "Removed",    "Unreadable",
+                       "Folder",        "DanglingLink",      "LinkToZero", "UnlistedHalved",
+                       "UnlistedRandom"};
   return name + how[static_cast<int>(damaged.damage)];
 }
 
@@ -574,14 +580,43 @@ std::vector<std::string> WithNoFile(const std::string& folder, const DamagedFile
   return arguments;
 }
 
+// The list of what was written without its line for `file`, and sound again.
+void Unlist(const std::string& data, const std::string& file) {
+  const std::string list = data + std::string(orvo::DATA_SUMS_FILE);
+  const engine::Bytes text = orvo::Deref(engine::files::Read(list));
+  orvo::DataSums sums = orvo::Deref(orvo::ReadDataSums(orvo::AsText(text)));
+  ASSERT_EQ(sums.erase(file), 1U) << file;
+  engine::files::Write(list, orvo::AsBytes(orvo::WriteDataSums(sums)));
+}
+
+// As many bytes as the file had, none of them its own.
+void FillWithRandomBytes(const std::string& path) {
+  engine::Bytes bytes = orvo::Deref(engine::files::Read(path));
+  std::mt19937 random(static_cast<unsigned>(bytes.size()));
+  for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random());
+  engine::files::Write(path, bytes);
+}
+
 std::vector<std::string> WithDamagedFile(const std::string& folder, const DamagedFile& damaged) {
   if (damaged.damage == Damage::Removed) return WithDamagedData(folder, damaged.file, 0, true);
   if (damaged.damage == Damage::Emptied) return WithDamagedData(folder, damaged.file, 0);
   if (damaged.damage == Damage::Unreadable) return WithUnreadableFile(folder, damaged.file);
-  if (damaged.damage != Damage::MiddleOverwritten) return WithNoFile(folder, damaged);
+  const bool unlisted =
+      damaged.damage == Damage::UnlistedHalved || damaged.damage == Damage::UnlistedRandom;
+  if (damaged.damage != Damage::MiddleOverwritten && !unlisted) return WithNoFile(folder, damaged);
   const std::uintmax_t length = fs::file_size(engine::Assets::Root() + "/Data/" + damaged.file);
+  if (damaged.damage == Damage::UnlistedHalved) {
+    std::vector<std::string> arguments = WithDamagedData(folder, damaged.file, length / 2);
+    Unlist(folder + "/package/Data/", damaged.file);
+    return arguments;
+  }
   std::vector<std::string> arguments = WithDamagedData(folder, damaged.file, length);
-  OverwriteMiddle(folder + "/package/Data/" + damaged.file);
+  if (damaged.damage == Damage::UnlistedRandom) {
+    FillWithRandomBytes(folder + "/package/Data/" + damaged.file);
+    Unlist(folder + "/package/Data/", damaged.file);
+  } else {
+    OverwriteMiddle(folder + "/package/Data/" + damaged.file);
+  }
   return arguments;
 }
 
@@ -631,6 +666,10 @@ const DamagedFile DAMAGED_FILES[] = {
     {"xls.dat", Damage::Folder, ERROR_BOX, ENDS},
     {"xls.dat", Damage::DanglingLink, ERROR_BOX, ENDS},
     {"xls.dat", Damage::LinkToZero, ERROR_BOX, ENDS},
+    // A file that the list leaves out is named as well, when decoding it finds it damaged.
+    {"xls.dat", Damage::UnlistedHalved, ERROR_BOX, ENDS},
+    {"title.dat", Damage::UnlistedHalved, ERROR_BOX, ENDS},
+    {"system.dat", Damage::UnlistedRandom, "", GOES_ON_WITHOUT_PICTURES},
 };
 
 // How the line that names the file goes on, after its name.
@@ -641,6 +680,7 @@ std::string ProblemOf(Damage damage) {
     case Damage::Unreadable: return "cannot be read: Permission denied";
     case Damage::Folder: return "cannot be read: is a folder, not a file";
     case Damage::LinkToZero: return "cannot be read: is a device, not a file";
+    case Damage::UnlistedHalved: return "damaged: it ends after ";
     default: return "damaged: ";
   }
 }

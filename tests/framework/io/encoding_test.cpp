@@ -101,7 +101,8 @@ TEST(StreamUtil, AClaimedLengthAllocatesNothing) {
   const Bytes claim = Ints({INT_MAX, 0});
   ByteArrayInputStream block(claim), array(claim);
   EXPECT_THAT([&] { StreamUtil::ReadBlock(block); },
-              ThrowsMessage<EOFException>(StrEq("request[2147483647] read[4]")));
+              ThrowsMessage<EOFException>(
+                  StrEq("it ends after 4 of the 2147483647 bytes that were to be read")));
   EXPECT_THROW(StreamUtil::ReadArray<std::string>(array), EOFException);
   EXPECT_THROW(Property().Load(Ints({1, Property::TYPE_PROPERTY, INT_MAX})), EOFException);
 }

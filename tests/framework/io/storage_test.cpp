@@ -21,7 +21,8 @@ namespace orvo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ElementsAre;
+using testing::ElementsAre, testing::EndsWith, testing::StartsWith, testing::StrEq,
+    testing::ThrowsMessage;
 
 class Stored : public testing::Test, protected support::Sandbox {};
 
@@ -378,7 +379,34 @@ TEST_F(Stored, AnArchiveHasTheAgreedLayoutAndDamageIsAnError) {
   }
 
   packed[packed.Length() - 2] = 2;  // a body longer than the data
-  EXPECT_THROW(JarInflater(packed).GetData("a"), IndexOutOfRangeException);
+  EXPECT_THROW(JarInflater(packed).GetData("a"), EOFException);
+}
+
+// Whether it is listed among the files that were written or not, an archive of the Data folder
+// that cannot be decoded is named by the whole path that it was read from, with what went short.
+TEST_F(Stored, AnArchiveOfTheDataFolderThatCannotBeDecodedIsNamed) {
+  const ArchiveEntry entries[] = {{"a", {7, 8, 9}}};
+  const Bytes packed = PackArchive(entries);
+  AddAsset("cut.dat", ByteView(packed).first(packed.Length() - 2));
+  RecordStore::SetResourceFiles({{"cut"}});
+  const std::string cut = engine::Assets::Root() + "/Data/cut.dat: damaged: ";
+  EXPECT_THAT([] { JarInflater::OpenRecord(RecordStore::RESOURCE_STORE, 0); },
+              ThrowsMessage<DamagedDataException>(
+                  StrEq(cut + "it ends after 5 of the 7 bytes that were to be read")));
+  EXPECT_THAT([] { JarInflater::OpenAsset("cut.dat"); },
+              ThrowsMessage<DamagedDataException>(StartsWith(cut)));
+
+  Bytes longBody = packed;
+  longBody[longBody.Length() - 4] = 4;  // a body longer than the data
+  EXPECT_THAT([&] { JarInflater(longBody, "long.dat").GetData("a"); },
+              ThrowsMessage<DamagedDataException>(
+                  StartsWith(engine::Assets::Root() + "/Data/long.dat: damaged: ")));
+  Bytes negative = packed;
+  negative[4] = 0x80;  // the data's size
+  EXPECT_THAT([&] { JarInflater(negative, "negative.dat"); },
+              ThrowsMessage<DamagedDataException>(EndsWith("negative.dat: damaged: it holds a "
+                                                           "length of -2147483641, which nothing "
+                                                           "can have")));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "game/data/story/story_texts.h"
 
-#include "framework/io/record_store.h"
+#include "framework/io/jar_inflater.h"
 #include "framework/io/stream_util.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
@@ -68,7 +68,7 @@ void EvMessage::DataLoad(StringArrayStream& row) {
 Shared<ResourceManager> EvMessage::GetResource(int type) {
   auto scene =
       MakeShared<ResourceManager>(fmt::format("img_{}.inf", type), fmt::format("seb_{}.inf", type));
-  scene->Load(RecordStore::ReadRecord(RS_RESOURCE, RSRES_EVENT));
+  scene->Load(JarInflater::OpenRecord(RS_RESOURCE, RSRES_EVENT));
   return scene;
 }
 

@@ -9,7 +9,6 @@
 #include "framework/base/maths/numbers.h"
 #include "framework/base/text/string_util.h"
 #include "framework/io/jar_inflater.h"
-#include "framework/io/record_store.h"
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/data/facilities/wall_door.h"
@@ -111,7 +110,7 @@ std::unique_ptr<Map> Map::CreateMap(const std::string& path) {
   const int64_t start = JSystem::CurrentTimeMillis();
   Lib::LoadCount();
 
-  const JarInflater archive(RecordStore::ReadRecord(RS_RESOURCE, RSRES_MAP));
+  const JarInflater archive = JarInflater::OpenRecord(RS_RESOURCE, RSRES_MAP);
   const std::optional<Bytes> text = archive.GetData(path);
   if (!text) throw IOException("the map archive has no " + path);
   Lib::LoadCount();

@@ -3,7 +3,7 @@
 #include "game/ids/interface/ceremony.h"
 #include "framework/base/maths/geometry.h"
 #include "framework/base/text/string_ex.h"
-#include "framework/io/record_store.h"
+#include "framework/io/jar_inflater.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/seb.h"
@@ -54,7 +54,7 @@ struct CeremonyState {
 
 void InitRallyCeremony(SubForm& menu) {
   menu.resEvent_ = MakeShared<ResourceManager>();
-  menu.resEvent_->Load(RecordStore::ReadRecord(RS_RESOURCE, RSRES_CEREMONY));
+  menu.resEvent_->Load(JarInflater::OpenRecord(RS_RESOURCE, RSRES_CEREMONY));
 
   menu.racer_.resize(std::min(menu.racer_.Length(), RaceForm::PODIUM_PLACES));
   CeremonyState& state = menu.State<CeremonyState>();

@@ -64,7 +64,7 @@ constexpr FixedArray<Archive, 20> ARCHIVES{{
 
 Shared<ResourceManager> ReadArchive(ResourceRecord record) {
   auto manager = MakeShared<ResourceManager>();
-  manager->Load(RecordStore::ReadRecord(RS_RESOURCE, record));
+  manager->Load(JarInflater::OpenRecord(RS_RESOURCE, record));
   return manager;
 }
 
@@ -155,8 +155,7 @@ class BootReader {
     }
     Read(PART_SEASON, [this] { season_ = AppData::ReadSeason(SEASON_WINTER); });
     Read(PART_SOUNDS, [this] { sounds_ = ReadSounds(); });
-    Read(PART_TABLES,
-         [this] { tables_ = JarInflater(RecordStore::ReadRecord(RS_RESOURCE, RSRES_XLS)); });
+    Read(PART_TABLES, [this] { tables_ = JarInflater::OpenRecord(RS_RESOURCE, RSRES_XLS); });
   }
 
   template <typename Reading>

@@ -1,7 +1,7 @@
 #include "game/screens/startup/record_store_resume.h"
 
 #include "framework/base/log.h"
-#include "framework/io/record_store.h"
+#include "framework/io/jar_inflater.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
 
@@ -33,7 +33,7 @@ bool RecordStoreResume::OnWriteRecordError(const std::function<void()>& retry) {
   Array<ResourceSet> released;
   ScopeExit reload([&] {
     for (const ResourceSet& set : released) {
-      Succeeds([&] { set.manager->Load(RecordStore::ReadRecord(RS_RESOURCE, set.record)); });
+      Succeeds([&] { set.manager->Load(JarInflater::OpenRecord(RS_RESOURCE, set.record)); });
     }
   });
 

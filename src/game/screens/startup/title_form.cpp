@@ -8,6 +8,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/io/errors.h"
+#include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
@@ -54,7 +55,7 @@ bool TitleForm::Init() {
   canvas_->SetBackground(Graphics::WHITE);
   if (hub.resTitle_) hub.resTitle_->Dispose();
   hub.resTitle_ = MakeShared<ResourceManager>();
-  hub.resTitle_->Load(RecordStore::ReadRecord(RS_RESOURCE, RSRES_TITLE));
+  hub.resTitle_->Load(JarInflater::OpenRecord(RS_RESOURCE, RSRES_TITLE));
 
   ChangeState(STATE_MENU);
   selMenu_ = MENU_START;
