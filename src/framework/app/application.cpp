@@ -15,7 +15,7 @@
 #include "framework/graphics/image.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/io/errors.h"
-#include "framework/io/storage.h"
+#include "framework/io/jar_inflater.h"
 #include "framework/locale/language.h"
 #include "framework/locale/translate.h"
 #include "framework/media/fep_panel.h"
@@ -98,7 +98,7 @@ void IApplication::StartPlatformServices() {
 void IApplication::LoadFrameworkResources() {
   try {
     auto resources = MakeShared<ResourceManager>();
-    resources->Load(Deref(Storage::Read(Storage::MEDIA_ASSETS, "orvolib.dat")));
+    resources->Load(JarInflater::RequireAsset("orvolib.dat"));
     for (const Shared<Image>& image : resources->img) {
       if (image) image->SetExpiration(true, RESOURCE_EXPIRY_FRAMES);
     }

@@ -19,8 +19,9 @@ constexpr int SMALLEST_TABLE_ROW = 13;  // a name's length, an offset, a size an
 
 ByteView Range(ByteView data, int64_t offset, int64_t length) {
   if (offset < 0 || length < 0 || offset > Count(data) || length > Count(data) - offset) {
-    throw EOFException(fmt::format("an entry of {} bytes at {} lies outside its {} bytes of data",
-                                   length, offset, Count(data)));
+    throw IndexOutOfRangeException(
+        fmt::format("an entry of {} bytes at {} lies outside its {} bytes of data", length, offset,
+                    Count(data)));
   }
   return data.subspan(offset, length);
 }
@@ -57,6 +58,12 @@ std::optional<JarInflater> JarInflater::OpenAsset(std::string_view file) {
   const std::optional<Bytes> data = AssetReader::GetData(file);
   if (!data) return std::nullopt;
   return JarInflater(*data, std::string(file));
+}
+
+JarInflater JarInflater::RequireAsset(std::string_view file) {
+  std::optional<JarInflater> jar = OpenAsset(file);
+  if (!jar) throw DamagedDataException(std::string(file), "missing");
+  return std::move(*jar);
 }
 
 void JarInflater::Load(InputStream& stream) {

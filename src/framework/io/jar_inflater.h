@@ -21,6 +21,8 @@ class JarInflater {
   static JarInflater OpenDirectory(std::string_view directory);
   // None when there is no such packaged file.
   static std::optional<JarInflater> OpenAsset(std::string_view file);
+  // The archive of a packaged file that the game needs: one that is gone is named as missing.
+  static JarInflater RequireAsset(std::string_view file);
 
   bool Exist(std::string_view name) const;
   // -1 when absent.

@@ -10,7 +10,6 @@
 #include "framework/graphics/image.h"
 #include "framework/io/errors.h"
 #include "framework/io/jar_inflater.h"
-#include "framework/io/storage.h"
 #include "framework/platform/ads/ads.h"
 #include "game/core/game_constants.h"
 #include "game/ui/form_manager.h"
@@ -63,7 +62,7 @@ void GameBanner::Draw(Graphics& g) {
 
 void GameBanner::Load() {
   try {
-    const JarInflater archive(Deref(Storage::Read(Storage::MEDIA_ASSETS, "banner.dat")));
+    const JarInflater archive = JarInflater::RequireAsset("banner.dat");
     friendBanner_ = StringUtil::GetString(Deref(archive.GetData("friend_banner.txt")));
     const Array<int> candidates = Candidates(archive);
     Unload();

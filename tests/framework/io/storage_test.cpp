@@ -379,7 +379,7 @@ TEST_F(Stored, AnArchiveHasTheAgreedLayoutAndDamageIsAnError) {
   }
 
   packed[packed.Length() - 2] = 2;  // a body longer than the data
-  EXPECT_THROW(JarInflater(packed).GetData("a"), EOFException);
+  EXPECT_THROW(JarInflater(packed).GetData("a"), IndexOutOfRangeException);
 }
 
 // Whether it is listed among the files that were written or not, an archive of the Data folder
@@ -407,6 +407,10 @@ TEST_F(Stored, AnArchiveOfTheDataFolderThatCannotBeDecodedIsNamed) {
               ThrowsMessage<DamagedDataException>(EndsWith("negative.dat: damaged: it holds a "
                                                            "length of -2147483641, which nothing "
                                                            "can have")));
+  // Gone, and needed: it is named as missing, not met as nothing.
+  EXPECT_THAT([] { JarInflater::RequireAsset("gone.dat"); },
+              ThrowsMessage<DamagedDataException>(
+                  StrEq(engine::Assets::Root() + "/Data/gone.dat: missing")));
 }
 
 }  // namespace

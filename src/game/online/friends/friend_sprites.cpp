@@ -3,7 +3,7 @@
 #include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
 #include "framework/io/errors.h"
-#include "framework/io/storage.h"
+#include "framework/io/jar_inflater.h"
 #include "framework/media/resource_manager.h"
 
 namespace game {
@@ -30,7 +30,7 @@ Ptr<ResourceManager> FriendSprites() {
 
   try {
     const Shared<ResourceManager> loaded = MakeShared<ResourceManager>();
-    loaded->SetRecordNameBits(0).Load(Deref(Storage::Read(Storage::MEDIA_ASSETS, "friend.dat")));
+    loaded->SetRecordNameBits(0).Load(JarInflater::RequireAsset("friend.dat"));
     resFriend = loaded;
   } catch (const std::exception& error) {
     TellDamagedData(error, "the game goes on without the friends' pictures");

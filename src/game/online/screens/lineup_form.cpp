@@ -2,7 +2,7 @@
 
 #include "framework/app/canvas.h"
 #include "framework/graphics/graphics.h"
-#include "framework/io/storage.h"
+#include "framework/io/jar_inflater.h"
 #include "framework/media/resource_manager.h"
 #include "game/ids/interface/friend.h"
 #include "game/online/orvo_service.h"
@@ -23,8 +23,7 @@ constexpr int VEIL_ALPHA = 192;
 bool LineupForm::Init() {
   MyFormBase::Init();
   resLineupLayout_ = MakeShared<ResourceManager>();
-  resLineupLayout_->SetRecordNameBits(0).Load(
-      Deref(Storage::Read(Storage::MEDIA_ASSETS, "lineup_layout.dat")));
+  resLineupLayout_->SetRecordNameBits(0).Load(JarInflater::RequireAsset("lineup_layout.dat"));
 
   linups_ = MyLineup::GetInstance().GetShowableLineups();
   select_ = ReturnCommand();

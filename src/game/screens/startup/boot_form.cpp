@@ -16,7 +16,6 @@
 #include "framework/io/http.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
-#include "framework/io/storage.h"
 #include "framework/locale/translate.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound.h"
@@ -238,7 +237,7 @@ bool BootForm::Init() {
   canvas_->SetKeyDoubleInterval(4);
 
   resLoad_ = MakeShared<ResourceManager>();
-  resLoad_->Load(Deref(Storage::Read(Storage::MEDIA_ASSETS, "load.dat")));
+  resLoad_->Load(JarInflater::RequireAsset("load.dat"));
   dialog_ = nullptr;
   failure_ = {};
   serviceStarted_ = false;
