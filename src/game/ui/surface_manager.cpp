@@ -8,7 +8,6 @@
 #include "framework/graphics/graphics.h"
 #include "framework/io/errors.h"
 #include "framework/io/jar_inflater.h"
-#include "framework/io/storage.h"
 #include "framework/platform/ads/ads.h"
 #include "game/online/game_banner.h"
 #include "game/ui/form_manager.h"
@@ -33,7 +32,7 @@ Size SizeOf(const SurfaceBase& surface) {
 void LoadPictures() {
   try {
     DecodingData("system.dat", [] {
-      JarInflater archive(Deref(Storage::Read(Storage::MEDIA_ASSETS, "system.dat")), "system.dat");
+      JarInflater archive = JarInflater::RequireAsset("system.dat");
       GameView::Load(archive);
       GamePad::Load(archive);
     });
