@@ -35,7 +35,10 @@ JarInflater::JarInflater(ByteView data, std::string file) : file_(std::move(file
 
 JarInflater JarInflater::OpenRecord(int rsId, int rcId) {
   const RecordStore store(rsId);
-  return {store.ReadRecord(rcId), store.DataFileOf(rcId)};
+  const std::string file = store.DataFileOf(rcId);
+  // The record of a file that is gone is none, not one of no bytes.
+  if (!file.empty()) return RequireAsset(file);
+  return JarInflater(store.ReadRecord(rcId));
 }
 
 JarInflater JarInflater::OpenDirectory(std::string_view directory) {

@@ -407,10 +407,13 @@ TEST_F(Stored, AnArchiveOfTheDataFolderThatCannotBeDecodedIsNamed) {
               ThrowsMessage<DamagedDataException>(EndsWith("negative.dat: damaged: it holds a "
                                                            "length of -2147483641, which nothing "
                                                            "can have")));
-  // Gone, and needed: it is named as missing, not met as nothing.
+  // Gone, and needed: it is named as missing, not met as nothing or as a file of no bytes.
+  const std::string gone = engine::Assets::Root() + "/Data/gone.dat: missing";
   EXPECT_THAT([] { JarInflater::RequireAsset("gone.dat"); },
-              ThrowsMessage<DamagedDataException>(
-                  StrEq(engine::Assets::Root() + "/Data/gone.dat: missing")));
+              ThrowsMessage<DamagedDataException>(StrEq(gone)));
+  RecordStore::SetResourceFiles({{"gone"}});
+  EXPECT_THAT([] { JarInflater::OpenRecord(RecordStore::RESOURCE_STORE, 0); },
+              ThrowsMessage<DamagedDataException>(StrEq(gone)));
 }
 
 }  // namespace
