@@ -28,7 +28,7 @@ std::string DataFilePath(std::string_view file) {
 
 }  // namespace
 
-DamagedDataException::DamagedDataException(std::string file, std::string_view problem)
+DamagedDataException::DamagedDataException(const std::string& file, std::string_view problem)
     : DamagedDataException(file, DataFilePath(file), problem) {}
 
 DamagedDataException::DamagedDataException(std::string file, std::string path,

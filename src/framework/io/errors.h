@@ -47,7 +47,7 @@ ENGINE_EXCEPTION(IllegalFileException, IOException);
 // system's own errors name a file: "<root>/Data/<file>: <problem>".
 class DamagedDataException : public IOException {
  public:
-  DamagedDataException(std::string file, std::string_view problem);
+  DamagedDataException(const std::string& file, std::string_view problem);
 
   const char* TypeName() const override { return "DamagedDataException"; }
   // The path inside the Data folder.
