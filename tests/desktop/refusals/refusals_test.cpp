@@ -278,14 +278,14 @@ const Refusal REFUSALS[] = {
     // What is no file, or cannot be, is neither waited on nor read without end.
     {.name = "ChecksumsALinkToAnEndlessDevice",
      .prepare = [](const std::string& folder) { return WithChecksums(folder, LINK_TO_ZERO); },
-     .firstLine = "vantorra: {}/package/Data/checksums: is a device, not a file, so the game's "
-                  "files cannot be checked",
+     .firstLine = "vantorra: {}/package/Data/checksums: cannot be read: is a device, not a file, "
+                  "so the game's files cannot be checked",
      .atOnce = true},
     {.name = "UnreadableChecksums",
      .prepare = [](const std::string& folder) { return WithChecksums(folder, CLOSED); },
      .firstLine =
-         "vantorra: {}/package/Data/checksums: Permission denied, so the game's files cannot be "
-         "checked",
+         "vantorra: {}/package/Data/checksums: cannot be read: Permission denied, so the game's "
+         "files cannot be checked",
      .needs = Needs::AnotherUser,
      .atOnce = true},
     {.name = "SettingsFileAnEndlessDevice",
