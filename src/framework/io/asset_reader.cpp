@@ -18,8 +18,8 @@ namespace {
 
 constexpr FixedArray DPI_FOLDERS{"drawable-ldpi", "drawable-mdpi", "drawable-hdpi",
                                  "drawable-xhdpi"};
-// No file of the package comes near this; one that the list does not name is read no further.
-constexpr engine::files::ReadLimit LARGEST_UNLISTED_FILE{64 * 1024 * 1024};
+// A file that the list does not name is read no further than the largest that it could name.
+constexpr engine::files::ReadLimit LARGEST_UNLISTED_FILE{DATA_FILE_LIMIT};
 // A line for each file of the package is some kilobytes.
 constexpr engine::files::ReadLimit LARGEST_FILE_LIST{4 * 1024 * 1024};
 
