@@ -18,8 +18,8 @@ namespace {
 
 constexpr FixedArray DPI_FOLDERS{"drawable-ldpi", "drawable-mdpi", "drawable-hdpi",
                                  "drawable-xhdpi"};
-// No file of the package comes near this; one that the list does not name is read no further.
-constexpr engine::files::ReadLimit LARGEST_UNLISTED_FILE{64 * 1024 * 1024};
+// A file that the list does not name is read no further than the largest that it could name.
+constexpr engine::files::ReadLimit LARGEST_UNLISTED_FILE{DATA_FILE_LIMIT};
 // A line for each file of the package is some kilobytes.
 constexpr engine::files::ReadLimit LARGEST_FILE_LIST{4 * 1024 * 1024};
 
@@ -70,6 +70,15 @@ std::shared_ptr<const NameSet> FileList() {
   return fileList;
 }
 
+// What is wrong with a file that the system would not give the bytes of: its reason, without the
+// path that its message begins with.
+std::string CannotBeRead(const engine::Exception& error, std::string_view path) {
+  const std::string named = fmt::format("{}/{}: ", engine::Assets::Root(), path);
+  std::string_view reason = error.Message();
+  if (reason.starts_with(named)) reason.remove_prefix(named.size());
+  return fmt::format("cannot be read: {}", reason);
+}
+
 // The list as it was read: sound, missing, damaged, or what the system said when it could not be
 // read. It is outside bytes, so what is no file or larger than a list can be is not read.
 WrittenSums ReadSums(std::string root) {
@@ -77,12 +86,8 @@ WrittenSums ReadSums(std::string root) {
   std::optional<Bytes> text;
   try {
     text = engine::Assets::Read(path, engine::files::ReadLimit{DATA_SUMS_LIMIT});
-  } catch (const Exception& error) {
-    // The system's reason, after the path that the message starts with.
-    const std::string prefix = fmt::format("{}/{}: ", root, path);
-    const std::string& message = error.Message();
-    std::string reason = message.starts_with(prefix) ? message.substr(prefix.size()) : message;
-    return {std::move(root), std::nullopt, std::move(reason)};
+  } catch (const engine::Exception& error) {
+    return {std::move(root), std::nullopt, CannotBeRead(error, path)};
   }
   if (!text) return {std::move(root), std::nullopt, "missing"};
   std::optional<DataSums> sums = ReadDataSums(AsText(*text));
@@ -136,14 +141,6 @@ std::optional<std::string> FindAsset(std::string_view file) {
   return std::nullopt;
 }
 
-// The system's reason, without the path that its message begins with.
-std::string ReasonOf(const engine::Exception& error, std::string_view path) {
-  const std::string named = fmt::format("{}/{}: ", engine::Assets::Root(), path);
-  std::string_view reason = error.Message();
-  if (reason.starts_with(named)) reason.remove_prefix(named.size());
-  return std::string(reason);
-}
-
 // A file that is there but cannot be read is as useless as a damaged one, and is named as one, with
 // the system's reason. A listed file is read no further than a byte beyond what was written, which
 // tells it from the file that was without reading what a link to an endless device would give.
@@ -160,7 +157,7 @@ std::optional<Bytes> ReadAsset(const std::string& path, std::string_view inside,
           std::string(inside),
           fmt::format("damaged: {} bytes where {} were written", length, sum->size));
     }
-    throw DamagedDataException(std::string(inside), "cannot be read: " + ReasonOf(error, path));
+    throw DamagedDataException(std::string(inside), CannotBeRead(error, path));
   }
 }
 

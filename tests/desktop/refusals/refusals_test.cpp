@@ -255,7 +255,8 @@ const Refusal REFUSALS[] = {
        return arguments;
      },
      "vantorra: the game's Data folder is empty: {}/package/Data"},
-    // Each file that the game reads and finds gone is named, the first of them at once.
+    // Each file that the game reads and finds gone is named, in the order that it reads them: the
+    // window's icon first, then the frames of its balloons.
     {"DataWithOnlyChecksums",
      [](const std::string& folder) {
        std::vector<std::string> arguments = WithDamagedData(folder, "xls.dat", 0, true);
@@ -265,7 +266,8 @@ const Refusal REFUSALS[] = {
        return arguments;
      },
      "vantorra: {}/package/Data/icon.png: missing; the game goes on without its window's icon",
-     "vantorra: {}/package/Data/"},
+     "vantorra: {}/package/Data/orvolib.dat: missing; the game goes on without the frames of its "
+     "balloons, its language button and its waiting wheel"},
     {"UnreadableData",
      [](const std::string& folder) {
        std::vector<std::string> arguments = WithDamagedData(folder, "checksums", 0, true);
@@ -278,14 +280,14 @@ const Refusal REFUSALS[] = {
     // What is no file, or cannot be, is neither waited on nor read without end.
     {.name = "ChecksumsALinkToAnEndlessDevice",
      .prepare = [](const std::string& folder) { return WithChecksums(folder, LINK_TO_ZERO); },
-     .firstLine = "vantorra: {}/package/Data/checksums: is a device, not a file, so the game's "
-                  "files cannot be checked",
+     .firstLine = "vantorra: {}/package/Data/checksums: cannot be read: is a device, not a file, "
+                  "so the game's files cannot be checked",
      .atOnce = true},
     {.name = "UnreadableChecksums",
      .prepare = [](const std::string& folder) { return WithChecksums(folder, CLOSED); },
      .firstLine =
-         "vantorra: {}/package/Data/checksums: Permission denied, so the game's files cannot be "
-         "checked",
+         "vantorra: {}/package/Data/checksums: cannot be read: Permission denied, so the game's "
+         "files cannot be checked",
      .needs = Needs::AnotherUser,
      .atOnce = true},
     {.name = "SettingsFileAnEndlessDevice",

@@ -298,16 +298,17 @@ TEST(DataSumsList, TakesOnlyWhatTheContentCompilerWrites) {
   for (const std::string& text : texts) EXPECT_FALSE(ReadDataSums(text)) << text.substr(0, 40);
 }
 
-// A list that cannot be read, or is no file at all, names the list with the system's reason; one
-// of an impossible line, damaged. None of them waits or is read without end.
+// A list that cannot be read, or is no file at all, names the list with the system's reason, in the
+// words of every other file that cannot be read; one of an impossible line, damaged. None of them
+// waits or is read without end.
 TEST_F(Stored, AListThatIsNoSoundFileKeepsThePackageFromBeingChecked) {
   const std::string list = folder.Path() + "/Data/checksums";
   const std::pair<std::function<void()>, std::string> cases[] = {
-      {[&] { fs::create_symlink("/dev/zero", list); }, "is a device, not a file"},
-      {[&] { mkfifo(list.c_str(), 0644); }, "is a FIFO, not a file"},
-      {[&] { fs::create_directories(list); }, "is a folder, not a file"},
+      {[&] { fs::create_symlink("/dev/zero", list); }, "cannot be read: is a device, not a file"},
+      {[&] { mkfifo(list.c_str(), 0644); }, "cannot be read: is a FIFO, not a file"},
+      {[&] { fs::create_directories(list); }, "cannot be read: is a folder, not a file"},
       {[&] { AddAsset("checksums", std::string(DATA_SUMS_LIMIT + 1, ' ')); },
-       fmt::format("holds more than the {} bytes that it can", DATA_SUMS_LIMIT)},
+       fmt::format("cannot be read: holds more than the {} bytes that it can", DATA_SUMS_LIMIT)},
       {[&] {
          AddAsset("checksums", WriteDataSums({{"a.txt", {-5, 0}}}));
        },

@@ -64,13 +64,12 @@ void RecordInSystemSave(const std::exception& error) {
 // An error of the saves before a game is in play, said as the save windows say it, with what the
 // player can do about it; empty for any other error, for which the game has no words.
 std::string CannotStartBecauseOfTheSaves(const std::exception& error) {
-  // A read that failed is no write that failed, which is all that the save windows meet; and a file
-  // of the Data folder, even one that the system would not let be read, is none of the saves'.
+  // A read that failed is no write that failed, which is all that the save windows meet.
   if (dynamic_cast<const EOFException*>(&error) ||
-      dynamic_cast<const IllegalFileException*>(&error) ||
-      dynamic_cast<const DamagedDataException*>(&error)) {
+      dynamic_cast<const IllegalFileException*>(&error)) {
     return "";
   }
+  // Nor do they have words for a file of the Data folder, which is none of the saves'.
   const std::string reason = SaveFailureReason(error);
   if (reason.empty()) return "";
 

@@ -104,6 +104,9 @@ TEST_F(TitleTest, AnErrorOfTheSavesBeforeAGameSaysWhyTheGameCannotStart) {
        "错误: 发生了错误。\n游戏无法启动。存档文件已被删除或移走。\n请重新启动。"},
       {std::make_exception_ptr(EOFException("com.dat: cut short")), "错误: 发生了错误。"},
       {std::make_exception_ptr(IllegalFileException("save1: checksum")), "错误: 发生了错误。"},
+      {std::make_exception_ptr(
+           DamagedDataException("com.dat", "cannot be read: Permission denied")),
+       "错误: 发生了错误。"},
       {std::make_exception_ptr(IndexOutOfRangeException("3")), "错误: 发生了错误。"},
   };
   for (const Case& each : cases) {
