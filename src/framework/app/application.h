@@ -47,7 +47,7 @@ class IApplication : public engine::Behaviour {
   // Whether the fatal error dialog has ended it, which the process's exit status tells too.
   bool EndedInError() const { return endedInError_; }
   // The game's own handling of an error has ended it, and the exit status is to say so.
-  void NoteEndedInError() { endedInError_ = true; }
+  void NoteEndedInError(bool ended) { endedInError_ = ended; }
   void Deactivate();
 
   void OnPermit(const std::string& permissionName);

@@ -170,12 +170,12 @@ void Main::OnDraw() {
 }
 
 // A file of the game's own that cannot be read in play stops the game as any error does; the player
-// may still send the report before it ends.
+// may still send the report on the support screen, and the game ends when that is left.
 void Main::ReportErrorInGame(const std::exception& error) {
   TellDamagedData(error, "the game stops and offers to send an error report");
   RecordInSystemSave(error);
+  NoteEndedInError(true);
   if (!error_report::Ask("出现错误\n要发送错误情报吗？\n（※个人情报不会发送）")) {
-    NoteEndedInError();
     return CloseAllForms();
   }
 

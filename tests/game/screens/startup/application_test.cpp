@@ -65,11 +65,14 @@ TEST_F(GameTest, AnErrorInPlayIsSavedWithTheOpenScreensAndOfferedToSupport) {
   EXPECT_THAT(ErrorLog(), HasSubstr("boom:GamemForm:"));
   EXPECT_TRUE(Main::GetInstance().EndedInError()) << "so that the process fails";
 
+  // Sending the report does not make the game's end a success.
+  Main::GetInstance().NoteEndedInError(false);
   driver.Device().dialogAnswers = {Dialog::BUTTON_YES};
   driver.CollectErrors(
       [&] { driver.Open(MakeShared<FailingForm<IOException>>(IOException("again")), 2); });
   EXPECT_EQ(driver.Describe(), "SpForm:0");
   EXPECT_EQ(FormManager::GetInstance().GetFormsNum(), 1);
+  EXPECT_TRUE(Main::GetInstance().EndedInError()) << "so that the process fails";
 }
 
 TEST_F(TitleTest, ADeniedStorageIsExplainedAndNotLogged) {
