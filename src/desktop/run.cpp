@@ -33,11 +33,12 @@ std::string Listed(const std::vector<std::string>& items) {
 }
 
 // The icon is checked as every other file of the Data folder is, and shown from what was read;
-// the game goes on without it.
+// the game goes on without it, as it does when the picture cannot be decoded.
 void ShowIcon(engine::Window& window) {
+  constexpr std::string_view ICON = "icon.png";
   try {
-    if (const std::optional<engine::Bytes> icon = orvo::AssetReader::GetData("icon.png")) {
-      window.SetIcon(*icon);
+    if (const std::optional<engine::Bytes> icon = orvo::AssetReader::GetData(ICON)) {
+      orvo::DecodingData(ICON, [&] { window.SetIcon(*icon); });
     }
   } catch (const orvo::DamagedDataException& error) {
     orvo::TellDamagedData(error, "the game goes on without its window's icon");

@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+// Its header would otherwise define callbacks for stdio files, which nothing here uses.
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <utility>
 
 #include "engine/system/assets.h"
@@ -51,6 +56,61 @@ int64_t ReadDurationMillis(ByteView ogg) {
   return rate > 0 ? ReadLittleEndian(data, lastPage + SAMPLE_COUNT_OFFSET, 4) * 1000 / rate : 0;
 }
 
+// In the words of the Vorbis decoder's reference: what each of its failures to open means.
+const char* VorbisProblem(int failure) {
+  switch (failure) {
+    case OV_EREAD: return "the data cannot be read";
+    case OV_ENOTVORBIS: return "not Vorbis data";
+    case OV_EVERSION: return "a Vorbis version that the decoder does not know";
+    case OV_EBADHEADER: return "its Vorbis headers are invalid";
+    case OV_EFAULT: return "the decoder failed";
+    default: return "the decoder cannot open it";
+  }
+}
+
+// The Vorbis decoder's view of a clip's bytes.
+struct OggReading {
+  ByteView data;
+  size_t position = 0;
+};
+
+size_t ReadOgg(void* into, size_t size, size_t count, void* source) {
+  auto& reading = *static_cast<OggReading*>(source);
+  const size_t wanted = size * count;
+  const size_t length = std::min(wanted, reading.data.size() - reading.position);
+  std::memcpy(into, reading.data.data() + reading.position, length);
+  reading.position += length;
+  return size == 0 ? 0 : length / size;
+}
+
+int SeekOgg(void* source, ogg_int64_t offset, int whence) {
+  auto& reading = *static_cast<OggReading*>(source);
+  const auto size = static_cast<ogg_int64_t>(reading.data.size());
+  const ogg_int64_t base = whence == SEEK_SET   ? 0
+                           : whence == SEEK_CUR ? static_cast<ogg_int64_t>(reading.position)
+                                                : size;
+  if (base + offset < 0 || base + offset > size) return -1;
+  reading.position = static_cast<size_t>(base + offset);
+  return 0;
+}
+
+long TellOgg(void* source) {
+  return static_cast<long>(static_cast<OggReading*>(source)->position);
+}
+
+// Opens the clip as the mixer's decoder will when it first plays: its headers are read and its
+// end is found. Without this, a clip that cannot be decoded would only play in silence, unsaid.
+void CheckDecodes(ByteView ogg) {
+  OggReading reading{ogg};
+  OggVorbis_File file;
+  const ov_callbacks callbacks{ReadOgg, SeekOgg, nullptr, TellOgg};
+  // A failed open leaves nothing to clear.
+  const int opened = ov_open_callbacks(&reading, &file, nullptr, 0, callbacks);
+  if (opened != 0)
+    throw FormatException(std::string("undecodable sound: ") + VorbisProblem(opened));
+  ov_clear(&file);
+}
+
 SDL_RWops* OpenMemory(const std::vector<uint8_t>& data) {
   return SDL_RWFromConstMem(data.data(), Count(data));
 }
@@ -67,7 +127,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
 }
 
 AudioClip::AudioClip(std::vector<uint8_t> ogg)
-    : ogg_(std::move(ogg)), durationMillis_(ReadDurationMillis(ogg_)) {}
+    : ogg_(std::move(ogg)), durationMillis_(ReadDurationMillis(ogg_)) {
+  CheckDecodes(ogg_);
+}
 
 AudioClip::~AudioClip() {
   if (samples_) Mix_FreeChunk(samples_);

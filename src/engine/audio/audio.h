@@ -15,6 +15,7 @@ class AudioClip {
   // The packaged file `path` + ".ogg", or null when there is none.
   static std::shared_ptr<AudioClip> Load(const std::string& path);
 
+  // Throws a FormatException with the decoder's reason when the bytes are no Ogg Vorbis stream.
   explicit AudioClip(std::vector<uint8_t> ogg);
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;

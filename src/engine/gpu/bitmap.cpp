@@ -17,11 +17,13 @@ constexpr int64_t MAX_PICTURE_AREA = 4096 * 4096;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-void CheckSize(int width, int height) {
-  if (width < 0 || height < 0 || width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE ||
-      int64_t{width} * height > MAX_PICTURE_AREA) {
-    throw ArgumentException(fmt::format("no picture can be {} by {} pixels", width, height));
-  }
+bool CanBe(int width, int height) {
+  return width >= 0 && height >= 0 && width <= MAX_PICTURE_SIDE && height <= MAX_PICTURE_SIDE &&
+         int64_t{width} * height <= MAX_PICTURE_AREA;
+}
+
+std::string SizeProblem(int width, int height) {
+  return fmt::format("no picture can be {} by {} pixels", width, height);
 }
 
 int ReadBigEndian(ByteView data, int64_t offset, int length) {
@@ -64,13 +66,19 @@ PictureSize ReadJpegSize(ByteView data) {
   }
 }
 
-Surface LoadSurface(ByteView data) {
+PictureFormat KnownFormat(ByteView data) {
   const PictureFormat format = SniffPictureFormat(data);
   if (format == PictureFormat::Unknown) throw FormatException("not a PNG, JPEG or GIF picture");
+  return format;
+}
+
+Surface LoadSurface(ByteView data) {
+  const PictureFormat format = KnownFormat(data);
 
   const PictureSize size =
       format == PictureFormat::Gif ? ReadGifFrameSize(data) : ReadPictureSize(data);
-  CheckSize(size.width, size.height);
+  // A size that no picture has is damage of the data, not a wrong request.
+  if (!CanBe(size.width, size.height)) throw FormatException(SizeProblem(size.width, size.height));
   return {IMG_Load_RW(SDL_RWFromConstMem(data.data(), Count(data)), 1), SDL_FreeSurface};
 }
 
@@ -84,7 +92,7 @@ size_t AppendToVector(SDL_RWops* stream, const void* data, size_t size, size_t c
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, uint32_t fill) : width_(width), height_(height) {
-  CheckSize(width, height);
+  if (!CanBe(width, height)) throw ArgumentException(SizeProblem(width, height));
   pixels_.assign(size_t(width) * height, fill);
 }
 
@@ -150,7 +158,7 @@ PictureFormat SniffPictureFormat(std::span<const uint8_t> data) {
 }
 
 PictureSize ReadPictureSize(std::span<const uint8_t> data) {
-  switch (SniffPictureFormat(data)) {
+  switch (KnownFormat(data)) {
     case PictureFormat::Gif: return ReadGifSize(data, 6);
     case PictureFormat::Png: return {ReadBigEndian(data, 16, 4), ReadBigEndian(data, 20, 4)};
     case PictureFormat::Jpeg: return ReadJpegSize(data);

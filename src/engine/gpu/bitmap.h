@@ -50,7 +50,8 @@ struct PictureSize {
 
 PictureFormat SniffPictureFormat(std::span<const uint8_t> data);
 
-// The size that the header announces, 0 by 0 for an unknown format. Throws on a cut-off header.
+// The size that the header announces. Throws a FormatException for data of no format that
+// Decode takes, and on a cut-off header.
 PictureSize ReadPictureSize(std::span<const uint8_t> data);
 
 }  // namespace engine::gpu

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/error.h"
 #include "engine/gpu/window_framebuffer.h"
 #include "engine/window/window_loss.h"
 
@@ -87,7 +88,7 @@ Window* Window::Current() {
 
 void Window::SetIcon(ByteView png) {
   SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(png.data(), Count(png)), 1);
-  if (!icon) return;
+  if (!icon) throw FormatException(std::string("undecodable picture: ") + IMG_GetError());
   SDL_SetWindowIcon(window_, icon);
   SDL_FreeSurface(icon);
 }

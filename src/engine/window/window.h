@@ -33,7 +33,8 @@ class Window {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
-  // From the bytes of a PNG file; keeps the default icon when they cannot be decoded.
+  // From the bytes of a PNG file. Where they cannot be decoded, the default icon stays and a
+  // FormatException says why.
   void SetIcon(ByteView png);
   void Resize(int width, int height);
   // Picks up a size that the window system chose; true when it differs from the last one. Throws

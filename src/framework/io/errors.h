@@ -63,8 +63,9 @@ class DamagedDataException : public IOException {
 };
 
 // Inside a catch: the error of bytes of `file`, a file of the Data folder, that could not be
-// decoded (they end early, or hold an impossible length or place) becomes that file's damage,
-// named. Other errors are thrown on as they were.
+// decoded (they end early, hold an impossible length or place, or are no picture, sound or text of
+// the format that they should be: a FormatException, which the decoders throw) becomes that
+// file's damage, named. Other errors are thrown on as they were.
 [[noreturn]] void RethrowAsDamage(std::string_view file);
 
 // Runs `decode` on the bytes of `file`, a file of the Data folder, as RethrowAsDamage says.

@@ -33,6 +33,8 @@ class JarInflater {
   Array<std::string> GetFiles() const;
   // Ends with "/"; empty unless this is a directory.
   const std::string& GetDirectory() const { return directory_; }
+  // The file of the Data folder that holds the archive; empty for one of other bytes.
+  const std::string& DataFile() const { return file_; }
   void Close() { *this = JarInflater(); }
 
   std::optional<ByteArrayInputStream> GetResourceAsStream(std::string_view file) const;

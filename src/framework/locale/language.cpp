@@ -152,9 +152,10 @@ void Language::Init() {
   if (!LanguageState::Current()->langConfig_) DiscoverPacks();
   const std::optional<std::string> chosen = ChoosePack();
 
-  const std::optional<Bytes> formats = AssetReader::GetData("language_pack_format.txt");
+  constexpr std::string_view FORMATS = "language_pack_format.txt";
+  const std::optional<Bytes> formats = AssetReader::GetData(FORMATS);
   if (!formats) return;
-  ReadFormats(*formats);
+  DecodingData(FORMATS, [&] { ReadFormats(*formats); });
 
   if (!SetLanguagePack(chosen, std::nullopt, false))
     SetLanguagePack(std::nullopt, std::nullopt, true);

@@ -43,14 +43,30 @@ Shared<Image> CreateImage(const JarInflater& jar, const ImageEntry& entry) {
                    : ResourceManager::LoadImage(data, entry.format, entry.filter);
 }
 
+// The file of the Data folder whose bytes a resource of `jar` is decoded from, when the jar is one
+// archive; empty for loose files, whose own reading names them.
+std::string_view ArchiveOf(const JarInflater& jar) {
+  return jar.GetDirectory().empty() ? std::string_view(jar.DataFile()) : std::string_view();
+}
+
+// Bytes of `archive` that cannot be decoded are the archive's damage.
+template <typename Decode>
+auto DecodingResource(std::string_view archive, Decode decode) {
+  return archive.empty() ? decode() : DecodingData(archive, decode);
+}
+
 // One resource that fails does not stop the others. A damaged file of the game's own is told, with
-// `consequence`.
+// `consequence`; but the damage of `archive`, which the resources come from, ends the loading:
+// what the game does without the archive is for the one who opened it to say.
 template <typename Load>
-bool TryLoad(const std::string& failure, std::string_view consequence, Load load) {
+bool TryLoad(const std::string& failure, std::string_view consequence, std::string_view archive,
+             Load load) {
   try {
     load();
     return true;
   } catch (const std::exception& error) {
+    const auto* damage = dynamic_cast<const DamagedDataException*>(&error);
+    if (damage && !archive.empty() && damage->File() == archive) throw;
     TellDamagedData(error, consequence);
     Log::Error(failure, error);
     return false;
@@ -183,34 +199,41 @@ bool ResourceManager::LoadImageEntry(JarInflater& jar, int index) {
         list_[RES_IMAGE][index]);
   }
 
-  return TryLoad("loadImageに失敗:" + entry.file, "the game goes on without this picture", [&] {
-    // A later archive need not bring every picture.
-    const bool keep = loaded_ && (entry.bin || !entry.res) && !jar.Exist(entry.file);
-    if (!keep) img[index] = CreateImage(jar, entry);
+  return TryLoad("loadImageに失敗:" + entry.file, "the game goes on without this picture",
+                 ArchiveOf(jar), [&] {
+                   // A later archive need not bring every picture.
+                   const bool keep = loaded_ && (entry.bin || !entry.res) && !jar.Exist(entry.file);
+                   if (!keep)
+                     img[index] =
+                         DecodingResource(ArchiveOf(jar), [&] { return CreateImage(jar, entry); });
 
-    Image& image = *img[index];
-    image.SetStandardResolution(entry.standardSize.width, entry.standardSize.height);
-    image.useBin_ |= entry.bin;
-    image.imageAtlasId_ = entry.atlasId;
-    image.renderQueue_ = entry.renderQueue;
-    if (recordNameBits_ & NAME_IMAGES) image.SetName(entry.file);
-  });
+                   Image& image = *img[index];
+                   image.SetStandardResolution(entry.standardSize.width, entry.standardSize.height);
+                   image.useBin_ |= entry.bin;
+                   image.imageAtlasId_ = entry.atlasId;
+                   image.renderQueue_ = entry.renderQueue;
+                   if (recordNameBits_ & NAME_IMAGES) image.SetName(entry.file);
+                 });
 }
 
 bool ResourceManager::LoadSebEntry(JarInflater& jar, Progress& progress) {
   const SebEntry entry(list_[RES_SEB][progress.index]);
 
-  return TryLoad("loadSebに失敗:" + entry.file, "the game goes on without this animation", [&] {
-    Shared<Seb>& first = progress.sebsByFile[entry.file];
-    const Shared<Seb> animation =
-        first ? MakeShared<Seb>(*first) : first = LoadSeb(RequireData(jar, entry.file));
+  return TryLoad("loadSebに失敗:" + entry.file, "the game goes on without this animation",
+                 ArchiveOf(jar), [&] {
+                   Shared<Seb>& first = progress.sebsByFile[entry.file];
+                   const Shared<Seb> animation =
+                       first ? MakeShared<Seb>(*first)
+                             : first = DecodingResource(ArchiveOf(jar), [&] {
+                                 return LoadSeb(RequireData(jar, entry.file));
+                               });
 
-    if (recordNameBits_ & NAME_SEBS) animation->SetName(entry.file);
-    animation->SetManager(this);
-    animation->Reverse(entry.flipU, entry.flipV);
-    animation->SetCacheSize(entry.cacheSize);
-    seb[progress.index] = animation;
-  });
+                   if (recordNameBits_ & NAME_SEBS) animation->SetName(entry.file);
+                   animation->SetManager(this);
+                   animation->Reverse(entry.flipU, entry.flipV);
+                   animation->SetCacheSize(entry.cacheSize);
+                   seb[progress.index] = animation;
+                 });
 }
 
 bool ResourceManager::LoadSoundEntry(int index) {
@@ -219,7 +242,8 @@ bool ResourceManager::LoadSoundEntry(int index) {
       std::ranges::find_if(SOUND_EXT, [&](const char* ending) { return name.ends_with(ending); });
   if (extension == SOUND_EXT.end()) return false;
 
-  return TryLoad("loadSoundに失敗:" + name, "the game goes on without this sound", [&] {
+  // A sound is a file of its own, which its reading names.
+  return TryLoad("loadSoundに失敗:" + name, "the game goes on without this sound", {}, [&] {
     try {
       sound[index] = LoadSound(directory_ + name, extension - SOUND_EXT.begin());
     } catch (const DamagedDataException&) {

@@ -4,6 +4,7 @@
 #include "framework/base/log.h"
 #include "framework/graphics/ui_thread.h"
 #include "framework/io/asset_reader.h"
+#include "framework/io/errors.h"
 
 namespace orvo {
 
@@ -34,15 +35,18 @@ Ptr<AudioSource> SoundBase::GetTrack() const {
   return SoundPlayer::GetInstance().GetAudioSource(*this);
 }
 
-// A packaged sound is read through the asset reader, which checks it against what was written.
+// A packaged sound is read through the asset reader, which checks it against what was written;
+// one that cannot be decoded is that file's damage all the same.
 Shared<SoundOGG> SoundOGG::Load(const std::string& file) {
   constexpr std::string_view DATA_FOLDER = "Data/";
   if (!file.starts_with(DATA_FOLDER)) {
     return MakeShared<SoundOGG>(AudioClip::Load(file.substr(0, file.rfind('.'))), TYPE_EFFECT, 0);
   }
-  std::optional<Bytes> ogg = AssetReader::GetData(file.substr(DATA_FOLDER.size()));
+  const std::string inside = file.substr(DATA_FOLDER.size());
+  std::optional<Bytes> ogg = AssetReader::GetData(inside);
   std::shared_ptr<AudioClip> clip =
-      ogg ? std::make_shared<AudioClip>(std::move(*ogg)) : std::shared_ptr<AudioClip>();
+      ogg ? DecodingData(inside, [&] { return std::make_shared<AudioClip>(std::move(*ogg)); })
+          : std::shared_ptr<AudioClip>();
   return MakeShared<SoundOGG>(std::move(clip), TYPE_EFFECT, 0);
 }
 

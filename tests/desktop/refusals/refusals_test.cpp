@@ -27,6 +27,7 @@
 #include "engine/system/preferences.h"
 #include "framework/base/text/string_util.h"
 #include "framework/formats/data_sums.h"
+#include "framework/formats/scramble.h"
 #include "support/temp_folder.h"
 
 namespace desktop {
@@ -524,7 +525,9 @@ enum class Damage {
   DanglingLink,
   LinkToZero,
   UnlistedHalved,
-  UnlistedRandom
+  UnlistedRandom,
+  // An archive whose table is sound, but whose first picture is random bytes.
+  UnlistedBadPicture
 };
 
 struct DamagedFile {
@@ -544,9 +547,9 @@ std::string CaseName(const DamagedFile& damaged) {
     if (isWord) name += wordStarts ? static_cast<char>(std::toupper(letter)) : letter;
     wordStarts = !isWord;
   }
-  const char* how[] = {"Emptied",       "MiddleOverwritten", "Removed",    "Unreadable",
-                       "Folder",        "DanglingLink",      "LinkToZero", "UnlistedHalved",
-                       "UnlistedRandom"};
+  const char* how[] = {"Emptied",        "MiddleOverwritten", "Removed",    "Unreadable",
+                       "Folder",         "DanglingLink",      "LinkToZero", "UnlistedHalved",
+                       "UnlistedRandom", "UnlistedBadPicture"};
   return name + how[static_cast<int>(damaged.damage)];
 }
 
@@ -599,12 +602,46 @@ void FillWithRandomBytes(const std::string& path) {
   engine::files::Write(path, bytes);
 }
 
+int ReadInt(const engine::Bytes& bytes, size_t at) {
+  return bytes.at(at) << 24 | bytes.at(at + 1) << 16 | bytes.at(at + 2) << 8 | bytes.at(at + 3);
+}
+
+// The first picture of a packaged archive filled with random bytes, the archive's table and its
+// other entries as they were.
+void GarbleFirstPicture(const std::string& path) {
+  engine::Bytes bytes = orvo::Deref(engine::files::Read(path));
+  const engine::Bytes key = orvo::KeyBytes(orvo::DEFAULT_RECORD_KEY);
+  orvo::Scramble(bytes, key);
+  // "ORVO", the size of the data, the number of entries; the names, offsets, sizes and flags.
+  const int count = ReadInt(bytes, 8);
+  size_t position = 12;
+  std::vector<std::string> names;
+  for (int i = 0; i < count; i++) {
+    const int length = ReadInt(bytes, position);
+    names.emplace_back(bytes.begin() + position + 4, bytes.begin() + position + 4 + length);
+    position += 4 + length;
+  }
+  const size_t offsets = position;
+  const size_t data = offsets + 9 * size_t(count);
+  const auto picture =
+      std::ranges::find_if(names, [](const std::string& name) { return name.ends_with(".png"); });
+  ASSERT_NE(picture, names.end()) << path;
+  const size_t body = data + ReadInt(bytes, offsets + 4 * (picture - names.begin()));
+  std::mt19937 random(static_cast<unsigned>(bytes.size()));
+  for (size_t i = body + 4; i < body + 4 + ReadInt(bytes, body); i++) {
+    bytes.at(i) = static_cast<uint8_t>(random());
+  }
+  orvo::Scramble(bytes, key);
+  engine::files::Write(path, bytes);
+}
+
 std::vector<std::string> WithDamagedFile(const std::string& folder, const DamagedFile& damaged) {
   if (damaged.damage == Damage::Removed) return WithDamagedData(folder, damaged.file, 0, true);
   if (damaged.damage == Damage::Emptied) return WithDamagedData(folder, damaged.file, 0);
   if (damaged.damage == Damage::Unreadable) return WithUnreadableFile(folder, damaged.file);
-  const bool unlisted =
-      damaged.damage == Damage::UnlistedHalved || damaged.damage == Damage::UnlistedRandom;
+  const bool unlisted = damaged.damage == Damage::UnlistedHalved ||
+                        damaged.damage == Damage::UnlistedRandom ||
+                        damaged.damage == Damage::UnlistedBadPicture;
   if (damaged.damage != Damage::MiddleOverwritten && !unlisted) return WithNoFile(folder, damaged);
   const std::uintmax_t length = fs::file_size(engine::Assets::Root() + "/Data/" + damaged.file);
   if (damaged.damage == Damage::UnlistedHalved) {
@@ -613,8 +650,13 @@ std::vector<std::string> WithDamagedFile(const std::string& folder, const Damage
     return arguments;
   }
   std::vector<std::string> arguments = WithDamagedData(folder, damaged.file, length);
-  if (damaged.damage == Damage::UnlistedRandom) {
-    FillWithRandomBytes(folder + "/package/Data/" + damaged.file);
+  if (damaged.damage == Damage::UnlistedRandom || damaged.damage == Damage::UnlistedBadPicture) {
+    const std::string path = folder + "/package/Data/" + damaged.file;
+    if (damaged.damage == Damage::UnlistedRandom) {
+      FillWithRandomBytes(path);
+    } else {
+      GarbleFirstPicture(path);
+    }
     Unlist(folder + "/package/Data/", damaged.file);
   } else {
     OverwriteMiddle(folder + "/package/Data/" + damaged.file);
@@ -672,6 +714,11 @@ const DamagedFile DAMAGED_FILES[] = {
     {"xls.dat", Damage::UnlistedHalved, ERROR_BOX, ENDS},
     {"title.dat", Damage::UnlistedHalved, ERROR_BOX, ENDS},
     {"system.dat", Damage::UnlistedRandom, "", GOES_ON_WITHOUT_PICTURES},
+    // Bytes that are no picture, sound or text are as damaged as bytes that end early.
+    {"icon.png", Damage::UnlistedRandom, "", "the game goes on without its window's icon"},
+    {"sound/title.ogg", Damage::UnlistedRandom, "", "the game goes on without this sound"},
+    {"language_pack_format.txt", Damage::UnlistedRandom, ERROR_BOX, ENDS},
+    {"title.dat", Damage::UnlistedBadPicture, ERROR_BOX, ENDS},
 };
 
 // How the line that names the file goes on, after its name.
@@ -683,6 +730,7 @@ std::string ProblemOf(Damage damage) {
     case Damage::Folder: return "cannot be read: is a folder, not a file";
     case Damage::LinkToZero: return "cannot be read: is a device, not a file";
     case Damage::UnlistedHalved: return "damaged: it ends after ";
+    case Damage::UnlistedBadPicture: return "damaged: not a PNG, JPEG or GIF picture";
     default: return "damaged: ";
   }
 }

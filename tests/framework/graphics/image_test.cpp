@@ -38,6 +38,8 @@ TEST_F(Images, BadPicturesFailBeforeAnythingLargeIsAllocated) {
                             hugePng, hugeGifFrame, Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 2}}) {
     EXPECT_THROW(Image::Load(data), Exception);
   }
+  // Bytes of no picture format are refused as soon as a picture is made of them, not when drawn.
+  EXPECT_THROW(MakeShared<Image>(ToBytes("no picture"), FORMAT, FILTER), FormatException);
 
   const auto lazy = MakeShared<Image>(Bytes(png.begin(), png.begin() + 40), FORMAT, FILTER);
   EXPECT_THROW(lazy->Use(), FormatException);

@@ -417,5 +417,34 @@ TEST_F(Stored, AnArchiveOfTheDataFolderThatCannotBeDecodedIsNamed) {
               ThrowsMessage<DamagedDataException>(StrEq(gone)));
 }
 
+// What a decoder meets in bytes of a file of the Data folder is that file's damage: bytes that end
+// early, hold an impossible length or place, or are not of their format. An error of anything
+// else, as of the disk or the save folder, is not, and goes on as it was.
+TEST_F(Stored, OnlyBytesThatCannotBeDecodedAreAFilesDamage) {
+  const std::string named = engine::Assets::Root() + "/Data/a.png: damaged: ";
+  const auto decoding = [](auto error) {
+    return [=] { DecodingData("a.png", [&] { throw error; }); };
+  };
+  EXPECT_THAT(decoding(FormatException("not a picture")),
+              ThrowsMessage<DamagedDataException>(StrEq(named + "not a picture")));
+  EXPECT_THAT(decoding(EOFException("it ends")),
+              ThrowsMessage<DamagedDataException>(StrEq(named + "it ends")));
+  EXPECT_THAT(decoding(OverflowException("too long")),
+              ThrowsMessage<DamagedDataException>(StrEq(named + "too long")));
+  EXPECT_THAT(decoding(IndexOutOfRangeException("index 1 of 1")),
+              ThrowsMessage<DamagedDataException>(StrEq(named + "index 1 of 1")));
+
+  // Its message, not "<path>: damaged: …".
+  EXPECT_THAT(decoding(IOException("the saves cannot be written")),
+              ThrowsMessage<IOException>(StrEq("the saves cannot be written")));
+  EXPECT_THROW(decoding(engine::UnauthorizedAccessException("denied"))(),
+               engine::UnauthorizedAccessException);
+  EXPECT_THROW(decoding(engine::DiskFullException("full"))(), engine::DiskFullException);
+  EXPECT_THROW(decoding(std::runtime_error("other"))(), std::runtime_error);
+  // Damage already named keeps the name of its own file.
+  EXPECT_THAT(decoding(DamagedDataException("b.dat", "missing")),
+              ThrowsMessage<DamagedDataException>(EndsWith("/Data/b.dat: missing")));
+}
+
 }  // namespace
 }  // namespace orvo

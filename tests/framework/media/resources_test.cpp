@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/system/assets.h"
+#include "framework/formats/archive_format.h"
 #include "framework/formats/byte_writer.h"
+#include "framework/io/errors.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/media/resource_manager.h"
 #include "support/drawing.h"
@@ -86,15 +89,21 @@ class Resources : public support::Drawing {
   ResourceManager res{{}, {}, "", "", "", "", ""};
 };
 
+// Of an archive that is no file of the Data folder, as one of a record.
 TEST_F(Resources, ListsIndexTheirEntriesAndOneFailureSparesTheRest) {
   const std::string dot = MakePng({"R"});
+  const Entries entries{
+      {"img.inf", "4\ta.png,bin,BI,565,q-2,8x4,e1x1\r\nb.png,foo\nbroken.png\nc.png"},
+      {"seb.inf", "missing.seb"},
+      {"a.png", dot},
+      {"b.png", dot},
+      {"c.png", dot},
+      {"broken.png", "?"}};
   RunOnWorker([&] {
-    Load(res, {{"img.inf", "4\ta.png,bin,BI,565,q-2,8x4,e1x1\r\nb.png,foo\nbroken.png\nc.png"},
-               {"seb.inf", "missing.seb"},
-               {"a.png", dot},
-               {"b.png", dot},
-               {"c.png", dot},
-               {"broken.png", "?"}});
+    Array<ArchiveEntry> packed;
+    for (const auto& [name, content] : entries) packed.push_back({name, ToBytes(content)});
+    JarInflater record(PackArchive(packed));
+    res.Load(record);
   });
 
   std::string names;
@@ -109,6 +118,23 @@ TEST_F(Resources, ListsIndexTheirEntriesAndOneFailureSparesTheRest) {
   EXPECT_EQ(lazy.GetImage()->Filter(), engine::gpu::TextureFilter::Bilinear);
   EXPECT_EQ(lazy.renderQueue_, -2);
   EXPECT_EQ(lazy.GetStandardResolution(), (Size{8, 4}));
+}
+
+// A picture of an archive of the Data folder that is no picture is the archive's damage, named;
+// what the game does without the archive is for the one who opened it to say.
+TEST_F(Resources, APictureThatCannotBeDecodedIsItsArchivesDamage) {
+  const std::string dot = MakePng({"R"});
+  for (const char* list : {"a.png\nbroken.png", "a.png,bin\nbroken.png,bin"}) {
+    ResourceManager manager{{}, {}, "", "", "", "", ""};
+    EXPECT_THAT(
+        [&] {
+          Load(manager,
+               {{"img.inf", list}, {"seb.inf", ""}, {"a.png", dot}, {"broken.png", "no picture"}});
+        },
+        testing::ThrowsMessage<DamagedDataException>(testing::StrEq(
+            engine::Assets::Root() + "/Data/test.dat: damaged: not a PNG, JPEG or GIF picture")))
+        << list;
+  }
 }
 
 TEST_F(Resources, ABadListEndsTheLoad) {

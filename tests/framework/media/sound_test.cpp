@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/sound/ogg_writer.h"
 #include "engine/core/scope_exit.h"
 #include "engine/system/assets.h"
 #include "engine/system/clock.h"
@@ -16,10 +17,10 @@ namespace {
 
 class Sounds : public testing::Test, protected support::Sandbox {
  protected:
-  // Enough of an Ogg file to last one second: 1,000 samples at 1,000 a second.
+  // One second of silence.
   Sounds() {
-    using namespace std::string_literals;
-    AddAsset("sound/beep.ogg", "\1vorbis\0\0\0\0\1\xE8\3\0\0OggS\0\0\xE8\3\0\0"s);
+    const content::Samples second(content::SAMPLE_RATE);
+    AddAsset("sound/beep.ogg", content::EncodeOgg({second, second}));
     player.Init();
   }
 
@@ -89,11 +90,13 @@ TEST_F(Sounds, AListLoadsOggFilesAndAMissingOneIsSilent) {
   EXPECT_EQ(res.sound[2]->GetState(), SoundBase::NO_DATA);
 }
 
-// A sound whose file is not the one that was written is named once, and is silent where it plays,
-// as a missing one is; the others of the list still load.
+// A sound whose file is not the one that was written, or that the list leaves out and that cannot
+// be decoded, is named once, and is silent where it plays, as a missing one is; the others of the
+// list still load.
 TEST_F(Sounds, ADamagedSoundIsNamedAndSilent) {
-  AddAsset("sound/snd.txt", "beep.ogg\ncut.ogg");
+  AddAsset("sound/snd.txt", "beep.ogg\ncut.ogg\nnoise.ogg");
   AddAsset("sound/cut.ogg", "OggS");
+  AddAsset("sound/noise.ogg", "no sound of any kind, but bytes that go on for a while");
   AddAsset("checksums", WriteDataSums({{"sound/cut.ogg", SumOf(AsBytes("OggS and more"))}}));
   AssetReader::Reset();
   std::vector<std::string> told;
@@ -109,6 +112,14 @@ TEST_F(Sounds, ADamagedSoundIsNamedAndSilent) {
                             "/Data/sound/cut.ogg: damaged: 4 bytes where 13 were written; the "
                             "game goes on without this sound";
   EXPECT_EQ(std::ranges::count(told, named), 1) << testing::PrintToString(told);
+
+  player.Play(res.sound[2]);
+  EXPECT_EQ(res.sound[2]->GetState(), SoundBase::NO_DATA);
+  const std::string noise = "vantorra: " + engine::Assets::Root() +
+                            "/Data/sound/noise.ogg: damaged: undecodable sound: not Vorbis data; "
+                            "the game goes on without this sound";
+  EXPECT_EQ(std::ranges::count(told, noise), 1) << testing::PrintToString(told);
+  EXPECT_EQ(told.size(), 2U) << testing::PrintToString(told);
 }
 
 }  // namespace
