@@ -68,12 +68,15 @@ class DamagedDataException : public IOException {
 // file's damage, named. Other errors are thrown on as they were.
 [[noreturn]] void RethrowAsDamage(std::string_view file);
 
-// Runs `decode` on the bytes of `file`, a file of the Data folder, as RethrowAsDamage says.
+// Runs `decode` on the bytes of `file`, a file of the Data folder, as RethrowAsDamage says. With no
+// file, for bytes that came from elsewhere (a record, a picture that the player took), its errors
+// are thrown on as they were.
 template <class Decode>
 auto DecodingData(std::string_view file, Decode decode) {
   try {
     return decode();
   } catch (...) {
+    if (file.empty()) throw;
     RethrowAsDamage(file);
   }
 }

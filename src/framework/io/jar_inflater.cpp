@@ -26,14 +26,6 @@ ByteView Range(ByteView data, int64_t offset, int64_t length) {
   return data.subspan(offset, length);
 }
 
-// Runs `decode` on the bytes of an archive: where they are those of `file`, a file of the Data
-// folder, what goes wrong in them is that file's damage.
-template <class Decode>
-auto DecodingArchive(const std::string& file, Decode decode) {
-  if (file.empty()) return decode();
-  return DecodingData(file, decode);
-}
-
 }  // namespace
 
 JarInflater::JarInflater(ByteView data, std::string file) : file_(std::move(file)) {
@@ -78,7 +70,7 @@ JarInflater JarInflater::RequireAsset(std::string_view file) {
 }
 
 void JarInflater::Load(InputStream& stream) {
-  DecodingArchive(file_, [&] { LoadTable(stream); });
+  DecodingData(file_, [&] { LoadTable(stream); });
 }
 
 void JarInflater::LoadTable(InputStream& stream) {
@@ -123,7 +115,7 @@ std::optional<Bytes> JarInflater::ReadEntry(const std::string& name) const {
   const FileInfo* entry = Search(name);
   if (!entry) return std::nullopt;
 
-  const ByteView content = DecodingArchive(file_, [&] {
+  const ByteView content = DecodingData(file_, [&] {
     const int length = EncodeUtil::ByteAryTo<int>(Range(data_, entry->Offset, LENGTH_SIZE));
     return Range(data_, int64_t{entry->Offset} + LENGTH_SIZE, length);
   });

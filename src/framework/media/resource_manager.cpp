@@ -49,12 +49,6 @@ std::string_view ArchiveOf(const JarInflater& jar) {
   return jar.GetDirectory().empty() ? std::string_view(jar.DataFile()) : std::string_view();
 }
 
-// Bytes of `archive` that cannot be decoded are the archive's damage.
-template <typename Decode>
-auto DecodingResource(std::string_view archive, Decode decode) {
-  return archive.empty() ? decode() : DecodingData(archive, decode);
-}
-
 // One resource that fails does not stop the others. A damaged file of the game's own is told, with
 // `consequence`; but the damage of `archive`, which the resources come from, ends the loading:
 // what the game does without the archive is for the one who opened it to say.
@@ -199,41 +193,41 @@ bool ResourceManager::LoadImageEntry(JarInflater& jar, int index) {
         list_[RES_IMAGE][index]);
   }
 
-  return TryLoad("loadImageに失敗:" + entry.file, "the game goes on without this picture",
-                 ArchiveOf(jar), [&] {
-                   // A later archive need not bring every picture.
-                   const bool keep = loaded_ && (entry.bin || !entry.res) && !jar.Exist(entry.file);
-                   if (!keep)
-                     img[index] =
-                         DecodingResource(ArchiveOf(jar), [&] { return CreateImage(jar, entry); });
+  const std::string_view archive = ArchiveOf(jar);
+  const auto load = [&] {
+    // A later archive need not bring every picture.
+    const bool keep = loaded_ && (entry.bin || !entry.res) && !jar.Exist(entry.file);
+    if (!keep) img[index] = DecodingData(archive, [&] { return CreateImage(jar, entry); });
 
-                   Image& image = *img[index];
-                   image.SetStandardResolution(entry.standardSize.width, entry.standardSize.height);
-                   image.useBin_ |= entry.bin;
-                   image.imageAtlasId_ = entry.atlasId;
-                   image.renderQueue_ = entry.renderQueue;
-                   if (recordNameBits_ & NAME_IMAGES) image.SetName(entry.file);
-                 });
+    Image& image = *img[index];
+    image.SetStandardResolution(entry.standardSize.width, entry.standardSize.height);
+    image.useBin_ |= entry.bin;
+    image.imageAtlasId_ = entry.atlasId;
+    image.renderQueue_ = entry.renderQueue;
+    if (recordNameBits_ & NAME_IMAGES) image.SetName(entry.file);
+  };
+  return TryLoad("loadImageに失敗:" + entry.file, "the game goes on without this picture", archive,
+                 load);
 }
 
 bool ResourceManager::LoadSebEntry(JarInflater& jar, Progress& progress) {
   const SebEntry entry(list_[RES_SEB][progress.index]);
 
-  return TryLoad("loadSebに失敗:" + entry.file, "the game goes on without this animation",
-                 ArchiveOf(jar), [&] {
-                   Shared<Seb>& first = progress.sebsByFile[entry.file];
-                   const Shared<Seb> animation =
-                       first ? MakeShared<Seb>(*first)
-                             : first = DecodingResource(ArchiveOf(jar), [&] {
-                                 return LoadSeb(RequireData(jar, entry.file));
-                               });
+  const std::string_view archive = ArchiveOf(jar);
+  const auto load = [&] {
+    Shared<Seb>& first = progress.sebsByFile[entry.file];
+    const auto decode = [&] { return LoadSeb(RequireData(jar, entry.file)); };
+    const Shared<Seb> animation =
+        first ? MakeShared<Seb>(*first) : first = DecodingData(archive, decode);
 
-                   if (recordNameBits_ & NAME_SEBS) animation->SetName(entry.file);
-                   animation->SetManager(this);
-                   animation->Reverse(entry.flipU, entry.flipV);
-                   animation->SetCacheSize(entry.cacheSize);
-                   seb[progress.index] = animation;
-                 });
+    if (recordNameBits_ & NAME_SEBS) animation->SetName(entry.file);
+    animation->SetManager(this);
+    animation->Reverse(entry.flipU, entry.flipV);
+    animation->SetCacheSize(entry.cacheSize);
+    seb[progress.index] = animation;
+  };
+  return TryLoad("loadSebに失敗:" + entry.file, "the game goes on without this animation", archive,
+                 load);
 }
 
 bool ResourceManager::LoadSoundEntry(int index) {
