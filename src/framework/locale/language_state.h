@@ -98,6 +98,8 @@ struct TemplateLine {
   std::string text;
 };
 
+// The file of the Data folder that holds the template list for `language`.
+std::string TemplateListFile(int language);
 Array<TemplateLine> ReadTemplateList(int language);
 
 }  // namespace orvo

@@ -4,6 +4,7 @@
 
 #include "framework/base/text/string_util.h"
 #include "framework/io/asset_reader.h"
+#include "framework/io/errors.h"
 #include "framework/locale/language_state.h"
 
 namespace orvo {
@@ -55,22 +56,27 @@ Array<PackLine> ReadPackLines(ByteView data) {
   return lines;
 }
 
+std::string TemplateListFile(int language) {
+  return fmt::format("language_pack_template_{}.txt", language == Language::LOCAL ? "ja" : "en");
+}
+
 Array<TemplateLine> ReadTemplateList(int language) {
-  const std::string name =
-      fmt::format("language_pack_template_{}.txt", language == Language::LOCAL ? "ja" : "en");
+  const std::string name = TemplateListFile(language);
   const std::optional<Bytes> data = AssetReader::GetData(name);
   if (!data) throw IOException(name + " is missing");
 
-  std::string text = StringUtil::GetString(*data);
-  std::erase(text, '\r');
+  return DecodingData(name, [&] {
+    std::string text = StringUtil::GetString(*data);
+    std::erase(text, '\r');
 
-  Array<TemplateLine> lines;
-  for (std::string_view rest = text; !rest.empty();) {
-    lines.push_back({StringUtil::Trim(TakeField(rest, ',')),
-                     StringEx::ToLowerCase(TakeField(rest, ',')), TakeField(rest, ','),
-                     TakeField(rest, '\n')});
-  }
-  return lines;
+    Array<TemplateLine> lines;
+    for (std::string_view rest = text; !rest.empty();) {
+      lines.push_back({StringUtil::Trim(TakeField(rest, ',')),
+                       StringEx::ToLowerCase(TakeField(rest, ',')), TakeField(rest, ','),
+                       TakeField(rest, '\n')});
+    }
+    return lines;
+  });
 }
 
 std::string CleanLanguageCode(std::string_view code) {

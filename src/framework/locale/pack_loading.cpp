@@ -1,6 +1,7 @@
 #include "framework/base/config.h"
 #include "framework/base/maths/numbers.h"
 #include "framework/base/text/string_util.h"
+#include "framework/io/errors.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/locale/language_state.h"
 #include "framework/locale/pack_file.h"
@@ -23,24 +24,28 @@ struct PackHeader {
   std::optional<int> application;
 };
 
-// In the order of the template list.
+// In the order of the template list. A number in it that does not parse is the template's damage.
 Records ReadRecords() {
-  Records records;
-  for (const TemplateLine& line : ReadTemplateList(Language::ENGLISH)) {
-    if (line.number.empty()) {
-      if (!records.empty()) records.back()->From.push_back(line.text);
-      continue;
-    }
+  const Array<TemplateLine> lines = ReadTemplateList(Language::ENGLISH);
+  return DecodingData(TemplateListFile(Language::ENGLISH), [&] {
+    Records records;
+    for (const TemplateLine& line : lines) {
+      if (line.number.empty()) {
+        if (!records.empty()) records.back()->From.push_back(line.text);
+        continue;
+      }
 
-    LangPackRecord record{.Id = JInteger::ParseInt(line.number), .File = line.file};
-    record.From.push_back(line.text);
-    for (const std::string& position : StringUtil::Split(line.positions, "&")) {
-      const Array<std::string> numbers = StringUtil::Split(position, "-");
-      record.Positions.push_back({JInteger::ParseInt(numbers[0]), JInteger::ParseInt(numbers[1])});
+      LangPackRecord record{.Id = JInteger::ParseInt(line.number), .File = line.file};
+      record.From.push_back(line.text);
+      for (const std::string& position : StringUtil::Split(line.positions, "&")) {
+        const Array<std::string> numbers = StringUtil::Split(position, "-");
+        record.Positions.push_back(
+            {JInteger::ParseInt(numbers[0]), JInteger::ParseInt(numbers[1])});
+      }
+      records.push_back(MakeShared<LangPackRecord>(std::move(record)));
     }
-    records.push_back(MakeShared<LangPackRecord>(std::move(record)));
-  }
-  return records;
+    return records;
+  });
 }
 
 Records RecordsOf(std::string_view file, Records records) {

@@ -69,7 +69,8 @@ void GameBanner::Load() {
     if (candidates.empty()) return;
 
     current_ = candidates[random_.NextInt() % candidates.Length()];
-    image_ = Image::Load(Deref(archive.GetData(FILENAMES[current_])));
+    const Bytes picture = Deref(archive.GetData(FILENAMES[current_]));
+    image_ = DecodingData(archive.DataFile(), [&] { return Image::Load(picture); });
     currentBeginTime_ = JSystem::CurrentTimeMillis();
   } catch (const std::exception& error) {
     TellDamagedData(error, "the game goes on without its banners");

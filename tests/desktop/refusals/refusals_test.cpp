@@ -719,6 +719,7 @@ const DamagedFile DAMAGED_FILES[] = {
     {"sound/title.ogg", Damage::UnlistedRandom, "", "the game goes on without this sound"},
     {"language_pack_format.txt", Damage::UnlistedRandom, ERROR_BOX, ENDS},
     {"title.dat", Damage::UnlistedBadPicture, ERROR_BOX, ENDS},
+    {"system.dat", Damage::UnlistedBadPicture, "", GOES_ON_WITHOUT_PICTURES},
 };
 
 // How the line that names the file goes on, after its name.

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "engine/system/assets.h"
+#include "engine/system/debug_log.h"
 #include "engine/system/preferences.h"
 
 #include "framework/app/dialog.h"
 #include "framework/base/config.h"
 #include "framework/base/text/jlocale.h"
+#include "framework/io/errors.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/locale/language_config.h"
+#include "framework/locale/language_state.h"
 #include "framework/locale/translate.h"
 #include "framework/media/font.h"
 #include "framework/platform/service/orvo_base.h"
@@ -165,6 +169,29 @@ TEST_F(Languages, AFailedPackChangesNothing) {
   EXPECT_FALSE(Language::SetLanguagePack("x", ToBytes("@appli,113\n#1,Schnee\n#3,Ja"), true));
   EXPECT_EQ(LT("雪") + LT("是"), "NeigeOui");
   EXPECT_EQ(Font::GetScale(), 80);
+}
+
+TEST_F(Languages, ADamagedTemplateIsNamedAndTheGameGoesOnWithoutThePack) {
+  StartWith({"ja", "JP"});
+  const std::string file = engine::Assets::Root() + "/Data/language_pack_template_en.txt";
+  AddAsset("language_pack_template_en.txt", "1,text,0-1,Snow\nno comma");
+  try {
+    ReadTemplateList(Language::ENGLISH);
+    ADD_FAILURE() << "read";
+  } catch (const DamagedDataException& damage) {
+    EXPECT_EQ(damage.Message(), file + ": damaged: a line lacks a comma");
+  }
+
+  AddAsset("language_pack_template_en.txt", "one,text,0-1,Snow");
+  std::vector<std::string> told;
+  engine::RedirectDebugLog([&](std::string_view line) { told.emplace_back(line); });
+  const ScopeExit restoreLog([] { engine::RedirectDebugLog(nullptr); });
+  EXPECT_FALSE(Language::SetLanguagePack("fr.csv", std::nullopt, true));
+  EXPECT_TRUE(Language::Japanese());
+  const std::string named = "vantorra: " + file +
+                            ": damaged: \"one\" is not a number; the game goes on without the "
+                            "language pack";
+  EXPECT_EQ(std::ranges::count(told, named), 1) << testing::PrintToString(told);
 }
 
 TEST_F(Languages, ACustomPackIsKeptAndAsksAboutSharingOnce) {

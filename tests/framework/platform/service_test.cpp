@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/gpu/bitmap.h"
+#include "engine/system/assets.h"
+#include "engine/system/debug_log.h"
 #include "engine/system/preferences.h"
 #include "framework/app/dialog.h"
 #include "framework/base/jsystem.h"
@@ -180,6 +182,28 @@ TEST_F(Service, TheLineupFavoursNewAdvertsAndLeavesOutUnsafeOnes) {
   lineup.Start(3);
   EXPECT_THAT(Sent("lineup.php", "files"), ElementsAre("", "gm2_b.png", "", "gm1.png"));
   EXPECT_THAT(lineup.Write(), ElementsAre(0, 3, 0, 0, 1));
+}
+
+TEST_F(Service, APackagedBannerThatIsNoPictureIsNamedAndTheLineupGoesWithoutItsGames) {
+  AddArchive("lineup.dat", {{"gm1.png", "no picture at all"}, {"gm2_b.png", "nor this"}});
+  service.ServeAppList(1, "0,12\n1,1\n2,1");
+  service.ServeLineup("1\told@http://a.example@@0@0,5\n2\tnew@net.app@_b@1@0,1",
+                      engine::gpu::Bitmap(2, 2).EncodePng());
+  Client client;
+  client.Start();
+  std::vector<std::string> told;
+  engine::RedirectDebugLog([&](std::string_view line) { told.emplace_back(line); });
+  const ScopeExit restoreLog([] { engine::RedirectDebugLog(nullptr); });
+
+  LineupManager lineup;
+  lineup.Start(1);
+  lineup.Start(2);
+  EXPECT_THAT(lineup.GetShowableLineups(), IsEmpty());
+  EXPECT_THAT(Sent("lineup.php", "files"), ElementsAre("", ""));
+  const std::string named = "vantorra: " + engine::Assets::Root() +
+                            "/Data/lineup.dat: damaged: not a PNG, JPEG or GIF picture; the game "
+                            "goes on without its list of other games";
+  EXPECT_EQ(std::ranges::count(told, named), 1) << testing::PrintToString(told);
 }
 
 TEST_F(Service, PageViewsWaitAcrossARestartAndGoOutInOrder) {

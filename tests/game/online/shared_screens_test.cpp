@@ -1,4 +1,12 @@
+#include <filesystem>
 #include <set>
+
+#include "engine/core/files.h"
+#include "engine/system/assets.h"
+#include "engine/system/debug_log.h"
+#include "framework/formats/archive_format.h"
+#include "framework/formats/data_sums.h"
+#include "framework/formats/scramble.h"
 
 #include "game/online/game_banner.h"
 #include "game/online/orvo_service.h"
@@ -6,6 +14,7 @@
 #include "game/online/screens/http_form.h"
 #include "game/online/screens/language_form.h"
 #include "online_test.h"
+#include "support/temp_folder.h"
 
 namespace game {
 namespace {
@@ -30,6 +39,46 @@ TEST_F(SharedScreens, TheHouseBannersTakeTurnsWithoutShowingOneTwiceInARow) {
   }
   EXPECT_FALSE(shown.contains(AD_OFF)) << "not on the title";
   EXPECT_EQ(shown.size(), BANNERS - 1);
+}
+
+TEST_F(SharedScreens, ABannerThatIsNoPictureIsNamedAsTheDamageOfItsArchive) {
+  namespace fs = std::filesystem;
+  const std::string realRoot = engine::Assets::Root();
+  support::TempFolder copy;
+  const std::string data = copy.Path() + "/Data/";
+  fs::copy(realRoot + "/Data", data, fs::copy_options::recursive);
+
+  // An archive that the list leaves out, whose only banner is no picture.
+  const ArchiveEntry entries[] = {{"friend_banner.txt", ToBytes("friends")},
+                                  {"friend_banner_00.png", ToBytes("no picture at all")}};
+  Bytes archive = PackArchive(entries);
+  Scramble(archive, KeyBytes(DEFAULT_RECORD_KEY));
+  engine::files::Write(data + "banner.dat", archive);
+  const std::string list = data + std::string(DATA_SUMS_FILE);
+  if (fs::exists(list)) {
+    DataSums sums = Deref(ReadDataSums(AsText(Deref(engine::files::Read(list)))));
+    sums.erase("banner.dat");
+    engine::files::Write(list, AsBytes(WriteDataSums(sums)));
+  }
+
+  std::vector<std::string> told;
+  engine::RedirectDebugLog([&](std::string_view line) { told.emplace_back(line); });
+  GameBanner& banner = GameBanner::GetInstance();
+  const ScopeExit restore([&] {
+    engine::RedirectDebugLog(nullptr);
+    engine::Assets::SetRoot(realRoot);
+    banner.Unload();
+  });
+  engine::Assets::SetRoot(copy.Path());
+  banner.Unload();
+  banner.Load();
+  banner.Load();
+
+  EXPECT_EQ(banner.current_, GameBanner::NO_BANNER);
+  const std::string named = "vantorra: " + data +
+                            "banner.dat: damaged: not a PNG, JPEG or GIF picture; the game goes on "
+                            "without its banners";
+  EXPECT_EQ(std::ranges::count(told, named), 1) << testing::PrintToString(told);
 }
 
 TEST_F(SharedScreens, TheConnectingWindowStaysUntilItsWorkerSaysThatItIsDone) {

@@ -61,12 +61,15 @@ void RefreshCachedList() {
   }
 }
 
-// From the package, the cache or the service. Null when there is none or it is damaged.
+// From the package, the cache or the service. Null when there is none or a downloaded or cached
+// one is damaged; a damaged one of the package is the damage of its archive.
 Shared<Image> LoadBanner(const std::string& name, const JarInflater& packaged) {
+  if (packaged.Exist(name)) {
+    const Bytes picture = Deref(packaged.GetData(name));
+    return DecodingData(packaged.DataFile(), [&] { return Image::Load(picture); });
+  }
   try {
-    std::optional<Bytes> picture =
-        packaged.Exist(name) ? packaged.GetData(name) : GetPreferences(name);
-    if (picture) return Image::Load(*picture);
+    if (const std::optional<Bytes> cached = GetPreferences(name)) return Image::Load(*cached);
 
     const Array<Bytes> reply = OrvoBase::ConnectLineupImage(name);
     if (reply.empty()) return nullptr;
@@ -220,8 +223,12 @@ void LineupManager::Start(int count) {
 
     LoadLineupList(*list);
     Choose(count, *packaged);
+  } catch (const DamagedDataException& damage) {
+    UnloadImage();
+    showLineups_.clear();
+    TellDamagedData(damage, "the game goes on without its list of other games");
+    Log::Info(damage);
   } catch (const std::exception& error) {
-    TellDamagedData(error, "the game goes on without its list of other games");
     Log::Info(error);
   }
 }

@@ -3,16 +3,22 @@
 #include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
+#include "framework/io/errors.h"
 #include "framework/io/jar_inflater.h"
 
 namespace game {
 
+// A picture of the archive that cannot be decoded is the archive's damage, which its opener names.
 bool PictureSet::Load(JarInflater& archive) {
   try {
     for (Picture& picture : pictures_) {
-      if (const auto data = archive.GetData(picture.fileName)) picture.image = Image::Load(*data);
+      if (const auto data = archive.GetData(picture.fileName)) {
+        picture.image = DecodingData(archive.DataFile(), [&] { return Image::Load(*data); });
+      }
     }
     return true;
+  } catch (const DamagedDataException&) {
+    throw;
   } catch (const std::exception& error) {
     Log::Error("surface pictures", error);
     return false;
