@@ -1,6 +1,7 @@
 #include "engine/core/utf.h"
 #include "framework/base/log.h"
 #include "framework/base/text/string_util.h"
+#include "framework/io/errors.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/locale/language_state.h"
 
@@ -140,10 +141,21 @@ void InstallTables(const JarInflater& archive) {
 }
 
 void Language::LoadTranslateTable() {
+  std::optional<JarInflater> archive;
   try {
-    if (const auto archive = JarInflater::OpenAsset(TABLE_ARCHIVE)) InstallTables(*archive);
+    archive = JarInflater::OpenAsset(TABLE_ARCHIVE);
   } catch (const std::exception& error) {
+    // The start reads the same archive for its tables, and names its damage where it ends.
     Log::Info(error);
+  }
+  if (!archive) return;
+  try {
+    DecodingData(archive->DataFile(), [&] { InstallTables(*archive); });
+  } catch (const std::exception& error) {
+    // A table that is not installed leaves its texts to the built-in ones, or as they stand.
+    if (!TellDamagedData(error, "the game goes on with only its built-in translations")) {
+      Log::Info(error);
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 #include "framework/base/text/string_util.h"
+#include "framework/io/errors.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/media/resource_manager.h"
 #include "game/core/app_data.h"
@@ -36,11 +37,13 @@
 namespace game {
 namespace {
 
+constexpr const char* TABLE_LIST = "scr.inf";
+
 // Reads the table files in the order in which "scr.inf" lists them.
 class TableReader {
  public:
   TableReader(const JarInflater& jar, Ptr<BootForm> progress)
-      : jar_(jar), progress_(progress), files_(Lines("scr.inf")) {}
+      : jar_(jar), progress_(progress), files_(Lines(TABLE_LIST)) {}
 
   template <class Row>
   void ByLine(Table<Row>& table) {
@@ -66,8 +69,13 @@ class TableReader {
  private:
   Array<std::string> Lines(const std::string& file) const {
     std::optional<Array<std::string>> lines = StringUtil::LoadStringArray(jar_, file, true);
-    if (!lines) throw IOException("missing table file " + file);
-    return std::move(*lines);
+    if (lines) return std::move(*lines);
+    // A file that the list names and the archive lacks means that the list is not what the
+    // content compiler wrote: its bytes are not said, for they may be no text at all.
+    const std::string problem = file == TABLE_LIST ? "it holds no list of its tables"
+                                                   : "it names a table file that it does not hold";
+    if (jar_.DataFile().empty()) throw IOException("the tables' archive: " + problem);
+    throw DamagedDataException(jar_.DataFile(), "damaged: " + problem);
   }
 
   void ReadRows(const std::function<BaseData&()>& addRow) {
@@ -200,7 +208,8 @@ void AppData::LoadData(JarInflater& jar) {
   ChipModel::ResetShared();
   WallDoor::DOOR_ID = -1;
 
-  ReadTables(*this, TableReader(jar, frmBoot_));
+  // Bytes of the archive that cannot be decoded, in its list or its rows, are its damage.
+  DecodingData(jar.DataFile(), [&] { ReadTables(*this, TableReader(jar, frmBoot_)); });
   LinkSponsors(*this);
   LinkHarvests(*this);
   CollectGuestGroups(*this);

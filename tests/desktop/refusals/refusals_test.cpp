@@ -527,7 +527,9 @@ enum class Damage {
   UnlistedHalved,
   UnlistedRandom,
   // An archive whose table is sound, but whose first picture is random bytes.
-  UnlistedBadPicture
+  UnlistedBadPicture,
+  // The tables' archive, sound but for its list of tables, which is random bytes.
+  UnlistedBadTableList
 };
 
 struct DamagedFile {
@@ -547,9 +549,17 @@ std::string CaseName(const DamagedFile& damaged) {
     if (isWord) name += wordStarts ? static_cast<char>(std::toupper(letter)) : letter;
     wordStarts = !isWord;
   }
-  const char* how[] = {"Emptied",        "MiddleOverwritten", "Removed",    "Unreadable",
-                       "Folder",         "DanglingLink",      "LinkToZero", "UnlistedHalved",
-                       "UnlistedRandom", "UnlistedBadPicture"};
+  const char* how[] = {"Emptied",
+                       "MiddleOverwritten",
+                       "Removed",
+                       "Unreadable",
+                       "Folder",
+                       "DanglingLink",
+                       "LinkToZero",
+                       "UnlistedHalved",
+                       "UnlistedRandom",
+                       "UnlistedBadPicture",
+                       "UnlistedBadTableList"};
   return name + how[static_cast<int>(damaged.damage)];
 }
 
@@ -606,9 +616,9 @@ int ReadInt(const engine::Bytes& bytes, size_t at) {
   return bytes.at(at) << 24 | bytes.at(at + 1) << 16 | bytes.at(at + 2) << 8 | bytes.at(at + 3);
 }
 
-// The first picture of a packaged archive filled with random bytes, the archive's table and its
-// other entries as they were.
-void GarbleFirstPicture(const std::string& path) {
+// The first entry of a packaged archive that `garbled` picks out filled with random bytes, the
+// archive's table and its other entries as they were.
+void GarbleEntry(const std::string& path, bool (*garbled)(const std::string& name)) {
   engine::Bytes bytes = orvo::Deref(engine::files::Read(path));
   const engine::Bytes key = orvo::KeyBytes(orvo::DEFAULT_RECORD_KEY);
   orvo::Scramble(bytes, key);
@@ -623,10 +633,9 @@ void GarbleFirstPicture(const std::string& path) {
   }
   const size_t offsets = position;
   const size_t data = offsets + 9 * size_t(count);
-  const auto picture =
-      std::ranges::find_if(names, [](const std::string& name) { return name.ends_with(".png"); });
-  ASSERT_NE(picture, names.end()) << path;
-  const size_t body = data + ReadInt(bytes, offsets + 4 * (picture - names.begin()));
+  const auto entry = std::ranges::find_if(names, garbled);
+  ASSERT_NE(entry, names.end()) << path;
+  const size_t body = data + ReadInt(bytes, offsets + 4 * (entry - names.begin()));
   std::mt19937 random(static_cast<unsigned>(bytes.size()));
   for (size_t i = body + 4; i < body + 4 + ReadInt(bytes, body); i++) {
     bytes.at(i) = static_cast<uint8_t>(random());
@@ -641,7 +650,8 @@ std::vector<std::string> WithDamagedFile(const std::string& folder, const Damage
   if (damaged.damage == Damage::Unreadable) return WithUnreadableFile(folder, damaged.file);
   const bool unlisted = damaged.damage == Damage::UnlistedHalved ||
                         damaged.damage == Damage::UnlistedRandom ||
-                        damaged.damage == Damage::UnlistedBadPicture;
+                        damaged.damage == Damage::UnlistedBadPicture ||
+                        damaged.damage == Damage::UnlistedBadTableList;
   if (damaged.damage != Damage::MiddleOverwritten && !unlisted) return WithNoFile(folder, damaged);
   const std::uintmax_t length = fs::file_size(engine::Assets::Root() + "/Data/" + damaged.file);
   if (damaged.damage == Damage::UnlistedHalved) {
@@ -650,12 +660,14 @@ std::vector<std::string> WithDamagedFile(const std::string& folder, const Damage
     return arguments;
   }
   std::vector<std::string> arguments = WithDamagedData(folder, damaged.file, length);
-  if (damaged.damage == Damage::UnlistedRandom || damaged.damage == Damage::UnlistedBadPicture) {
+  if (unlisted) {
     const std::string path = folder + "/package/Data/" + damaged.file;
-    if (damaged.damage == Damage::UnlistedRandom) {
-      FillWithRandomBytes(path);
-    } else {
-      GarbleFirstPicture(path);
+    if (damaged.damage == Damage::UnlistedRandom) FillWithRandomBytes(path);
+    if (damaged.damage == Damage::UnlistedBadPicture) {
+      GarbleEntry(path, [](const std::string& name) { return name.ends_with(".png"); });
+    }
+    if (damaged.damage == Damage::UnlistedBadTableList) {
+      GarbleEntry(path, [](const std::string& name) { return name == "scr.inf"; });
     }
     Unlist(folder + "/package/Data/", damaged.file);
   } else {
@@ -719,6 +731,7 @@ const DamagedFile DAMAGED_FILES[] = {
     {"sound/title.ogg", Damage::UnlistedRandom, "", "the game goes on without this sound"},
     {"language_pack_format.txt", Damage::UnlistedRandom, ERROR_BOX, ENDS},
     {"title.dat", Damage::UnlistedBadPicture, ERROR_BOX, ENDS},
+    {"xls.dat", Damage::UnlistedBadTableList, "Loading failed.", ENDS},
     {"system.dat", Damage::UnlistedBadPicture, "", GOES_ON_WITHOUT_PICTURES},
 };
 
@@ -732,6 +745,8 @@ std::string ProblemOf(Damage damage) {
     case Damage::LinkToZero: return "cannot be read: is a device, not a file";
     case Damage::UnlistedHalved: return "damaged: it ends after ";
     case Damage::UnlistedBadPicture: return "damaged: not a PNG, JPEG or GIF picture";
+    case Damage::UnlistedBadTableList:
+      return "damaged: it names a table file that it does not hold";
     default: return "damaged: ";
   }
 }
