@@ -206,6 +206,26 @@ TEST_F(Service, APackagedBannerThatIsNoPictureIsNamedAndTheLineupGoesWithoutItsG
   EXPECT_EQ(std::ranges::count(told, named), 1) << testing::PrintToString(told);
 }
 
+TEST_F(Service, APackagedListThatCannotBeDecodedIsNamedAsTheDamageOfItsArchive) {
+  AddArchive("lineup.dat", {{"list.bin", "no list of games at all"}});
+  std::vector<std::string> told;
+  engine::RedirectDebugLog([&](std::string_view line) { told.emplace_back(line); });
+  const ScopeExit restoreLog([] { engine::RedirectDebugLog(nullptr); });
+
+  LineupManager lineup;
+  lineup.Start(1);
+  lineup.Start(1);
+  EXPECT_THAT(lineup.GetShowableLineups(), IsEmpty());
+  const std::string named = "vantorra: " + engine::Assets::Root() + "/Data/lineup.dat: damaged: ";
+  const std::string consequence = "; the game goes on without its list of other games";
+  EXPECT_EQ(std::ranges::count_if(told,
+                                  [&](const std::string& line) {
+                                    return line.starts_with(named) && line.ends_with(consequence);
+                                  }),
+            1)
+      << testing::PrintToString(told);
+}
+
 TEST_F(Service, PageViewsWaitAcrossARestartAndGoOutInOrder) {
   device.referrer = "a=1";
   service.server.On("collect", {.status = 503});

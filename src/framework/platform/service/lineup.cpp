@@ -158,18 +158,22 @@ Shared<LineupData> LineupManager::ParseEntry(int gameId, std::string_view source
 }
 
 // Lines of a game id and one entry per language. A malformed list leaves the earlier one.
-void LineupManager::LoadLineupList(ByteView data) {
+void LineupManager::LoadLineupList(ByteView data, std::string_view file) {
   Array<Array<Shared<LineupData>>> byLanguage(Language::Get() + 1);
   try {
-    for (const std::string& line :
-         StringUtil::Split(JString::New(Compressor::Expand(data)), "\n")) {
-      const Array<std::string> columns = StringUtil::Split(line, "\t");
-      const int gameId = JInteger::ParseInt(columns[0]);
-      for (int language = 0; language + 1 < columns.Length(); ++language) {
-        const Shared<LineupData> entry = ParseEntry(gameId, columns[language + 1]);
-        if (entry && byLanguage.HasIndex(language)) byLanguage[language].push_back(entry);
+    DecodingData(file, [&] {
+      for (const std::string& line :
+           StringUtil::Split(JString::New(Compressor::Expand(data)), "\n")) {
+        const Array<std::string> columns = StringUtil::Split(line, "\t");
+        const int gameId = JInteger::ParseInt(columns[0]);
+        for (int language = 0; language + 1 < columns.Length(); ++language) {
+          const Shared<LineupData> entry = ParseEntry(gameId, columns[language + 1]);
+          if (entry && byLanguage.HasIndex(language)) byLanguage[language].push_back(entry);
+        }
       }
-    }
+    });
+  } catch (const DamagedDataException&) {
+    throw;
   } catch (const std::exception& error) {
     return Log::Info(error);
   }
@@ -218,10 +222,11 @@ void LineupManager::Start(int count) {
 
     RefreshCachedList();
     std::optional<Bytes> list = GetPreferences(LIST_FILE);
+    const std::string_view listFile = list ? std::string_view() : packaged->DataFile();
     if (!list) list = packaged->GetData(LIST_FILE);
     if (!list) return;
 
-    LoadLineupList(*list);
+    LoadLineupList(*list, listFile);
     Choose(count, *packaged);
   } catch (const DamagedDataException& damage) {
     UnloadImage();

@@ -50,7 +50,9 @@ class LineupManager {
   void UnloadImage();
 
  private:
-  void LoadLineupList(ByteView data);
+  // `file` is the file of the Data folder that the list came from, whose damage an undecodable
+  // list is; empty for a list that was downloaded, which is only logged.
+  void LoadLineupList(ByteView data, std::string_view file);
   Shared<LineupData> ParseEntry(int gameId, std::string_view source) const;
   Array<int> Weights() const;
   void Choose(int count, const JarInflater& packaged);
