@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "framework/base/text/string_util.h"
 #include "framework/formats/data_sums.h"
 #include "framework/formats/scramble.h"
+#include "framework/io/jar_inflater.h"
 #include "support/temp_folder.h"
 
 namespace desktop {
@@ -612,34 +614,24 @@ void FillWithRandomBytes(const std::string& path) {
   engine::files::Write(path, bytes);
 }
 
-int ReadInt(const engine::Bytes& bytes, size_t at) {
-  return bytes.at(at) << 24 | bytes.at(at + 1) << 16 | bytes.at(at + 2) << 8 | bytes.at(at + 3);
-}
-
 // The first entry of a packaged archive that `garbled` picks out filled with random bytes, the
-// archive's table and its other entries as they were.
+// archive's table and its other entries as they were. The game's own reader finds the entry, whose
+// bytes are then looked for in the archive: the first place that holds them is garbled.
 void GarbleEntry(const std::string& path, bool (*garbled)(const std::string& name)) {
   engine::Bytes bytes = orvo::Deref(engine::files::Read(path));
   const engine::Bytes key = orvo::KeyBytes(orvo::DEFAULT_RECORD_KEY);
   orvo::Scramble(bytes, key);
-  // "ORVO", the size of the data, the number of entries; the names, offsets, sizes and flags.
-  const int count = ReadInt(bytes, 8);
-  size_t position = 12;
-  std::vector<std::string> names;
-  for (int i = 0; i < count; i++) {
-    const int length = ReadInt(bytes, position);
-    names.emplace_back(bytes.begin() + position + 4, bytes.begin() + position + 4 + length);
-    position += 4 + length;
-  }
-  const size_t offsets = position;
-  const size_t data = offsets + 9 * size_t(count);
+
+  const orvo::Array<std::string> names = orvo::JarInflater(bytes).GetFiles();
   const auto entry = std::ranges::find_if(names, garbled);
   ASSERT_NE(entry, names.end()) << path;
-  const size_t body = data + ReadInt(bytes, offsets + 4 * (entry - names.begin()));
+  const engine::Bytes content = orvo::Deref(orvo::JarInflater(bytes).GetData(*entry));
+  ASSERT_FALSE(content.empty()) << *entry;
+  const auto body = std::search(bytes.begin(), bytes.end(), content.begin(), content.end());
+  ASSERT_NE(body, bytes.end()) << *entry;
+
   std::mt19937 random(static_cast<unsigned>(bytes.size()));
-  for (size_t i = body + 4; i < body + 4 + ReadInt(bytes, body); i++) {
-    bytes.at(i) = static_cast<uint8_t>(random());
-  }
+  std::generate_n(body, content.size(), [&] { return static_cast<uint8_t>(random()); });
   orvo::Scramble(bytes, key);
   engine::files::Write(path, bytes);
 }
