@@ -7,7 +7,9 @@
 #include <functional>
 
 #include "engine/core/files.h"
+#include "engine/core/printable.h"
 #include "engine/system/assets.h"
+#include "framework/base/maths/numbers.h"
 #include "framework/formats/data_sums.h"
 #include "framework/formats/scramble.h"
 #include "framework/io/asset_reader.h"
@@ -444,6 +446,34 @@ TEST_F(Stored, OnlyBytesThatCannotBeDecodedAreAFilesDamage) {
   // Damage already named keeps the name of its own file.
   EXPECT_THAT(decoding(DamagedDataException("b.dat", "missing")),
               ThrowsMessage<DamagedDataException>(EndsWith("/Data/b.dat: missing")));
+}
+
+// A reason that quotes the text of a file quotes only its start: a field of a whole file's noise
+// where a number should be reads as a few dozen characters, cut where the terminal's escapes and
+// the characters allow, and a short field is quoted whole.
+TEST_F(Stored, AReasonQuotesOnlyAShortPieceOfTheFilesText) {
+  const auto parsedIn = [](std::string_view file, std::string field) {
+    try {
+      DecodingData(file, [&] { JInteger::ParseInt(field); });
+    } catch (const DamagedDataException& damage) {
+      return engine::Printable(damage.Message());
+    }
+    ADD_FAILURE() << field;
+    return std::string();
+  };
+  const std::string named = engine::Assets::Root() + "/Data/formats.txt: damaged: ";
+  EXPECT_EQ(parsedIn("formats.txt", "ten"), named + "\"ten\" is not a number");
+
+  std::string noise;
+  for (int i = 0; i < 400; ++i) noise += static_cast<char>(0x80 + i % 0x40);
+  EXPECT_EQ(parsedIn("noise.txt", noise),
+            engine::Assets::Root() +
+                "/Data/noise.txt: damaged: "
+                "\"\\x80\\x81\\x82\\x83\\x84\\x85\\x86\\x87\\x88\\x89...\" is not a number");
+  // Of a character that would not fit whole, nothing.
+  EXPECT_EQ(parsedIn("snow.txt", std::string(38, 'a') + "雪雪雪"),
+            engine::Assets::Root() + "/Data/snow.txt: damaged: \"" + std::string(38, 'a') +
+                "...\" is not a number");
 }
 
 }  // namespace
