@@ -836,11 +836,13 @@ TEST_P(DamagedData, IsNamedOnceWithWhatTheGameDoesAboutIt) {
   }
   EXPECT_THAT(lines[namedLine], StartsWith(named + ProblemOf(damaged.damage))) << printed;
   EXPECT_THAT(lines[namedLine], testing::EndsWith("; " + damaged.consequence)) << printed;
-  // What is wrong is said in a few words, which quote a file's text only in a short piece.
+  // What is wrong is said in a few words, which quote a file's text only in a short piece, and
+  // with no full stop before the ";".
   const std::string_view line = lines[namedLine];
   const std::string_view problem =
       line.substr(0, line.rfind("; ")).substr(std::min(named.size(), line.size()));
   EXPECT_LE(problem.size(), LONGEST_PROBLEM) << printed;
+  EXPECT_FALSE(problem.ends_with('.') && !problem.ends_with("...")) << printed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Start, DamagedData, testing::ValuesIn(DAMAGED_FILES),

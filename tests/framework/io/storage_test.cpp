@@ -8,7 +8,9 @@
 
 #include "engine/core/files.h"
 #include "engine/core/printable.h"
+#include "engine/core/scope_exit.h"
 #include "engine/system/assets.h"
+#include "engine/system/debug_log.h"
 #include "framework/base/maths/numbers.h"
 #include "framework/formats/data_sums.h"
 #include "framework/formats/scramble.h"
@@ -474,6 +476,41 @@ TEST_F(Stored, AReasonQuotesOnlyAShortPieceOfTheFilesText) {
   EXPECT_EQ(parsedIn("snow.txt", std::string(38, 'a') + "雪雪雪"),
             engine::Assets::Root() + "/Data/snow.txt: damaged: \"" + std::string(38, 'a') +
                 "...\" is not a number");
+}
+
+// The line that names a file's damage joins the decoder's reason and what the game does with a
+// ";", before which a library's sentence loses its full stop; an ellipsis and a quote keep theirs.
+TEST_F(Stored, TheLineOfADamageJoinsItsReasonAndWhatTheGameDoes) {
+  struct Reason {
+    const char* file;
+    const char* reason;
+    const char* told;
+  };
+  const Reason reasons[] = {
+      {"a.png", "Error reading the PNG file.", "Error reading the PNG file; the game goes on"},
+      {"b.png", "not a PNG, JPEG or GIF picture",
+       "not a PNG, JPEG or GIF picture; the game goes on"},
+      {"c.txt", "it runs on...", "it runs on...; the game goes on"},
+      {"d.txt", "\"1.\" is not a number", "\"1.\" is not a number; the game goes on"},
+  };
+  std::vector<std::string> told;
+  engine::RedirectDebugLog([&](std::string_view line) { told.emplace_back(line); });
+  const engine::ScopeExit restoreLog([] { engine::RedirectDebugLog(nullptr); });
+  for (const Reason& reason : reasons) {
+    try {
+      DecodingData(reason.file, [&] { throw FormatException(reason.reason); });
+    } catch (const DamagedDataException& damage) {
+      EXPECT_TRUE(TellDamagedData(damage, "the game goes on"));
+      // Once only.
+      EXPECT_FALSE(TellDamagedData(damage, "the game goes on"));
+    }
+  }
+  std::vector<std::string> expected;
+  for (const Reason& reason : reasons) {
+    expected.push_back(fmt::format("vantorra: {}/Data/{}: damaged: {}", engine::Assets::Root(),
+                                   reason.file, reason.told));
+  }
+  EXPECT_EQ(told, expected);
 }
 
 }  // namespace
