@@ -52,4 +52,19 @@ std::string Printable(std::string_view text) {
   return printable;
 }
 
+std::string Quoted(std::string_view text) {
+  size_t shownLength = 0;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    std::string_view next = rest;
+    const char32_t character = TakeCharacter(next);
+    shownLength += Shown(rest.substr(0, rest.size() - next.size()), character).size();
+    if (shownLength > QUOTE_LENGTH) {
+      return fmt::format("\"{}...\"", text.substr(0, text.size() - rest.size()));
+    }
+    rest = next;
+  }
+  return fmt::format("\"{}\"", text);
+}
+
 }  // namespace engine

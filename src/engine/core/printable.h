@@ -16,4 +16,13 @@ constexpr size_t PRINTABLE_LENGTH = 512;
 // were left out.
 std::string Printable(std::string_view text);
 
+// The most of a text from outside that a message quotes, as Printable() shows it.
+constexpr size_t QUOTE_LENGTH = 40;
+
+// A text from outside (a field of a file, a setting) as a message quotes it: in double quotes, and
+// no longer than QUOTE_LENGTH bytes as Printable() shows it, cut at a whole character or escape and
+// ended with "..." where it was cut. The bytes are its own: the message is made printable when it
+// is shown. So a reason names a field of a damaged file by its start, not by a whole file's noise.
+std::string Quoted(std::string_view text);
+
 }  // namespace engine

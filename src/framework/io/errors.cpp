@@ -60,13 +60,17 @@ void RethrowAsDamage(std::string_view file) {
 
 bool TellDamagedData(const std::exception& error, std::string_view consequence) {
   const DamagedDataException* damage = FirstTelling(error);
-  if (damage)
-    engine::WriteDebugLog(fmt::format("vantorra: {}; {}", damage->Message(), consequence));
+  if (damage) engine::WriteDebugLog("vantorra: " + WithConsequence(damage->Message(), consequence));
   return damage != nullptr;
 }
 
 void NoteDamagedDataTold(const std::exception& error) {
   FirstTelling(error);
+}
+
+std::string WithConsequence(std::string_view problem, std::string_view consequence) {
+  if (problem.ends_with('.') && !problem.ends_with("..")) problem.remove_suffix(1);
+  return fmt::format("{}; {}", problem, consequence);
 }
 
 OrvoException::OrvoException(std::string message, std::string displayMessage,

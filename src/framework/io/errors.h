@@ -87,5 +87,8 @@ auto DecodingData(std::string_view file, Decode decode) {
 bool TellDamagedData(const std::exception& error, std::string_view consequence);
 // The damage has been told in the words of the error that ends the game.
 void NoteDamagedDataTold(const std::exception& error);
+// "<problem>; <consequence>": what is wrong with a file, and what the game does about it. The full
+// stop that ends a library's sentence is left out before the ";"; an ellipsis is kept.
+std::string WithConsequence(std::string_view problem, std::string_view consequence);
 
 }  // namespace orvo

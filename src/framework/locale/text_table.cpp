@@ -1,5 +1,7 @@
 #include "framework/locale/text_table.h"
 
+#include "engine/core/printable.h"
+
 #include "framework/base/maths/numbers.h"
 #include "framework/base/text/string_util.h"
 
@@ -40,7 +42,8 @@ std::string ToHexadecimal(std::string_view color) {
 
 std::string ToDecimal(std::string_view color) {
   if (!IsMadeOf(color, "0123456789abcdef")) return std::string(color);
-  if (color.size() < 6) throw FormatException(fmt::format("\"{}\" is not a colour", color));
+  if (color.size() < 6)
+    throw FormatException(fmt::format("{} is not a colour", engine::Quoted(color)));
 
   const auto channel = [&](int i) { return JInteger::ParseInt(color.substr(2 * i, 2), 16); };
   return fmt::format("{},{},{}", channel(0), channel(1), channel(2));

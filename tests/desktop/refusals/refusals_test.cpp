@@ -531,7 +531,10 @@ enum class Damage {
   // An archive whose table is sound, but whose first picture is random bytes.
   UnlistedBadPicture,
   // The tables' archive, sound but for its list of tables, which is random bytes.
-  UnlistedBadTableList
+  UnlistedBadTableList,
+  // A text whose first field is as it was, and all that follows it random bytes, none of them a
+  // comma or a line break: where a number should be, a whole file's noise.
+  UnlistedNoNumber
 };
 
 struct DamagedFile {
@@ -561,7 +564,8 @@ std::string CaseName(const DamagedFile& damaged) {
                        "UnlistedHalved",
                        "UnlistedRandom",
                        "UnlistedBadPicture",
-                       "UnlistedBadTableList"};
+                       "UnlistedBadTableList",
+                       "UnlistedNoNumber"};
   return name + how[static_cast<int>(damaged.damage)];
 }
 
@@ -614,6 +618,21 @@ void FillWithRandomBytes(const std::string& path) {
   engine::files::Write(path, bytes);
 }
 
+// The file's first field kept, and every byte after its comma random, but no comma or line break.
+void FillFieldWithNoise(const std::string& path) {
+  engine::Bytes bytes = orvo::Deref(engine::files::Read(path));
+  std::mt19937 random(static_cast<unsigned>(bytes.size()));
+  const auto comma = std::ranges::find(bytes, ',');
+  ASSERT_NE(comma, bytes.end()) << path;
+  std::generate(comma + 1, bytes.end(), [&] {
+    uint8_t byte = 0;
+    do byte = static_cast<uint8_t>(random());
+    while (byte == ',' || byte == '\n' || byte == '\r');
+    return byte;
+  });
+  engine::files::Write(path, bytes);
+}
+
 // The first entry of a packaged archive that `garbled` picks out filled with random bytes, the
 // archive's table and its other entries as they were. The game's own reader finds the entry, whose
 // bytes are then looked for in the archive: the first place that holds them is garbled.
@@ -640,6 +659,13 @@ std::vector<std::string> WithDamagedFile(const std::string& folder, const Damage
   if (damaged.damage == Damage::Removed) return WithDamagedData(folder, damaged.file, 0, true);
   if (damaged.damage == Damage::Emptied) return WithDamagedData(folder, damaged.file, 0);
   if (damaged.damage == Damage::Unreadable) return WithUnreadableFile(folder, damaged.file);
+  if (damaged.damage == Damage::UnlistedNoNumber) {
+    const std::uintmax_t length = fs::file_size(engine::Assets::Root() + "/Data/" + damaged.file);
+    std::vector<std::string> arguments = WithDamagedData(folder, damaged.file, length);
+    FillFieldWithNoise(folder + "/package/Data/" + damaged.file);
+    Unlist(folder + "/package/Data/", damaged.file);
+    return arguments;
+  }
   const bool unlisted = damaged.damage == Damage::UnlistedHalved ||
                         damaged.damage == Damage::UnlistedRandom ||
                         damaged.damage == Damage::UnlistedBadPicture ||
@@ -672,6 +698,8 @@ constexpr const char* GOES_ON_WITHOUT_PICTURES = "the game goes on without its f
 constexpr const char* GOES_ON_IN_CHINESE =
     "the game goes on in Chinese, with no choice of language";
 constexpr const char* ENDS = "the game ends";
+// The longest that what is wrong with the file may be said, in bytes as printed.
+constexpr size_t LONGEST_PROBLEM = 80;
 // The boxes of a start that cannot go on: the boot's own, and the loader's.
 constexpr const char* ERROR_BOX = "An error has occurred.";
 constexpr const char* LOADING_BOX = "Loading failed. Error code (0)";
@@ -722,6 +750,8 @@ const DamagedFile DAMAGED_FILES[] = {
     {"icon.png", Damage::UnlistedRandom, "", "the game goes on without its window's icon"},
     {"sound/title.ogg", Damage::UnlistedRandom, "", "the game goes on without this sound"},
     {"language_pack_format.txt", Damage::UnlistedRandom, ERROR_BOX, ENDS},
+    // Of the noise, the line quotes only a short piece.
+    {"language_pack_format.txt", Damage::UnlistedNoNumber, ERROR_BOX, ENDS},
     {"title.dat", Damage::UnlistedBadPicture, ERROR_BOX, ENDS},
     {"xls.dat", Damage::UnlistedBadTableList, "Loading failed.", ENDS},
     {"system.dat", Damage::UnlistedBadPicture, "", GOES_ON_WITHOUT_PICTURES},
@@ -739,6 +769,7 @@ std::string ProblemOf(Damage damage) {
     case Damage::UnlistedBadPicture: return "damaged: not a PNG, JPEG or GIF picture";
     case Damage::UnlistedBadTableList:
       return "damaged: it names a table file that it does not hold";
+    case Damage::UnlistedNoNumber: return "damaged: \"";
     default: return "damaged: ";
   }
 }
@@ -805,6 +836,13 @@ TEST_P(DamagedData, IsNamedOnceWithWhatTheGameDoesAboutIt) {
   }
   EXPECT_THAT(lines[namedLine], StartsWith(named + ProblemOf(damaged.damage))) << printed;
   EXPECT_THAT(lines[namedLine], testing::EndsWith("; " + damaged.consequence)) << printed;
+  // What is wrong is said in a few words, which quote a file's text only in a short piece, and
+  // with no full stop before the ";".
+  const std::string_view line = lines[namedLine];
+  const std::string_view problem =
+      line.substr(0, line.rfind("; ")).substr(std::min(named.size(), line.size()));
+  EXPECT_LE(problem.size(), LONGEST_PROBLEM) << printed;
+  EXPECT_FALSE(problem.ends_with('.') && !problem.ends_with("...")) << printed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Start, DamagedData, testing::ValuesIn(DAMAGED_FILES),

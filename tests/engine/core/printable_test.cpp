@@ -60,5 +60,19 @@ INSTANTIATE_TEST_SUITE_P(Messages, Printed, testing::ValuesIn(MESSAGES),
                            return std::string(info.param.name);
                          });
 
+// A quote holds as much of its text as shows in QUOTE_LENGTH bytes, and no piece of a character or
+// of an escape.
+TEST(Quoted, IsCutWhereItWouldShowLongerThanAllowed) {
+  EXPECT_EQ(Quoted(""), "\"\"");
+  EXPECT_EQ(Quoted(std::string(QUOTE_LENGTH, 'a')), "\"" + std::string(QUOTE_LENGTH, 'a') + "\"");
+  EXPECT_EQ(Quoted(std::string(QUOTE_LENGTH + 1, 'a')),
+            "\"" + std::string(QUOTE_LENGTH, 'a') + "...\"");
+  EXPECT_EQ(Quoted(std::string(QUOTE_LENGTH - 2, 'a') + "雪"),
+            "\"" + std::string(QUOTE_LENGTH - 2, 'a') + "...\"");
+  // Each shown as "\x1b", four bytes: after "xx", as many whole escapes as fit.
+  EXPECT_EQ(Printable(Quoted("xx" + std::string(100, '\x1b'))),
+            "\"xx" + Times((QUOTE_LENGTH - 2) / 4, "\\x1b") + "...\"");
+}
+
 }  // namespace
 }  // namespace engine

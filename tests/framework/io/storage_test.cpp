@@ -7,7 +7,11 @@
 #include <functional>
 
 #include "engine/core/files.h"
+#include "engine/core/printable.h"
+#include "engine/core/scope_exit.h"
 #include "engine/system/assets.h"
+#include "engine/system/debug_log.h"
+#include "framework/base/maths/numbers.h"
 #include "framework/formats/data_sums.h"
 #include "framework/formats/scramble.h"
 #include "framework/io/asset_reader.h"
@@ -444,6 +448,69 @@ TEST_F(Stored, OnlyBytesThatCannotBeDecodedAreAFilesDamage) {
   // Damage already named keeps the name of its own file.
   EXPECT_THAT(decoding(DamagedDataException("b.dat", "missing")),
               ThrowsMessage<DamagedDataException>(EndsWith("/Data/b.dat: missing")));
+}
+
+// A reason that quotes the text of a file quotes only its start: a field of a whole file's noise
+// where a number should be reads as a few dozen characters, cut where the terminal's escapes and
+// the characters allow, and a short field is quoted whole.
+TEST_F(Stored, AReasonQuotesOnlyAShortPieceOfTheFilesText) {
+  const auto parsedIn = [](std::string_view file, std::string field) {
+    try {
+      DecodingData(file, [&] { JInteger::ParseInt(field); });
+    } catch (const DamagedDataException& damage) {
+      return engine::Printable(damage.Message());
+    }
+    ADD_FAILURE() << field;
+    return std::string();
+  };
+  const std::string named = engine::Assets::Root() + "/Data/formats.txt: damaged: ";
+  EXPECT_EQ(parsedIn("formats.txt", "ten"), named + "\"ten\" is not a number");
+
+  std::string noise;
+  for (int i = 0; i < 400; ++i) noise += static_cast<char>(0x80 + i % 0x40);
+  EXPECT_EQ(parsedIn("noise.txt", noise),
+            engine::Assets::Root() +
+                "/Data/noise.txt: damaged: "
+                "\"\\x80\\x81\\x82\\x83\\x84\\x85\\x86\\x87\\x88\\x89...\" is not a number");
+  // Of a character that would not fit whole, nothing.
+  EXPECT_EQ(parsedIn("snow.txt", std::string(38, 'a') + "雪雪雪"),
+            engine::Assets::Root() + "/Data/snow.txt: damaged: \"" + std::string(38, 'a') +
+                "...\" is not a number");
+}
+
+// The line that names a file's damage joins the decoder's reason and what the game does with a
+// ";", before which a library's sentence loses its full stop; an ellipsis and a quote keep theirs.
+TEST_F(Stored, TheLineOfADamageJoinsItsReasonAndWhatTheGameDoes) {
+  struct Reason {
+    const char* file;
+    const char* reason;
+    const char* told;
+  };
+  const Reason reasons[] = {
+      {"a.png", "Error reading the PNG file.", "Error reading the PNG file; the game goes on"},
+      {"b.png", "not a PNG, JPEG or GIF picture",
+       "not a PNG, JPEG or GIF picture; the game goes on"},
+      {"c.txt", "it runs on...", "it runs on...; the game goes on"},
+      {"d.txt", "\"1.\" is not a number", "\"1.\" is not a number; the game goes on"},
+  };
+  std::vector<std::string> told;
+  engine::RedirectDebugLog([&](std::string_view line) { told.emplace_back(line); });
+  const engine::ScopeExit restoreLog([] { engine::RedirectDebugLog(nullptr); });
+  for (const Reason& reason : reasons) {
+    try {
+      DecodingData(reason.file, [&] { throw FormatException(reason.reason); });
+    } catch (const DamagedDataException& damage) {
+      EXPECT_TRUE(TellDamagedData(damage, "the game goes on"));
+      // Once only.
+      EXPECT_FALSE(TellDamagedData(damage, "the game goes on"));
+    }
+  }
+  std::vector<std::string> expected;
+  for (const Reason& reason : reasons) {
+    expected.push_back(fmt::format("vantorra: {}/Data/{}: damaged: {}", engine::Assets::Root(),
+                                   reason.file, reason.told));
+  }
+  EXPECT_EQ(told, expected);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/core/printable.h"
+
 namespace orvo {
 namespace {
 
@@ -33,9 +35,11 @@ std::errc ScanInt(std::string_view text, int& value, int radix) {
 
 void Check(std::errc outcome, std::string_view text) {
   if (outcome == std::errc::result_out_of_range) {
-    throw OverflowException(fmt::format("\"{}\" is out of range", text));
+    throw OverflowException(fmt::format("{} is out of range", engine::Quoted(text)));
   }
-  if (outcome != std::errc()) throw FormatException(fmt::format("\"{}\" is not a number", text));
+  if (outcome != std::errc()) {
+    throw FormatException(fmt::format("{} is not a number", engine::Quoted(text)));
+  }
 }
 
 template <class Number>

@@ -3,6 +3,8 @@
 #include <map>
 #include <ranges>
 
+#include "engine/core/printable.h"
+
 #include "framework/base/maths/numbers.h"
 #include "framework/base/text/string_util.h"
 #include "framework/locale/language.h"
@@ -34,7 +36,8 @@ Array<std::string> IndexResourceList(const Array<std::string>& lines) {
     }
 
     const int index = JInteger::ParseInt(parts[0]);
-    if (index < 0 || index > MAX_INDEX) throw FormatException("bad resource index: " + line);
+    if (index < 0 || index > MAX_INDEX)
+      throw FormatException("bad resource index: " + engine::Quoted(line));
     if (index >= slots.Length()) slots.resize(index + 1);
     slots[index] = parts[1];
   }

@@ -150,7 +150,9 @@ void Main::TellCannotStart(const std::string& shown, const std::exception& error
   engine::WriteDebugLog(line);
   const bool damage = dynamic_cast<const DamagedDataException*>(&error) != nullptr;
   NoteDamagedDataTold(error);
-  engine::WriteDebugLog("vantorra: " + MessageOf(error) + (damage ? "; the game ends" : ""));
+  const std::string message = MessageOf(error);
+  engine::WriteDebugLog("vantorra: " +
+                        (damage ? WithConsequence(message, "the game ends") : message));
 }
 
 // Above all at the start, when the tables cannot be read: the dialog's words come first, and no

@@ -1,3 +1,4 @@
+#include "engine/core/printable.h"
 #include "framework/base/config.h"
 #include "framework/base/maths/numbers.h"
 #include "framework/base/text/string_util.h"
@@ -22,7 +23,9 @@ auto ParseEach(std::string_view text, std::string_view separator, Parse parse) {
 
 uint8_t ParseUnsignedByte(std::string_view text) {
   const int value = JInteger::ParseInt(text);
-  if (value < 0 || value > UINT8_MAX) throw OverflowException(std::string(text));
+  if (value < 0 || value > UINT8_MAX) {
+    throw OverflowException(fmt::format("{} is out of range", engine::Quoted(text)));
+  }
   return value;
 }
 
