@@ -15,7 +15,8 @@ class AudioClip {
   // The packaged file `path` + ".ogg", or null when there is none.
   static std::shared_ptr<AudioClip> Load(const std::string& path);
 
-  // Throws a FormatException with the decoder's reason when the bytes are no Ogg Vorbis stream.
+  // Throws a FormatException with the reason when the bytes are no Ogg Vorbis stream, or hold a
+  // damaged page.
   explicit AudioClip(std::vector<uint8_t> ogg);
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;

@@ -122,5 +122,43 @@ TEST_F(Sounds, ADamagedSoundIsNamedAndSilent) {
   EXPECT_EQ(told.size(), 2U) << testing::PrintToString(told);
 }
 
+// A tone of `seconds`, with 16 bytes inverted at `place` (0 to 1) of its file.
+Bytes DamagedTone(double seconds, double place) {
+  content::Samples tone(size_t(content::SAMPLE_RATE * seconds));
+  for (size_t i = 0; i < tone.size(); i++) tone[i] = std::sin(float(i) * 0.05f) * 0.5f;
+  const content::Blob ogg = content::EncodeOgg({tone, tone});
+  Bytes bytes(ogg.begin(), ogg.end());
+  const auto middle = size_t(double(bytes.size()) * place);
+  for (size_t i = middle - 8; i < middle + 8; i++) bytes[i] = ~bytes[i];
+  return bytes;
+}
+
+// Past its headers a sound is decoded only where it plays, and there a damaged page would cut it
+// short or silence it, unsaid: such a sound is named as it is read, and is silent wherever it
+// plays.
+TEST_F(Sounds, ASoundDamagedPastItsHeadersIsNamedAsItIsRead) {
+  AddAsset("sound/snd.txt", "beep.ogg\neffect.ogg\nmusic.ogg");
+  AddAsset("sound/effect.ogg", DamagedTone(1, 0.75));  // in its samples
+  AddAsset("sound/music.ogg", DamagedTone(6, 0.5));    // long enough to be streamed
+  std::vector<std::string> told;
+  engine::RedirectDebugLog([&](std::string_view line) { told.emplace_back(line); });
+  const engine::ScopeExit restoreLog([] { engine::RedirectDebugLog(nullptr); });
+
+  ResourceManager res("", "", {}, "", "", "", "");
+  res.Load(std::string("sound.dat"));
+  for (const std::string file : {"effect", "music"}) {
+    const std::string named = "vantorra: " + engine::Assets::Root() + "/Data/sound/" + file +
+                              ".ogg: damaged: undecodable sound: a page that does not match its "
+                              "checksum; the game goes on without this sound";
+    EXPECT_EQ(std::ranges::count(told, named), 1) << testing::PrintToString(told);
+  }
+  EXPECT_EQ(told.size(), 2U) << testing::PrintToString(told);
+  for (int index : {1, 2}) {
+    player.Play(res.sound[index]);
+    EXPECT_EQ(res.sound[index]->GetState(), SoundBase::NO_DATA);
+  }
+  EXPECT_EQ(res.sound[0]->GetState(), SoundBase::PAUSED);
+}
+
 }  // namespace
 }  // namespace orvo
