@@ -191,9 +191,19 @@ AudioClip::~AudioClip() {
   if (samples_) Mix_FreeChunk(samples_);
 }
 
+// The mixer refuses to play a chunk without samples, on every play, and says nothing.
 Mix_Chunk* AudioClip::Samples() {
-  if (!samples_) samples_ = Mix_LoadWAV_RW(OpenMemory(ogg_), 1);
-  return samples_;
+  if (samples_ || undecodable_) return samples_;
+  samples_ = Mix_LoadWAV_RW(OpenMemory(ogg_), 1);
+  if (samples_ && samples_->alen > 0) return samples_;
+
+  const std::string failure = Mix_GetError();
+  const std::string reason = samples_          ? "it holds no samples"
+                             : failure.empty() ? "the mixer cannot decode it"
+                                               : failure;
+  if (samples_) Mix_FreeChunk(std::exchange(samples_, nullptr));
+  undecodable_ = true;
+  throw FormatException("undecodable sound: " + reason);
 }
 
 AudioSource::~AudioSource() {

@@ -160,5 +160,49 @@ TEST_F(Sounds, ASoundDamagedPastItsHeadersIsNamedAsItIsRead) {
   EXPECT_EQ(res.sound[0]->GetState(), SoundBase::PAUSED);
 }
 
+// The pages of a clip before its first page of samples: its headers, whole, and no sound.
+Bytes HeadersOnly(const content::Blob& clip) {
+  const Bytes ogg = ToBytes(AsBytes(clip));
+  constexpr size_t HEADER_SIZE = 27;
+  constexpr size_t GRANULE_OFFSET = 6;
+  constexpr size_t SEGMENT_COUNT_OFFSET = 26;
+
+  const auto isHeader = [&](size_t page) {
+    return std::all_of(&ogg[page + GRANULE_OFFSET], &ogg[page + GRANULE_OFFSET + 8],
+                       [](uint8_t byte) { return byte == 0; });
+  };
+  size_t page = 0;
+  while (isHeader(page)) {
+    const size_t segments = ogg[page + SEGMENT_COUNT_OFFSET];
+    const uint8_t* lacing = &ogg[page + HEADER_SIZE];
+    page += std::accumulate(lacing, lacing + segments, HEADER_SIZE + segments);
+  }
+  return Bytes(ogg.begin(), ogg.begin() + ptrdiff_t(page));
+}
+
+// A sound's samples are decoded where it first plays, on a device. One that gives none there is
+// named once, and is silent from then on without being decoded again.
+TEST_F(Sounds, ASoundWithoutSamplesIsNamedWhereItFirstPlays) {
+  const content::Samples second(content::SAMPLE_RATE);
+  AddAsset("sound/empty.ogg", HeadersOnly(content::EncodeOgg({second, second})));
+  std::vector<std::string> told;
+  engine::RedirectDebugLog([&](std::string_view line) { told.emplace_back(line); });
+  const engine::ScopeExit restoreLog([] { engine::RedirectDebugLog(nullptr); });
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::Clock::UseReal();
+
+  const Shared<SoundBase> sound = SoundOGG::Load("Data/sound/empty.ogg");
+  EXPECT_EQ(sound->GetState(), SoundBase::PAUSED);
+  EXPECT_TRUE(told.empty()) << testing::PrintToString(told);
+  for (int play = 0; play < 3; play++) {
+    player.Play(sound);
+    EXPECT_EQ(sound->GetState(), SoundBase::NO_DATA);
+  }
+  const std::string named = "vantorra: " + engine::Assets::Root() +
+                            "/Data/sound/empty.ogg: damaged: undecodable sound: it holds no "
+                            "samples; the game goes on without this sound";
+  EXPECT_THAT(told, testing::ElementsAre(named));
+}
+
 }  // namespace
 }  // namespace orvo
