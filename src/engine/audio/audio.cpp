@@ -7,6 +7,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -98,6 +99,60 @@ long TellOgg(void* source) {
   return static_cast<long>(static_cast<OggReading*>(source)->position);
 }
 
+// Ogg's CRC-32: of the polynomial 04c11db7, unreflected, by the byte.
+constexpr std::array<uint32_t, 256> CHECKSUM_TABLE = [] {
+  constexpr uint32_t POLYNOMIAL = 0x04c11db7;
+  std::array<uint32_t, 256> entries{};
+  for (uint32_t byte = 0; byte < 256; byte++) {
+    uint32_t remainder = byte << 24;
+    for (int bit = 0; bit < 8; bit++) {
+      remainder = remainder & 0x80000000 ? remainder << 1 ^ POLYNOMIAL : remainder << 1;
+    }
+    entries[byte] = remainder;
+  }
+  return entries;
+}();
+
+uint32_t AddToChecksum(uint32_t checksum, ByteView bytes) {
+  for (const uint8_t byte : bytes) checksum = checksum << 8 ^ CHECKSUM_TABLE[checksum >> 24 ^ byte];
+  return checksum;
+}
+
+// The checksum of an Ogg page, from 0, over the page with its own checksum's bytes taken as 0.
+uint32_t PageChecksum(ByteView page, size_t checksumOffset) {
+  constexpr std::array<uint8_t, 4> CLEARED{};
+  uint32_t checksum = AddToChecksum(0, page.first(checksumOffset));
+  checksum = AddToChecksum(checksum, CLEARED);
+  return AddToChecksum(checksum, page.subspan(checksumOffset + CLEARED.size()));
+}
+
+// The mixer decodes a clip only where it plays, and stops at the first page that is damaged: an
+// effect would play cut short or not at all, and music would fall silent halfway, each unsaid.
+// Every page carries a checksum of its bytes, which finds that damage here at once.
+void CheckPages(ByteView ogg) {
+  constexpr size_t HEADER_SIZE = 27;
+  constexpr size_t CHECKSUM_OFFSET = 22;
+  constexpr size_t SEGMENT_COUNT_OFFSET = 26;
+
+  const std::string_view data = AsText(ogg);
+  for (size_t page = 0; page < data.size();) {
+    if (data.size() - page < HEADER_SIZE) throw FormatException("undecodable sound: it ends early");
+    if (!data.substr(page).starts_with("OggS"))
+      throw FormatException("undecodable sound: bytes that are no Ogg page");
+
+    const size_t segments = uint8_t(data[page + SEGMENT_COUNT_OFFSET]);
+    size_t length = HEADER_SIZE + segments;
+    if (data.size() - page < length) throw FormatException("undecodable sound: it ends early");
+    for (size_t i = 0; i < segments; i++) length += uint8_t(data[page + HEADER_SIZE + i]);
+    if (data.size() - page < length) throw FormatException("undecodable sound: it ends early");
+
+    const auto written = uint32_t(ReadLittleEndian(data, page + CHECKSUM_OFFSET, 4));
+    if (PageChecksum(ogg.subspan(page, length), CHECKSUM_OFFSET) != written)
+      throw FormatException("undecodable sound: a page that does not match its checksum");
+    page += length;
+  }
+}
+
 // Opens the clip as the mixer's decoder will when it first plays: its headers are read and its
 // end is found. Without this, a clip that cannot be decoded would only play in silence, unsaid.
 void CheckDecodes(ByteView ogg) {
@@ -109,6 +164,7 @@ void CheckDecodes(ByteView ogg) {
   if (opened != 0)
     throw FormatException(std::string("undecodable sound: ") + VorbisProblem(opened));
   ov_clear(&file);
+  CheckPages(ogg);
 }
 
 SDL_RWops* OpenMemory(const std::vector<uint8_t>& data) {
@@ -135,9 +191,19 @@ AudioClip::~AudioClip() {
   if (samples_) Mix_FreeChunk(samples_);
 }
 
+// The mixer refuses to play a chunk without samples, on every play, and says nothing.
 Mix_Chunk* AudioClip::Samples() {
-  if (!samples_) samples_ = Mix_LoadWAV_RW(OpenMemory(ogg_), 1);
-  return samples_;
+  if (samples_ || undecodable_) return samples_;
+  samples_ = Mix_LoadWAV_RW(OpenMemory(ogg_), 1);
+  if (samples_ && samples_->alen > 0) return samples_;
+
+  const std::string failure = Mix_GetError();
+  const std::string reason = samples_          ? "it holds no samples"
+                             : failure.empty() ? "the mixer cannot decode it"
+                                               : failure;
+  if (samples_) Mix_FreeChunk(std::exchange(samples_, nullptr));
+  undecodable_ = true;
+  throw FormatException("undecodable sound: " + reason);
 }
 
 AudioSource::~AudioSource() {

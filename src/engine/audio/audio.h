@@ -15,7 +15,8 @@ class AudioClip {
   // The packaged file `path` + ".ogg", or null when there is none.
   static std::shared_ptr<AudioClip> Load(const std::string& path);
 
-  // Throws a FormatException with the decoder's reason when the bytes are no Ogg Vorbis stream.
+  // Throws a FormatException with the reason when the bytes are no Ogg Vorbis stream, or hold a
+  // damaged page.
   explicit AudioClip(std::vector<uint8_t> ogg);
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
@@ -25,11 +26,14 @@ class AudioClip {
 
  private:
   friend class AudioSource;
+  // Decoded at the first play. When that gives no samples, throws a FormatException with the
+  // reason, and from then on gives null without decoding again.
   Mix_Chunk* Samples();
 
   std::vector<uint8_t> ogg_;
   int64_t durationMillis_ = 0;
-  Mix_Chunk* samples_ = nullptr;  // decoded at the first play
+  Mix_Chunk* samples_ = nullptr;
+  bool undecodable_ = false;
 };
 
 // Plays one clip at a time.
@@ -48,7 +52,8 @@ class AudioSource {
   bool IsLooping() const { return loop_; }
   void SetLoop(bool loop);
 
-  // Starts the clip from its beginning.
+  // Starts the clip from its beginning. Throws the FormatException of a clip whose samples, decoded
+  // at its first play, cannot be decoded; it plays in silence from then on.
   void Play();
   void Stop();
   bool IsPlaying() const;

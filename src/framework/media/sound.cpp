@@ -47,13 +47,21 @@ Shared<SoundOGG> SoundOGG::Load(const std::string& file) {
   std::shared_ptr<AudioClip> clip =
       ogg ? DecodingData(inside, [&] { return std::make_shared<AudioClip>(std::move(*ogg)); })
           : std::shared_ptr<AudioClip>();
-  return MakeShared<SoundOGG>(std::move(clip), TYPE_EFFECT, 0);
+  Shared<SoundOGG> sound = MakeShared<SoundOGG>(std::move(clip), TYPE_EFFECT, 0);
+  sound->dataFile_ = inside;
+  return sound;
 }
 
 void SoundOGG::Play(int volume, bool mute) {
   OnUiThread([&] {
     try {
       Start(volume, mute);
+    } catch (const DamagedDataException& damage) {
+      // Found where it first plays: from then on it is silent, as a sound is whose damage is found
+      // as it is read.
+      TellDamagedData(damage, "the game goes on without this sound");
+      Stop();
+      data_.reset();
     } catch (const std::exception& error) {
       Log::Info(error);
       Stop();
@@ -69,7 +77,7 @@ void SoundOGG::Start(int volume, bool mute) {
   }
 
   SetVolume(volume, mute);
-  GetTrack()->Play();
+  DecodingData(dataFile_, [&] { GetTrack()->Play(); });
 }
 
 bool SoundOGG::TakePort() {

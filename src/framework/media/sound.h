@@ -54,6 +54,8 @@ class SoundOGG final : public SoundBase {
  private:
   void Start(int volume, bool mute);
   bool TakePort();
+
+  std::string dataFile_;  // the file of the Data folder that it came from, if it did
 };
 
 // Plays sounds on four ports, with a volume and a mute switch for each type of sound.

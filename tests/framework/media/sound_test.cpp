@@ -122,5 +122,87 @@ TEST_F(Sounds, ADamagedSoundIsNamedAndSilent) {
   EXPECT_EQ(told.size(), 2U) << testing::PrintToString(told);
 }
 
+// A tone of `seconds`, with 16 bytes inverted at `place` (0 to 1) of its file.
+Bytes DamagedTone(double seconds, double place) {
+  content::Samples tone(size_t(content::SAMPLE_RATE * seconds));
+  for (size_t i = 0; i < tone.size(); i++) tone[i] = std::sin(float(i) * 0.05f) * 0.5f;
+  const content::Blob ogg = content::EncodeOgg({tone, tone});
+  Bytes bytes(ogg.begin(), ogg.end());
+  const auto middle = size_t(double(bytes.size()) * place);
+  for (size_t i = middle - 8; i < middle + 8; i++) bytes[i] = ~bytes[i];
+  return bytes;
+}
+
+// Past its headers a sound is decoded only where it plays, and there a damaged page would cut it
+// short or silence it, unsaid: such a sound is named as it is read, and is silent wherever it
+// plays.
+TEST_F(Sounds, ASoundDamagedPastItsHeadersIsNamedAsItIsRead) {
+  AddAsset("sound/snd.txt", "beep.ogg\neffect.ogg\nmusic.ogg");
+  AddAsset("sound/effect.ogg", DamagedTone(1, 0.75));  // in its samples
+  AddAsset("sound/music.ogg", DamagedTone(6, 0.5));    // long enough to be streamed
+  std::vector<std::string> told;
+  engine::RedirectDebugLog([&](std::string_view line) { told.emplace_back(line); });
+  const engine::ScopeExit restoreLog([] { engine::RedirectDebugLog(nullptr); });
+
+  ResourceManager res("", "", {}, "", "", "", "");
+  res.Load(std::string("sound.dat"));
+  for (const std::string file : {"effect", "music"}) {
+    const std::string named = "vantorra: " + engine::Assets::Root() + "/Data/sound/" + file +
+                              ".ogg: damaged: undecodable sound: a page that does not match its "
+                              "checksum; the game goes on without this sound";
+    EXPECT_EQ(std::ranges::count(told, named), 1) << testing::PrintToString(told);
+  }
+  EXPECT_EQ(told.size(), 2U) << testing::PrintToString(told);
+  for (int index : {1, 2}) {
+    player.Play(res.sound[index]);
+    EXPECT_EQ(res.sound[index]->GetState(), SoundBase::NO_DATA);
+  }
+  EXPECT_EQ(res.sound[0]->GetState(), SoundBase::PAUSED);
+}
+
+// The pages of a clip before its first page of samples: its headers, whole, and no sound.
+Bytes HeadersOnly(const content::Blob& clip) {
+  const Bytes ogg = ToBytes(AsBytes(clip));
+  constexpr size_t HEADER_SIZE = 27;
+  constexpr size_t GRANULE_OFFSET = 6;
+  constexpr size_t SEGMENT_COUNT_OFFSET = 26;
+
+  const auto isHeader = [&](size_t page) {
+    return std::all_of(&ogg[page + GRANULE_OFFSET], &ogg[page + GRANULE_OFFSET + 8],
+                       [](uint8_t byte) { return byte == 0; });
+  };
+  size_t page = 0;
+  while (isHeader(page)) {
+    const size_t segments = ogg[page + SEGMENT_COUNT_OFFSET];
+    const uint8_t* lacing = &ogg[page + HEADER_SIZE];
+    page += std::accumulate(lacing, lacing + segments, HEADER_SIZE + segments);
+  }
+  return Bytes(ogg.begin(), ogg.begin() + ptrdiff_t(page));
+}
+
+// A sound's samples are decoded where it first plays, on a device. One that gives none there is
+// named once, and is silent from then on without being decoded again.
+TEST_F(Sounds, ASoundWithoutSamplesIsNamedWhereItFirstPlays) {
+  const content::Samples second(content::SAMPLE_RATE);
+  AddAsset("sound/empty.ogg", HeadersOnly(content::EncodeOgg({second, second})));
+  std::vector<std::string> told;
+  engine::RedirectDebugLog([&](std::string_view line) { told.emplace_back(line); });
+  const engine::ScopeExit restoreLog([] { engine::RedirectDebugLog(nullptr); });
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::Clock::UseReal();
+
+  const Shared<SoundBase> sound = SoundOGG::Load("Data/sound/empty.ogg");
+  EXPECT_EQ(sound->GetState(), SoundBase::PAUSED);
+  EXPECT_TRUE(told.empty()) << testing::PrintToString(told);
+  for (int play = 0; play < 3; play++) {
+    player.Play(sound);
+    EXPECT_EQ(sound->GetState(), SoundBase::NO_DATA);
+  }
+  const std::string named = "vantorra: " + engine::Assets::Root() +
+                            "/Data/sound/empty.ogg: damaged: undecodable sound: it holds no "
+                            "samples; the game goes on without this sound";
+  EXPECT_THAT(told, testing::ElementsAre(named));
+}
+
 }  // namespace
 }  // namespace orvo
