@@ -8,6 +8,7 @@
 #include "framework/graphics/render/deferred_tasks.h"
 #include "framework/graphics/render/material.h"
 #include "framework/graphics/ui_thread.h"
+#include "framework/io/errors.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/storage.h"
 #include "framework/media/resource_manager.h"
@@ -37,11 +38,11 @@ Image::Image(std::shared_ptr<Texture> texture) {
   SetTexture(std::move(texture));
 }
 
-Image::Image(Bytes src, Format format, Filter filterMode) {
+Image::Image(Bytes src, Format format, Filter filterMode, std::string dataFile) {
   const Size size = GetAreaSize(src);
   width_ = size.width;
   height_ = size.height;
-  source_ = Source{std::move(src), "", "", -1, -1, format, filterMode};
+  source_ = Source{std::move(src), std::move(dataFile), "", "", -1, -1, format, filterMode};
 }
 
 Image::Image(std::string file, std::string paletteFile, Format format, Filter filterMode)
@@ -51,8 +52,8 @@ Image::Image(int rsId, int rcId, std::string file, std::string paletteFile, Form
              Filter filterMode)
     : width_(UNDECODED_SIDE),
       height_(UNDECODED_SIDE),
-      source_(Source{{}, std::move(file), std::move(paletteFile), rsId, rcId, format, filterMode}) {
-}
+      source_(Source{
+          {}, "", std::move(file), std::move(paletteFile), rsId, rcId, format, filterMode}) {}
 
 Image::~Image() {
   Drop();
@@ -114,24 +115,53 @@ std::optional<Bytes> Image::Source::Read() const {
   return picture;
 }
 
+std::string Image::Source::DataFile() const {
+  if (file.empty()) return bytesFile;
+  if (rsId == -1) return Config::ConvertExtension(file);
+  return ResourceManager::OpenJarCache(rsId, rcId).DataFile();
+}
+
 void Image::Use() {
-  if (image_ || !source_ || ImageAtlas::FindPlace(*this)) return;
+  // Every draw of an image that is not decoded comes here.
+  if (image_ || !source_ || undecodable_.load(std::memory_order_relaxed) ||
+      ImageAtlas::FindPlace(*this)) {
+    return;
+  }
   OnUiThread([this] { Decode(); });
 }
 
 // A worker's Use waits for this, so another thread may have decoded or dropped the image since Use
 // looked.
+//
+// By the time that a picture is drawn the game is running, so one that cannot be decoded is told
+// and left out, whichever file it came from; decoding it again would fail again, on every draw.
 void Image::Decode() {
-  if (image_ || !source_) return;
+  if (image_ || !source_ || undecodable_) return;
 
   const Source& source = *source_;
-  const std::optional<Bytes> data = source.Read();
-  if (!data) {
-    Log::Info("Image.use() 失敗 [" + name_ + "] file=" + source.file);
+  std::optional<Bytes> data;
+  std::shared_ptr<Texture> texture;
+  try {
+    data = source.Read();
+    if (!data) {
+      Log::Info("Image.use() 失敗 [" + name_ + "] file=" + source.file);
+      return;
+    }
+    texture = DecodingData(source.DataFile(),
+                           [&] { return DecodeByteArray(*data, source.format, source.filter); });
+  } catch (const DamagedDataException& damage) {
+    undecodable_ = true;
+    TellDamagedData(damage, "the game goes on without this picture");
+    Log::Error("Image.use() 失敗 [" + name_ + "]", damage);
+    return;
+  } catch (const engine::Exception& error) {
+    if (!IsUndecodable(error)) throw;
+    undecodable_ = true;
+    Log::Error("Image.use() 失敗 [" + name_ + "]", error);
     return;
   }
 
-  SetTexture(DecodeByteArray(*data, source.format, source.filter));
+  SetTexture(std::move(texture));
   if (alphaType_ == ALPHATYPE_UNKNOWN) alphaType_ = GetAlphaType(*data);
   MarkDrawn();
   SetListed(true);

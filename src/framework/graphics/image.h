@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <span>
 
 #include "engine/gpu/texture.h"
@@ -16,7 +17,9 @@ struct DeferredTasks;
 struct TouchComponent;
 
 // A drawable picture. One that knows its source (bytes, a packaged file or an archive entry) is
-// decoded when first drawn and may be released and decoded again. y counts from the top.
+// decoded when first drawn and may be released and decoded again. One whose source cannot be
+// decoded is named once, as the damage of the file of the Data folder that it came from, and is
+// never decoded again: it draws nothing. y counts from the top.
 //
 // Creating, using and disposing may happen on any thread; pixels belong to the UI thread.
 class Image {
@@ -45,7 +48,9 @@ class Image {
 
   Image();
   explicit Image(std::shared_ptr<Texture> texture);
-  Image(Bytes src, Format format, Filter filterMode);
+  // `dataFile` is the file of the Data folder that the bytes are of, which a failure to decode them
+  // names; empty for bytes from elsewhere.
+  Image(Bytes src, Format format, Filter filterMode, std::string dataFile = {});
   // The palette file may be empty.
   Image(std::string file, std::string paletteFile, Format format, Filter filterMode);
   Image(int rsId, int rcId, std::string file, std::string paletteFile, Format format,
@@ -76,6 +81,7 @@ class Image {
   void SetFilterMode(Filter filterMode);
   void SetImageAtlasId(int id);
 
+  // Decodes the picture from its source, unless it is decoded, or cannot be.
   void Use();
   void Unuse();
   void Release();
@@ -154,6 +160,7 @@ class Image {
   // Where the encoded picture comes from: `bytes`, else `file`.
   struct Source {
     Bytes bytes;
+    std::string bytesFile;  // of the Data folder, that `bytes` were read from
     std::string file;
     std::string paletteFile;
     int rsId = -1;  // record of the archive that holds the file; -1 for a packaged file
@@ -162,6 +169,8 @@ class Image {
     Filter filter = Filter::Point;
 
     std::optional<Bytes> Read() const;
+    // The file of the Data folder that Read took the picture from; empty for bytes from elsewhere.
+    std::string DataFile() const;
   };
 
   void Decode();
@@ -180,6 +189,8 @@ class Image {
   bool isCreateImage_ = false;
   bool isListed_ = false;
   bool isDisposed_ = false;
+  // The source failed to decode. Set on the UI thread, read by Use on any.
+  std::atomic<bool> undecodable_ = false;
   std::unique_ptr<OptimizeTable> optimize_;
   std::unique_ptr<DeferredTasks> tasks_;
   std::unique_ptr<MaterialTable> materials_;

@@ -26,17 +26,14 @@ std::string DataFilePath(std::string_view file) {
   return fmt::format("{}/Data/{}", engine::Assets::Root(), file);
 }
 
-// Whether the error says that bytes cannot be decoded: they end early, hold an impossible length
-// or place, or are not what their format or their decoder takes. Any other error, of the disk, the
-// save folder or the game itself, is not the file's damage.
+}  // namespace
+
 bool IsUndecodable(const engine::Exception& error) {
   return dynamic_cast<const engine::EOFException*>(&error) ||
          dynamic_cast<const engine::OverflowException*>(&error) ||
          dynamic_cast<const engine::IndexOutOfRangeException*>(&error) ||
          dynamic_cast<const engine::FormatException*>(&error);
 }
-
-}  // namespace
 
 DamagedDataException::DamagedDataException(const std::string& file, std::string_view problem)
     : DamagedDataException(file, DataFilePath(file), problem) {}

@@ -62,6 +62,11 @@ class DamagedDataException : public IOException {
   std::string path_;
 };
 
+// Whether the error says that bytes cannot be decoded: they end early, hold an impossible length
+// or place, or are not what their format or their decoder takes. Any other error, of the disk, the
+// save folder or the game itself, is not the file's damage.
+bool IsUndecodable(const engine::Exception& error);
+
 // Inside a catch: the error of bytes of `file`, a file of the Data folder, that could not be
 // decoded (they end early, hold an impossible length or place, or are no picture, sound or text of
 // the format that they should be: a FormatException, which the decoders throw) becomes that

@@ -29,6 +29,13 @@ Bytes RequireData(const JarInflater& jar, const std::string& file) {
   return std::move(*data);
 }
 
+// The file of the Data folder whose bytes a resource of `jar` is decoded from, when the jar is one
+// archive; empty for loose files, whose own reading names them.
+std::string_view ArchiveOf(const JarInflater& jar) {
+  return jar.GetDirectory().empty() ? std::string_view(jar.DataFile()) : std::string_view();
+}
+
+// A picture that the list keeps to decode when first drawn takes the name of its archive along.
 Shared<Image> CreateImage(const JarInflater& jar, const ImageEntry& entry) {
   if (entry.res && !entry.bin) {
     return MakeShared<Image>(jar.GetDirectory() + entry.file, entry.paletteFile, entry.format,
@@ -39,14 +46,9 @@ Shared<Image> CreateImage(const JarInflater& jar, const ImageEntry& entry) {
   if (!entry.paletteFile.empty()) {
     Image::OverwritePaletteData(data, jar.GetData(entry.paletteFile).value_or(Bytes()));
   }
-  return entry.bin ? MakeShared<Image>(std::move(data), entry.format, entry.filter)
+  return entry.bin ? MakeShared<Image>(std::move(data), entry.format, entry.filter,
+                                       std::string(ArchiveOf(jar)))
                    : ResourceManager::LoadImage(data, entry.format, entry.filter);
-}
-
-// The file of the Data folder whose bytes a resource of `jar` is decoded from, when the jar is one
-// archive; empty for loose files, whose own reading names them.
-std::string_view ArchiveOf(const JarInflater& jar) {
-  return jar.GetDirectory().empty() ? std::string_view(jar.DataFile()) : std::string_view();
 }
 
 // One resource that fails does not stop the others. A damaged file of the game's own is told, with

@@ -530,6 +530,9 @@ enum class Damage {
   UnlistedRandom,
   // An archive whose table is sound, but whose first picture is random bytes.
   UnlistedBadPicture,
+  // The same, but the picture keeps its header: its size is read with the archive, and its pixels
+  // are found to be no picture only when it is first drawn.
+  UnlistedBadDrawnPicture,
   // The tables' archive, sound but for its list of tables, which is random bytes.
   UnlistedBadTableList,
   // A text whose first field is as it was, and all that follows it random bytes, none of them a
@@ -564,6 +567,7 @@ std::string CaseName(const DamagedFile& damaged) {
                        "UnlistedHalved",
                        "UnlistedRandom",
                        "UnlistedBadPicture",
+                       "UnlistedBadDrawnPicture",
                        "UnlistedBadTableList",
                        "UnlistedNoNumber"};
   return name + how[static_cast<int>(damaged.damage)];
@@ -633,10 +637,15 @@ void FillFieldWithNoise(const std::string& path) {
   engine::files::Write(path, bytes);
 }
 
-// The first entry of a packaged archive that `garbled` picks out filled with random bytes, the
-// archive's table and its other entries as they were. The game's own reader finds the entry, whose
-// bytes are then looked for in the archive: the first place that holds them is garbled.
-void GarbleEntry(const std::string& path, bool (*garbled)(const std::string& name)) {
+// The signature and the header chunk of a PNG file, which give its size.
+constexpr size_t PNG_HEADER_LENGTH = 33;
+
+// The first entry of a packaged archive that `garbled` picks out filled with random bytes but for
+// its first `kept`, the archive's table and its other entries as they were. The game's own reader
+// finds the entry, whose bytes are then looked for in the archive: the first place that holds them
+// is garbled.
+void GarbleEntry(const std::string& path, bool (*garbled)(const std::string& name),
+                 size_t kept = 0) {
   engine::Bytes bytes = orvo::Deref(engine::files::Read(path));
   const engine::Bytes key = orvo::KeyBytes(orvo::DEFAULT_RECORD_KEY);
   orvo::Scramble(bytes, key);
@@ -645,12 +654,13 @@ void GarbleEntry(const std::string& path, bool (*garbled)(const std::string& nam
   const auto entry = std::ranges::find_if(names, garbled);
   ASSERT_NE(entry, names.end()) << path;
   const engine::Bytes content = orvo::Deref(orvo::JarInflater(bytes).GetData(*entry));
-  ASSERT_FALSE(content.empty()) << *entry;
+  ASSERT_GT(content.size(), kept) << *entry;
   const auto body = std::search(bytes.begin(), bytes.end(), content.begin(), content.end());
   ASSERT_NE(body, bytes.end()) << *entry;
 
   std::mt19937 random(static_cast<unsigned>(bytes.size()));
-  std::generate_n(body, content.size(), [&] { return static_cast<uint8_t>(random()); });
+  std::generate_n(body + static_cast<std::ptrdiff_t>(kept), content.size() - kept,
+                  [&] { return static_cast<uint8_t>(random()); });
   orvo::Scramble(bytes, key);
   engine::files::Write(path, bytes);
 }
@@ -669,6 +679,7 @@ std::vector<std::string> WithDamagedFile(const std::string& folder, const Damage
   const bool unlisted = damaged.damage == Damage::UnlistedHalved ||
                         damaged.damage == Damage::UnlistedRandom ||
                         damaged.damage == Damage::UnlistedBadPicture ||
+                        damaged.damage == Damage::UnlistedBadDrawnPicture ||
                         damaged.damage == Damage::UnlistedBadTableList;
   if (damaged.damage != Damage::MiddleOverwritten && !unlisted) return WithNoFile(folder, damaged);
   const std::uintmax_t length = fs::file_size(engine::Assets::Root() + "/Data/" + damaged.file);
@@ -681,8 +692,10 @@ std::vector<std::string> WithDamagedFile(const std::string& folder, const Damage
   if (unlisted) {
     const std::string path = folder + "/package/Data/" + damaged.file;
     if (damaged.damage == Damage::UnlistedRandom) FillWithRandomBytes(path);
-    if (damaged.damage == Damage::UnlistedBadPicture) {
-      GarbleEntry(path, [](const std::string& name) { return name.ends_with(".png"); });
+    const auto isPicture = [](const std::string& name) { return name.ends_with(".png"); };
+    if (damaged.damage == Damage::UnlistedBadPicture) GarbleEntry(path, isPicture);
+    if (damaged.damage == Damage::UnlistedBadDrawnPicture) {
+      GarbleEntry(path, isPicture, PNG_HEADER_LENGTH);
     }
     if (damaged.damage == Damage::UnlistedBadTableList) {
       GarbleEntry(path, [](const std::string& name) { return name == "scr.inf"; });
@@ -693,6 +706,9 @@ std::vector<std::string> WithDamagedFile(const std::string& folder, const Damage
   }
   return arguments;
 }
+
+// How the picture library starts the line that it writes of a picture that it cannot decode.
+constexpr std::string_view PICTURE_LIBRARY = "libpng ";
 
 constexpr const char* GOES_ON_WITHOUT_PICTURES = "the game goes on without its frames and buttons";
 constexpr const char* GOES_ON_IN_CHINESE =
@@ -755,6 +771,9 @@ const DamagedFile DAMAGED_FILES[] = {
     {"title.dat", Damage::UnlistedBadPicture, ERROR_BOX, ENDS},
     {"xls.dat", Damage::UnlistedBadTableList, "Loading failed.", ENDS},
     {"system.dat", Damage::UnlistedBadPicture, "", GOES_ON_WITHOUT_PICTURES},
+    // Every picture of the title's archive is decoded when first drawn, which the title does at
+    // once; by then the game is running, and it goes on.
+    {"title.dat", Damage::UnlistedBadDrawnPicture, "", "the game goes on without this picture"},
 };
 
 // How the line that names the file goes on, after its name.
@@ -767,6 +786,7 @@ std::string ProblemOf(Damage damage) {
     case Damage::LinkToZero: return "cannot be read: is a device, not a file";
     case Damage::UnlistedHalved: return "damaged: it ends after ";
     case Damage::UnlistedBadPicture: return "damaged: not a PNG, JPEG or GIF picture";
+    case Damage::UnlistedBadDrawnPicture: return "damaged: undecodable picture: ";
     case Damage::UnlistedBadTableList:
       return "damaged: it names a table file that it does not hold";
     case Damage::UnlistedNoNumber: return "damaged: \"";
@@ -805,6 +825,7 @@ TEST_P(DamagedData, IsNamedOnceWithWhatTheGameDoesAboutIt) {
   // Once it has named the file, it is told to end, as a player would close its window or box.
   const std::string errors = top.Path() + "/stderr.txt";
   std::optional<int> status = EndAfterSaying(child, errors, damaged.file);
+  const bool endedByItself = status.has_value();
   if (!status) status = EndOnSignal(child);
   if (!status) {
     FAIL() << "the game did not end after a quit signal; it printed:\n" << ReadFile(errors);
@@ -829,11 +850,18 @@ TEST_P(DamagedData, IsNamedOnceWithWhatTheGameDoesAboutIt) {
                                   }),
             1)
       << printed;
-  const size_t namedLine = damaged.box.empty() ? 0 : 1;
+  // A picture that fails as it is drawn may have had the picture library say why first.
+  const size_t firstNamed = damaged.box.empty() ? 0 : 1;
+  size_t namedLine = firstNamed;
+  while (namedLine < lines.size() && lines[namedLine].starts_with(PICTURE_LIBRARY)) namedLine++;
   ASSERT_GT(lines.Length(), namedLine) << printed;
+  EXPECT_LE(namedLine - firstNamed, 1U) << printed;
   if (!damaged.box.empty()) {
     EXPECT_EQ(lines[0], damaged.box) << printed;
+  } else {
+    EXPECT_FALSE(endedByItself) << "a game that goes on ended; it printed:\n" << printed;
   }
+  EXPECT_LE(lines.Length(), 3) << printed;
   EXPECT_THAT(lines[namedLine], StartsWith(named + ProblemOf(damaged.damage))) << printed;
   EXPECT_THAT(lines[namedLine], testing::EndsWith("; " + damaged.consequence)) << printed;
   // What is wrong is said in a few words, which quote a file's text only in a short piece, and

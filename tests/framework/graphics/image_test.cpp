@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/system/assets.h"
 #include "framework/base/config.h"
 #include "framework/base/jthread.h"
 #include "framework/formats/byte_writer.h"
@@ -41,9 +42,15 @@ TEST_F(Images, BadPicturesFailBeforeAnythingLargeIsAllocated) {
   // Bytes of no picture format are refused as soon as a picture is made of them, not when drawn.
   EXPECT_THROW(MakeShared<Image>(ToBytes("no picture"), FORMAT, FILTER), FormatException);
 
+  // Bytes from elsewhere than the Data folder that fail as they are drawn are no file's damage:
+  // nothing names them, but they are not decoded again, which would say the library's line again.
   const auto lazy = MakeShared<Image>(Bytes(png.begin(), png.begin() + 40), FORMAT, FILTER);
-  EXPECT_THROW(lazy->Use(), FormatException);
-  EXPECT_EQ(Show(lazy, 2), "..");
+  testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(lazy->Use());
+  for (int draw = 0; draw < 10; draw++) EXPECT_EQ(Show(lazy, 2), "..");
+  const std::string printed = testing::internal::GetCapturedStderr();
+  EXPECT_LE(std::ranges::count(printed, '\n'), 1) << printed;
+  EXPECT_THAT(printed, testing::Not(testing::HasSubstr("vantorra:")));
 }
 
 TEST_F(Images, AJpegIsSizedByItsFrameHeaderAndOpaque) {
@@ -72,6 +79,31 @@ TEST_F(Images, AFileIsReadWhenFirstDrawnAndRecolouredByItsPalette) {
   EXPECT_EQ(Show(image, 2), "G.");
   EXPECT_EQ(image->GetWidth(), 1);
   EXPECT_EQ(Show(MakeShared<Image>("missing.gif", "", FORMAT, FILTER), 2), "..");
+}
+
+// A loose file of the Data folder that cannot be decoded when it is first drawn is named once as
+// its damage and never decoded again; a sound one that is released is decoded again when drawn.
+TEST_F(Images, AFileThatCannotBeDecodedWhenDrawnIsNamedOnceAndLeftOut) {
+  const Bytes png = ToBytes(MakePng({"RG"}));
+  AddAsset("bad.png", Bytes(png.begin(), png.begin() + 40));
+  AddAsset("good.png", png);
+  const auto bad = MakeShared<Image>("bad.png", "", FORMAT, FILTER);
+  const auto good = MakeShared<Image>("good.png", "", FORMAT, FILTER);
+
+  testing::internal::CaptureStderr();
+  for (int draw = 0; draw < 10; draw++) {
+    EXPECT_EQ(Show(bad, 2), "..");
+    EXPECT_EQ(Show(good, 3), "RG.");
+    good->Release();
+    EXPECT_FALSE(good->GetImage());
+  }
+  const std::string printed = testing::internal::GetCapturedStderr();
+
+  EXPECT_LE(std::ranges::count(printed, '\n'), 2) << printed;
+  const std::string named = fmt::format("vantorra: {}/Data/bad.png: damaged: undecodable picture: ",
+                                        engine::Assets::Root());
+  EXPECT_THAT(printed, testing::HasSubstr(named)) << printed;
+  EXPECT_THAT(printed, testing::EndsWith("; the game goes on without this picture\n")) << printed;
 }
 
 TEST_F(Images, AnImageDisposedWhileAWorkerWaitsToDecodeItStaysEmpty) {
