@@ -30,6 +30,27 @@ int AreaOf(const std::shared_ptr<Image::Texture>& texture) {
   return texture ? texture->Width() * texture->Height() : 0;
 }
 
+// A picture that could not be decoded in this run: the file of the Data folder that it came from,
+// and its bytes.
+struct Undecodable {
+  std::string dataFile;
+  Bytes data;
+};
+
+// A picture made again of the same bytes, as those of an archive are whenever it is read again, is
+// left out at once: decoding it would fail again, and the picture library would say so again. Only
+// the UI thread uses them.
+std::vector<Undecodable>& UndecodablePictures() {
+  static std::vector<Undecodable> pictures;
+  return pictures;
+}
+
+bool FailedBefore(std::string_view dataFile, const Bytes& data) {
+  return std::ranges::any_of(UndecodablePictures(), [&](const Undecodable& picture) {
+    return picture.dataFile == dataFile && picture.data == data;
+  });
+}
+
 }  // namespace
 
 Image::Image() = default;
@@ -140,6 +161,7 @@ void Image::Decode() {
 
   const Source& source = *source_;
   std::optional<Bytes> data;
+  std::string dataFile;
   std::shared_ptr<Texture> texture;
   try {
     data = source.Read();
@@ -147,16 +169,21 @@ void Image::Decode() {
       Log::Info("Image.use() 失敗 [" + name_ + "] file=" + source.file);
       return;
     }
-    texture = DecodingData(source.DataFile(),
+    dataFile = source.DataFile();
+    if (FailedBefore(dataFile, *data)) {
+      undecodable_ = true;
+      return;
+    }
+    texture = DecodingData(dataFile,
                            [&] { return DecodeByteArray(*data, source.format, source.filter); });
   } catch (const DamagedDataException& damage) {
-    undecodable_ = true;
+    LeaveOut(std::move(dataFile), std::move(data));
     TellDamagedData(damage, "the game goes on without this picture");
     Log::Error("Image.use() 失敗 [" + name_ + "]", damage);
     return;
   } catch (const engine::Exception& error) {
     if (!IsUndecodable(error)) throw;
-    undecodable_ = true;
+    LeaveOut(std::move(dataFile), std::move(data));
     Log::Error("Image.use() 失敗 [" + name_ + "]", error);
     return;
   }
@@ -167,6 +194,13 @@ void Image::Decode() {
   SetListed(true);
   if (imageAtlasId_ != NO_ATLAS)
     ImageAtlasManager::GetInstance().ImageToAtlas(imageAtlasId_, *this);
+}
+
+// Bytes that the source gave and the decoder refused are remembered; a source that could not be
+// read leaves nothing to remember.
+void Image::LeaveOut(std::string dataFile, std::optional<Bytes> data) {
+  undecodable_ = true;
+  if (data) UndecodablePictures().push_back({std::move(dataFile), std::move(*data)});
 }
 
 void Image::Unuse() {

@@ -174,6 +174,9 @@ class Image {
   };
 
   void Decode();
+  // The source cannot be decoded: it is not tried again, nor any picture of the same bytes from the
+  // same file.
+  void LeaveOut(std::string dataFile, std::optional<Bytes> data);
   void Drop();
   void SetTexture(std::shared_ptr<Texture> texture);
   void SetListed(bool listed);

@@ -51,27 +51,31 @@ using DrawnPictures = support::TitleTest;
 
 // Most of the game's pictures are kept as their files and decoded when they are first drawn, long
 // after their archive was read: one that fails then is named once, and the game goes on without
-// it, never decoding it again.
+// it, never decoding it again, even where its archive is read again, as the title's is whenever
+// the title opens.
 TEST_F(DrawnPictures, OneThatCannotBeDecodedIsNamedOnceAndNeverDecodedAgain) {
   constexpr int DRAWS = 60;
+  constexpr int READINGS = 2;
 
   for (const auto& [file, record] :
        {std::pair{"com.dat", RSRES_COM}, std::pair{"mini_map.dat", RSRES_MINI_MAP}}) {
     const GarbledArchive archive = GarbleDrawnPicture(record);
     ASSERT_GE(archive.picture, 0) << file;
-    ResourceManager manager{{}, {}, "", "", "", "", ""};
-    manager.Load(JarInflater(archive.bytes, file));
-    const Shared<Image> picture = manager.img[archive.picture];
-    ASSERT_TRUE(picture) << file;
 
     testing::internal::CaptureStderr();
     const Array<std::string> logged = driver.CollectErrors([&] {
-      for (int draw = 0; draw < DRAWS; draw++) {
-        support::PaintFrame(4, 4, [&](Graphics& g) { g.DrawImage(picture, 0, 0); });
+      for (int reading = 0; reading < READINGS; reading++) {
+        ResourceManager manager{{}, {}, "", "", "", "", ""};
+        manager.Load(JarInflater(archive.bytes, file));
+        const Shared<Image> picture = manager.img[archive.picture];
+        ASSERT_TRUE(picture) << file;
+        for (int draw = 0; draw < DRAWS; draw++) {
+          support::PaintFrame(4, 4, [&](Graphics& g) { g.DrawImage(picture, 0, 0); });
+        }
+        manager.Dispose();
       }
     });
     const std::string printed = testing::internal::GetCapturedStderr();
-    manager.Dispose();
 
     // Decoded once: the one failure logged, and the picture library's own line at most once.
     EXPECT_EQ(logged.Length(), 1) << file << ": " << StringUtil::Join(logged, "\n");
