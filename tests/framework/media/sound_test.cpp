@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "content/sound/ogg_writer.h"
 #include "engine/core/scope_exit.h"
 #include "engine/system/assets.h"
