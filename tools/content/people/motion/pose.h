@@ -38,6 +38,8 @@ struct Pose {
   float gearPitch = 0;
   float gearRoll = 0;
 
+  auto operator<=>(const Pose&) const = default;
+
   Pose OtherSide() const;
 };
 
@@ -46,8 +48,6 @@ struct Stance {
   const Pose* pose = nullptr;
   int facing = 0;
   bool fullHeight = false;  // the game does not lower a child's head in this animation
-
-  auto operator<=>(const Stance&) const = default;
 
   // The frame in which the pose's points are given.
   Frame Root() const;

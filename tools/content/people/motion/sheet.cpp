@@ -18,7 +18,8 @@ Box Sheet::Allocate(int width, int height) {
 }
 
 Record Sheet::Place(int layerCode, const Stance& stance) {
-  if (const auto found = placed_.find(stance); found != placed_.end()) return found->second;
+  Placement placement{*stance.pose, stance.facing, stance.fullHeight};
+  if (const auto found = placed_.find(placement); found != placed_.end()) return found->second;
 
   Box bounds;
   for (Picture& picture : pictures_) {
@@ -32,7 +33,7 @@ Record Sheet::Place(int layerCode, const Stance& stance) {
     picture.cells.back().x += cell.x - bounds.x;
     picture.cells.back().y += cell.y - bounds.y;
   }
-  return placed_[stance] = Record::Piece(layerCode, cell, bounds.x, bounds.y);
+  return placed_[std::move(placement)] = Record::Piece(layerCode, cell, bounds.x, bounds.y);
 }
 
 void Sheet::Publish(SpriteSet& sprites) const {

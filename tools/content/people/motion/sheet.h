@@ -12,7 +12,8 @@ namespace content::people {
 constexpr Box ICON_CELL{0, 0, 20, 20};
 
 // Pictures that share one layout, so that a single record serves whichever of them the game puts
-// in its layer: all the coats, say, or all the skis. A stance gets its cell when first asked for.
+// in its layer: all the coats, say, or all the skis. A stance gets its cell when first asked for;
+// a stance of the same pose, facing and height gets the same cell, whichever book the pose is from.
 class Sheet {
  public:
   using Painter = std::function<Sprite(const Stance&)>;
@@ -28,6 +29,16 @@ class Sheet {
  private:
   static constexpr int WIDTH = 256;
 
+  // A stance by value: the pose that it points to may not outlive the sheet, and another pose may
+  // later take its address.
+  struct Placement {
+    Pose pose;
+    int facing = 0;
+    bool fullHeight = false;
+
+    auto operator<=>(const Placement&) const = default;
+  };
+
   struct Picture {
     int index;
     Painter painter;
@@ -37,7 +48,7 @@ class Sheet {
   Box Allocate(int width, int height);
 
   std::vector<Picture> pictures_;
-  std::map<Stance, Record> placed_;
+  std::map<Placement, Record> placed_;
   Box shelf_ = ICON_CELL;  // the used part of the lowest row of cells
 };
 

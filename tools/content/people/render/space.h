@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <compare>
 #include <numbers>
 
 namespace content::people {
@@ -11,6 +12,8 @@ struct Vec {
   float x = 0;
   float y = 0;
   float z = 0;
+
+  auto operator<=>(const Vec&) const = default;
 
   Vec operator+(Vec other) const { return {x + other.x, y + other.y, z + other.z}; }
   Vec operator-(Vec other) const { return {x - other.x, y - other.y, z - other.z}; }
