@@ -27,6 +27,23 @@ std::string WhatIsWrong(Problem problem) {
   return "cannot be used";
 }
 
+// The box's lines on one line of standard error. A line that is a path ends no sentence of its
+// own, so it gets a full stop before the advice that follows it.
+std::string OnOneLine(const std::string& text) {
+  std::string line;
+  for (const char c : text) {
+    if (c != '\n') {
+      line += c;
+      continue;
+    }
+    if (!line.empty() && std::string_view(".:!?").find(line.back()) == std::string_view::npos) {
+      line += '.';
+    }
+    line += ' ';
+  }
+  return line;
+}
+
 }  // namespace
 
 std::unique_ptr<DesktopDevice> OpenDevice(const Options& options) {
@@ -38,7 +55,7 @@ std::unique_ptr<DesktopDevice> OpenDevice(const Options& options) {
   } catch (const std::exception& error) {
     const std::string text = CannotStartText(error, folder);
     TellCannotStart(text, orvo::MessageOf(error));
-    throw CannotStartException(StringUtil::ReplaceEach(text, "\n", " "));
+    throw CannotStartException(OnOneLine(text));
   }
 }
 
@@ -67,7 +84,7 @@ std::string CannotStartText(const std::exception& error, const std::string& data
 }
 
 void TellCannotStart(const std::string& text, const std::string& detail) {
-  fmt::print(stderr, "{}\n", engine::Printable(StringUtil::ReplaceEach(text, "\n", " ")));
+  fmt::print(stderr, "{}\n", engine::Printable(OnOneLine(text)));
   if (!detail.empty()) fmt::print(stderr, "vantorra: {}\n", engine::Printable(detail));
   std::fflush(stderr);
   Box()(text);

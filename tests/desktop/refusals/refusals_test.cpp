@@ -210,14 +210,14 @@ const Refusal REFUSALS[] = {
        chmod(folder.c_str(), 0555);
        return std::vector<std::string>{"--data-dir", folder};
      },
-     "Vantorra cannot start. It cannot write to its save folder: {} Make the folder writable, then "
-     "start it again.",
+     "Vantorra cannot start. It cannot write to its save folder: {}. Make the folder writable, "
+     "then start it again.",
      "vantorra: {}/saves.sqlite: ", Needs::AnotherUser},
     {"FullDiskAtTheFirstStart",
      [](const std::string& folder) {
        return std::vector<std::string>{"--data-dir", folder + "/disk/vantorra"};
      },
-     "Vantorra cannot start. The disk of its save folder is full: {}/disk/vantorra Free some "
+     "Vantorra cannot start. The disk of its save folder is full: {}/disk/vantorra. Free some "
      "space, then start it again.",
      "vantorra: {}/disk/vantorra/saves.sqlite: database or disk is full", Needs::SmallDisk, 0},
     // Room for the two files, but not for the first save in them.
