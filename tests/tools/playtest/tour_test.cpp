@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "game/data/facilities/chip_model.h"
+#include "support/game/game_builder.h"
 #include "support/game/game_test.h"
 #include "support/temp_folder.h"
 
@@ -49,6 +53,20 @@ TEST_F(TourNowhere, FailsWhenNoStopHasTheName) {
   const playtest::Report report = tour.Run();
   EXPECT_TRUE(report.Failed()) << report.ToJson();
   EXPECT_THAT(report.ToJson(), testing::HasSubstr("\"screens\": 0"));
+}
+
+using TourRoomsInChinese = support::TitleTest;
+
+// A name without Latin letters gives no words to the room's stops, which are named by number alone.
+TEST_F(TourRoomsInChinese, NamesARoomByItsNumber) {
+  const int boutique = support::MapBuilder::Facility("精品店").id_;
+  const std::string stop = fmt::format("rooms_{:03}", boutique);
+  const support::TempFolder pictures;
+  const playtest::Report report = playtest::Tour(driver, pictures.Path(), stop).Run();
+  EXPECT_FALSE(report.Failed()) << report.ToJson();
+  for (const std::string& picture : {stop, stop + "_night"})
+    EXPECT_TRUE(std::filesystem::exists(pictures.Path() + "/" + picture + ".png")) << picture;
+  EXPECT_THAT(report.ToJson(), testing::HasSubstr("\"screens\": 2"));
 }
 
 }  // namespace
