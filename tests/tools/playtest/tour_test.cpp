@@ -1,9 +1,13 @@
-// `playtest tour` reports a control that the view cannot show whole as an error of its stop, and a
-// tour that comes to no stop as an error of its own.
+// `playtest tour` reports a control that the view cannot show whole, or a picture that it cannot
+// write, as an error of its stop, and a tour that comes to no stop as an error of its own.
 #include "playtest/tour/tour.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "game/data/facilities/chip_model.h"
+#include "support/game/game_builder.h"
 #include "support/game/game_test.h"
 #include "support/temp_folder.h"
 
@@ -49,6 +53,35 @@ TEST_F(TourNowhere, FailsWhenNoStopHasTheName) {
   const playtest::Report report = tour.Run();
   EXPECT_TRUE(report.Failed()) << report.ToJson();
   EXPECT_THAT(report.ToJson(), testing::HasSubstr("\"screens\": 0"));
+}
+
+// Stops that it came to but could not picture are its errors, and it does not claim that no stop
+// had the name.
+TEST_F(TourNowhere, TellsAFailedStopFromAMissingOne) {
+  const support::TempFolder pictures;
+  const std::string stop = fmt::format("rooms_{:03}", support::MapBuilder::Facility("精品店").id_);
+  for (const std::string& picture : {stop, stop + "_night"})
+    std::filesystem::create_directory(pictures.Path() + "/" + picture + ".png");
+  testing::internal::CaptureStderr();
+  const playtest::Report report = playtest::Tour(driver, pictures.Path(), stop).Run();
+  const std::string printed = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(report.ToJson(), testing::HasSubstr("\"errors\": 2")) << printed;
+  EXPECT_THAT(printed, testing::HasSubstr(stop + "_night: cannot write"));
+  EXPECT_THAT(printed, testing::Not(testing::HasSubstr("no stop's name holds")));
+}
+
+using TourRoomsInChinese = support::TitleTest;
+
+// A name without Latin letters gives no words to the room's stops, which are named by number alone.
+TEST_F(TourRoomsInChinese, NamesARoomByItsNumber) {
+  const int boutique = support::MapBuilder::Facility("精品店").id_;
+  const std::string stop = fmt::format("rooms_{:03}", boutique);
+  const support::TempFolder pictures;
+  const playtest::Report report = playtest::Tour(driver, pictures.Path(), stop).Run();
+  EXPECT_FALSE(report.Failed()) << report.ToJson();
+  for (const std::string& picture : {stop, stop + "_night"})
+    EXPECT_TRUE(std::filesystem::exists(pictures.Path() + "/" + picture + ".png")) << picture;
+  EXPECT_THAT(report.ToJson(), testing::HasSubstr("\"screens\": 2"));
 }
 
 }  // namespace

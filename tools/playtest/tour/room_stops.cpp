@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "game/core/app_data.h"
 #include "game/data/facilities/chip_model.h"
 #include "game/map/buildings/building.h"
@@ -34,6 +36,23 @@ constexpr int BED_TIME = 23;   // and in bed
 constexpr int LIVED_IN_MONTHS = 70;
 constexpr int LIVED_IN_HOURS[] = {BUSY_HOUR, BED_TIME};
 
+// A room's stops are named after its number and, where its name is written in Latin letters, that
+// name: "Juice Machine", number 154, is "154_juice_machine". Whoever adds a facility knows the name
+// that they gave it, and seldom its number.
+std::string RoomLabel(const ChipModel& model) {
+  std::string words;
+  for (const char letter : model.name_) {
+    if (std::isalnum(static_cast<unsigned char>(letter))) {
+      words += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    } else if (!words.empty() && words.back() != '_') {
+      words += '_';
+    }
+  }
+  while (!words.empty() && words.back() == '_') words.pop_back();
+  return words.empty() ? fmt::format("{:03}", model.id_)
+                       : fmt::format("{:03}_{}", model.id_, words);
+}
+
 void ClearHotelFloor() {
   for (int row = HOTEL_FLOOR.y; row < HOTEL_FLOOR.y + HOTEL_FLOOR.height; row++) {
     for (int column = HOTEL_FLOOR.x; column < HOTEL_FLOOR.x + HOTEL_FLOOR.width; column++) {
@@ -49,7 +68,7 @@ void TourRoomsAt(Tour& tour, bool atNight) {
   MapBuilder builder(tour.driver);
   for (const Shared<ChipModel>& model : App().chipModelList_) {
     if (!model || !model->IsVisitChip()) continue;
-    const std::string name = fmt::format("{:03}{}", model->id_, atNight ? "_night" : "");
+    const std::string name = RoomLabel(*model) + (atNight ? "_night" : "");
     tour.Stop(name, [&, model] {
       if (atNight) {
         while (AppData::GetHour() != NIGHT) tour.driver.Play(20);
@@ -91,8 +110,8 @@ void TourLivedIn(Tour& tour) {
       for (const Shared<Building>& room : rooms) {
         const MapChip& anchor = *room->parent_;
         camera.PointAt({anchor.ax_, anchor.ay_});
-        tour.Picture(
-            fmt::format("{:02}h_{:03}_{}_{}", hour, room->GetModel()->id_, anchor.ax_, anchor.ay_));
+        tour.Picture(fmt::format("{:02}h_{}_{}_{}", hour, RoomLabel(*room->GetModel()), anchor.ax_,
+                                 anchor.ay_));
       }
     }
   });

@@ -24,8 +24,9 @@ Report Tour::Run() {
     area.visit(*this);
   }
 
-  // A tour that took no picture has shown nothing, and must not pass for one that did.
-  if (screens_ == 0) report_.Error(fmt::format("no stop's name holds \"{}\"", only_));
+  // A tour that came to no stop has shown nothing, and must not pass for one that did. One whose
+  // stops all failed has already said why.
+  if (visits_ == 0) report_.Error(fmt::format("no stop's name holds \"{}\"", only_));
   for (const std::string& text : driver.Untranslated())
     fmt::print(stderr, "untranslated: {:?}\n", text);
   report_.Add("screens", screens_);
@@ -57,6 +58,7 @@ void Tour::Visit(const std::string& name, const std::function<void()>& prepare,
                  const std::function<void()>& visit) {
   stop_ = area_ + "_" + name;
   if (!Contains(stop_, only_)) return;
+  ++visits_;
 
   try {
     prepare();

@@ -43,6 +43,7 @@ class Tour {
   std::string area_;
   std::string stop_;
   bool needsNewGame_ = true;
+  int visits_ = 0;
   int screens_ = 0;
   std::set<int> menuKinds_;
   Report report_;
