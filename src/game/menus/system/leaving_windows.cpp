@@ -136,8 +136,8 @@ void LeaveUnasked(SubForm& window, int signal, const SaveOutcome& failure) {
   const std::string ended =
       signal == 0 ? std::string("The game's window was destroyed")
                   : fmt::format("{} asked the game to end", engine::QuitSignals::NameOf(signal));
-  engine::WriteDebugLog(
-      ended + ", but the game could not be saved, so it ends without its automatic save.");
+  engine::WriteDebugLog(ended +
+                        ", but the game could not be saved, so it ends without its autosave.");
   engine::WriteDebugLog("vantorra: " + failure.message);
   LeaveUnsaved(window);
 }
@@ -147,7 +147,7 @@ void LeaveUnasked(SubForm& window, int signal, const SaveOutcome& failure) {
 void TellEndedUnsaved(SubForm& window) {
   if (window.mode_ != SubForm::WEB_MODE_APPLI_END) return;
   engine::WriteDebugLog(
-      "The game could not be saved, and the player chose to end it without its automatic save.");
+      "The game could not be saved, and the player chose to end it without its autosave.");
   engine::WriteDebugLog("vantorra: " + window.State<Leaving>().failure);
 }
 

@@ -110,7 +110,7 @@ TEST(Leaving, YesLeavesWithoutTheSave) {
   EXPECT_TRUE(Main::GetInstance().LeftUnsaved());
   EXPECT_EQ(told, (std::vector<std::string>{
                       "The game could not be saved, and the player chose to end it without its "
-                      "automatic save.",
+                      "autosave.",
                       "vantorra: database or disk is full"}));
 }
 
