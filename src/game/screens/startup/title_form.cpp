@@ -307,12 +307,22 @@ void TitleForm::OnSlotSelected() {
       }
       return;
     case BUTTON_RESTART:
-      if (!SaveSlot{selectSave_, false}.IsUsed()) return NewGame(false);
-      return Ask(YesNoQuestion("现在的存档\n将会消失", ANSWER_NO), QUESTION_OVERWRITE);
+      if (!HoldsAGame()) return NewGame(false);
+      return AskToOverwrite();
     default:
-      if (!IsEnableSaveData()) return BeginNewGame();
-      return ChangeState(STATE_THREAD, THREAD_MODE_CONTINUE);
+      if (IsEnableSaveData()) return ChangeState(STATE_THREAD, THREAD_MODE_CONTINUE);
+      // The new game's first save of either kind replaces the one the slot holds.
+      if (HoldsAGame()) return AskToOverwrite();
+      return BeginNewGame();
   }
+}
+
+bool TitleForm::HoldsAGame() const {
+  return SaveSlot{selectSave_, false}.IsUsed() || SaveSlot{selectSave_, true}.IsUsed();
+}
+
+void TitleForm::AskToOverwrite() {
+  Ask(YesNoQuestion("现在的存档\n将会消失", ANSWER_NO), QUESTION_OVERWRITE);
 }
 
 void TitleForm::BeginNewGame() {

@@ -71,6 +71,9 @@ class TitleForm : public MyFormBase {
   void UpdateSaveSlots();
   bool TakeSlotAnswer();
   void OnSlotSelected();
+  // Whether either save of the slot shown holds a game, which a new game there would replace.
+  bool HoldsAGame() const;
+  void AskToOverwrite();
   bool TakeCarryOverAnswer();
   void BeginNewGame();
   void MoveSlotCursor();

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 #include "framework/app/dialog.h"
 #include "framework/io/record_store.h"
 #include "framework/platform/device/orvo_plugin.h"
@@ -36,6 +39,19 @@ class SavedTitleTest : public support::GameTest {
   void PressButton(TitleForm::MarkedButton button) {
     driver.Tap(GameView::ID_RECT, GameView::VALUE_PAGE | button);
     driver.Tap(GameView::ID_RECT, GameView::VALUE_PAGE | button);
+  }
+};
+
+// On the slot list, with a game in the first slot's autosave and its manual save empty.
+class AutosavedTitleTest : public support::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    driver.Device().typedTexts = {"Second"};
+    App().SaveGame(true);
+    MANUAL.Date() = SaveSlot::EMPTY;
+    driver.GoToTitle();
+    driver.Press(Keys::KEYID_SELECT);
   }
 };
 
@@ -104,6 +120,37 @@ TEST_F(SavedTitleTest, TheLeftSoftKeyMarksTheButtonsInTurnAndSelectPressesThem) 
 TEST_F(SavedTitleTest, StartingOverAsksFirstAndThenTakesAName) {
   driver.Device().typedTexts = {"Second"};
   PressButton(TitleForm::BUTTON_RESTART);
+  driver.Press(Keys::KEYID_LEFT);
+  driver.Press(Keys::KEYID_SELECT);
+  driver.SkipUntil("the map", [] { return App().resTitle_ == nullptr; });
+  EXPECT_THAT(Resort().saveName_, HasSubstr("Second"));
+}
+
+// Its first save would replace the autosave, whichever way the new game is begun.
+TEST_F(AutosavedTitleTest, BeginningOverAnAutosaveAsksFirst) {
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"the empty slot", [&] { driver.Press(Keys::KEYID_SELECT); }},
+      {"New game",
+       [&] {
+         driver.Press(Keys::KEYID_SOFT1);
+         driver.Press(Keys::KEYID_SELECT);
+       }},
+  };
+  const Bytes autosave = RecordStore::ReadRecord(RS_SYSTEM, RSSYS_AUTO1);
+  for (const auto& [way, begin] : ways) {
+    SCOPED_TRACE(way);
+    ASSERT_EQ(App().frmTitle_->selectSaveType_, TitleForm::CARD_MANUAL);
+    begin();
+    ASSERT_TRUE(driver.IsMenu(SubForm::TYPE_DIALOG));
+    EXPECT_THAT(static_cast<SubForm&>(*driver.Top()).text_, HasSubstr("将会消失"));
+    driver.Press(Keys::KEYID_SELECT);  // No is marked first
+    driver.Step(5);
+    EXPECT_EQ(driver.Describe(), "TitleForm:1");
+    EXPECT_TRUE(AUTOMATIC.IsUsed());
+    EXPECT_EQ(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_AUTO1), autosave);
+  }
+
+  driver.Press(Keys::KEYID_SELECT);
   driver.Press(Keys::KEYID_LEFT);
   driver.Press(Keys::KEYID_SELECT);
   driver.SkipUntil("the map", [] { return App().resTitle_ == nullptr; });
