@@ -145,7 +145,7 @@ TEST_F(AutosavedTitleTest, BeginningOverAnAutosaveAsksFirst) {
     EXPECT_THAT(static_cast<SubForm&>(*driver.Top()).text_, HasSubstr("将会消失"));
     driver.Press(Keys::KEYID_SELECT);  // No is marked first
     driver.Step(5);
-    EXPECT_EQ(driver.Describe(), "TitleForm:1");
+    EXPECT_EQ(driver.Describe(), "TitleForm:1");  // back on the slot list
     EXPECT_TRUE(AUTOMATIC.IsUsed());
     EXPECT_EQ(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_AUTO1), autosave);
   }
