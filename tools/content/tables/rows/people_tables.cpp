@@ -27,8 +27,8 @@ Numbers Range(const Row& row, std::string_view column, int lowest) {
 }
 
 // The abilities of a guest kind or of equipment. A guest without interest falls to half of its
-// first values. Its strength comes from its stamina and is divided by, so a guest kind's stamina
-// starts at 2 or more, and half of it is never 0.
+// first values. The game divides by a guest's strength, which comes from its stamina, so a guest
+// kind's stamina starts at 2 or more and half of it is never 0.
 NumberRows Abilities(const Row& row, int leastStamina) {
   return {Range(row, "stamina", leastStamina), Range(row, "skill", 0), Range(row, "charm", 0)};
 }
