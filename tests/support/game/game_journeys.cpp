@@ -43,6 +43,7 @@ void GameDriver::Reset() {
   device_.Reset();
   errors_.clear();
   app_->SetResolutionScaleRatio(100);
+  app_->NoteEndedInError(false);
   GoToTitle();
 
   for (int record = RSSYS_SAVE1; record <= RSSYS_AUTO2; ++record) {

@@ -1,5 +1,6 @@
 #include "game/screens/startup/sp_form.h"
 
+#include "engine/system/debug_log.h"
 #include "framework/app/canvas.h"
 #include "framework/app/dialog.h"
 #include "framework/app/status_errors.h"
@@ -7,6 +8,7 @@
 #include "framework/base/log.h"
 #include "framework/base/time/calendar.h"
 #include "framework/graphics/graphics.h"
+#include "framework/io/errors.h"
 #include "framework/io/http.h"
 #include "framework/io/property.h"
 #include "framework/io/record_store.h"
@@ -17,6 +19,7 @@
 #include "game/ids/interface/com.h"
 #include "game/menus/sub_form.h"
 #include "game/screens/startup/boot_form.h"
+#include "game/screens/startup/main_app.h"
 #include "game/screens/startup/support/support_container.h"
 #include "game/screens/startup/support/support_transfer.h"
 #include "game/ui/form_manager.h"
@@ -71,6 +74,23 @@ std::string TimeStamp() {
                      now.Get(JCalendar::SECOND));
 }
 
+// Every other screen is gone, so leaving this one ends the game, and it ends in the error that led
+// here: the exit status says so, and standard error says why. A failed start, or an error in
+// play, has told both already.
+void TellEndsInError(const std::exception_ptr& error) {
+  Main& app = Main::GetInstance();
+  if (app.EndedInError() || app.CouldNotStart()) return;
+
+  app.NoteEndedInError(true);
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& thrown) {
+    engine::WriteDebugLog(
+        "vantorra: " +
+        WithConsequence(MessageOf(thrown), "the game ends when its Support screen is left"));
+  }
+}
+
 SystemDataAnswer AskAboutSystemData() {
   switch (Dialog::Show(Dialog::TYPE_YES_NO_CANCEL, "信息", "系统数据也要覆盖吗？")) {
     case Dialog::BUTTON_YES: return SystemDataAnswer::Replace;
@@ -89,6 +109,7 @@ bool SpForm::Show(const std::exception_ptr& error, bool bootFailed) {
   const auto screen = MakeShared<SpForm>(error);
   screen->bootFailed_ = bootFailed;
   FormManager::GetInstance().RemoveAllForms();
+  if (error) TellEndsInError(error);
   return FormManager::GetInstance().Push(screen);
 }
 

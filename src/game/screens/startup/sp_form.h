@@ -18,7 +18,8 @@ class SpForm : public MyFormBase {
   // With an error, the screen offers to show a report of it.
   explicit SpForm(const std::exception_ptr& error = nullptr);
 
-  // Closes every other screen.
+  // Closes every other screen, so that leaving this one ends the game: after an error, an end in
+  // that error, which the exit status tells.
   static bool Show(const std::exception_ptr& error, bool bootFailed);
 
   bool Init() override;

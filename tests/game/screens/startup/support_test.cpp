@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/system/debug_log.h"
 #include "framework/app/dialog.h"
 #include "framework/base/config.h"
 #include "framework/io/record_store.h"
 #include "framework/io/stream_util.h"
 #include "game/menus/sub_form.h"
+#include "game/screens/startup/main_app.h"
 #include "game/screens/startup/save_slot.h"
 #include "game/screens/startup/sp_form.h"
 #include "game/screens/startup/support/support_container.h"
@@ -20,6 +25,7 @@ namespace {
 using support::FakeService;
 using support::HttpReply;
 using support::HttpRequest;
+using support::TitleTest;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -249,6 +255,26 @@ TEST_F(SupportTest, AnUnknownCodeIsSaidSo) {
   sizeReply = "NG\n-200\nno such file";
   Receive();
   EXPECT_THAT(driver.Device().dialogs, ElementsAre(HasSubstr("不存在该数据。")));
+}
+
+// Leaving the screen after an error ends the game in it, but a start that failed and an error in
+// play have already said so, on standard error and in the exit status.
+TEST_F(TitleTest, AfterAnErrorThatHasToldHowTheGameEndsTheScreenTellsNothingMore) {
+  std::vector<std::string> told;
+  engine::RedirectDebugLog([&](std::string_view line) { told.emplace_back(line); });
+  const ScopeExit restoreLog([] { engine::RedirectDebugLog(nullptr); });
+  Main& app = Main::GetInstance();
+
+  for (const bool inPlay : {true, false}) {
+    app.NoteEndedInError(inPlay);
+    app.NoteCouldNotStart(!inPlay);
+    SpForm::Show(std::make_exception_ptr(IOException("boom")), false);
+    driver.Skip();
+    EXPECT_EQ(driver.Describe(), "SpForm:0");
+    EXPECT_THAT(told, ElementsAre()) << inPlay;
+    EXPECT_EQ(app.EndedInError(), inPlay) << "a start that failed says so in its own way";
+  }
+  app.NoteCouldNotStart(false);
 }
 
 }  // namespace
