@@ -34,11 +34,13 @@ constexpr int TEXT_CENTER = WINDOW_WIDTH / 2;
 constexpr int MAX_CODE_LENGTH = 12;
 constexpr const char* RETRY_QUESTION = "出现错误，\n要重新尝试吗？";
 
-// "login,-98" for the last request that failed.
+// "login,-98" for the last request that failed. Every request has a query, whose dots and slashes
+// are none of the script's name.
 std::string DescribeFailedRequest() {
   std::string script = Http::GetErrorUrl();
   if (script.empty()) return "";
 
+  script.erase(std::min(script.find_first_of("?#"), script.size()));
   script.erase(0, script.rfind('/') + 1);
   return fmt::format("{},{}\n", script.substr(0, script.rfind('.')), Http::GetErrorCode());
 }

@@ -6,6 +6,7 @@
 #include "engine/system/debug_log.h"
 #include "framework/app/dialog.h"
 #include "framework/base/config.h"
+#include "framework/io/http.h"
 #include "framework/io/record_store.h"
 #include "framework/io/stream_util.h"
 #include "game/menus/sub_form.h"
@@ -28,6 +29,7 @@ using support::HttpRequest;
 using support::TitleTest;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 constexpr int ALL_RECORDS = -1;
 
@@ -255,6 +257,17 @@ TEST_F(SupportTest, AnUnknownCodeIsSaidSo) {
   sizeReply = "NG\n-200\nno such file";
   Receive();
   EXPECT_THAT(driver.Device().dialogs, ElementsAre(HasSubstr("不存在该数据。")));
+}
+
+// The report begins with the script of the request that failed last, as its name stands.
+TEST_F(SupportTest, TheReportBeginsWithTheScriptOfTheRequestThatFailed) {
+  EXPECT_THROW(Http::Connect(service.server.Url() + "/cgi/login.php?pkg=net.brantel.vantorra/x",
+                             {.check = true}),
+               std::exception);
+  const SpForm report(std::make_exception_ptr(IOException("boom")));
+  EXPECT_THAT(Deref(report.text_),
+              StartsWith(fmt::format("login,{}\nIOException: boom", Http::GetErrorCode())));
+  Http::ForgetErrors();
 }
 
 // Leaving the screen after an error ends the game in it, but a start that failed and an error in
