@@ -60,6 +60,10 @@ int Play(int argc, char** argv) {
       ->delimiter(',');
   runCommand.add_option("--zoom", run.scale, "Zoom of the picture, in percent")
       ->check(CLI::Range(40, 200));
+  runCommand.add_option("--event", run.events, "Print when this event starts; may be repeated")
+      ->type_name("KEY")
+      ->expected(1)
+      ->take_all();
 
   RunOptions late{.months = 180, .policy = Policy::Builder};
   CLI::App& benchCommand = *parser.add_subcommand(

@@ -10,6 +10,7 @@
 #include "game/state/player.h"
 #include "playtest/builder/builder.h"
 #include "playtest/chronicle.h"
+#include "playtest/event_watch.h"
 #include "playtest/follower/follower.h"
 #include "playtest/guest_census.h"
 #include "support/game/game_builder.h"
@@ -34,6 +35,7 @@ struct Playthrough {
       driver.Play(1);
       census.Observe(++steps);
       chronicle.Observe();
+      if (watch) watch->Observe();
     }
   }
 
@@ -50,6 +52,7 @@ struct Playthrough {
 
   std::optional<Builder> builder;
   std::optional<Follower> follower;
+  std::optional<EventWatch> watch;
   GuestCensus census;
   Chronicle chronicle;
   int steps = 0;
@@ -104,6 +107,13 @@ Report Run(support::GameDriver& driver, const RunOptions& options) {
   Report report;
   Playthrough play;
   const ScopeExit forgetHandler([&driver] { driver.SetWindowHandler({}); });
+  // A key that names no event is refused before anything is played.
+  try {
+    play.watch.emplace(options.events);
+  } catch (const std::exception& error) {
+    report.Error(MessageOf(error));
+    return report;
+  }
 
   try {
     if (options.afterEnding) PlayToTheEnding(driver, options, report);
@@ -143,6 +153,7 @@ Report Run(support::GameDriver& driver, const RunOptions& options) {
   report.Add("untranslated", Count(driver.Untranslated()));
   report.Add("steps", play.steps);
   play.census.AddTo(report);
+  if (!options.events.empty()) play.watch->AddTo(report);
   if (play.follower) play.follower->AddTo(report);
   return report;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "playtest/report.h"
 #include "support/game/game_driver.h"
@@ -22,6 +23,8 @@ struct RunOptions {
   bool afterEnding = false;
   std::optional<std::string> screenshot;      // of the last frame
   std::function<void(int month)> afterMonth;  // counts from 1
+  // Keys of events whose starts the run prints and reports.
+  std::vector<std::string> events;
   // Where and when the picture is taken: play on to that hour, look at that cell, at that zoom.
   std::optional<int> hour;
   std::optional<orvo::Point> lookAt;  // {column, row}
