@@ -52,6 +52,8 @@ enum LoadStage {
   LOAD_ACTORS = 55,
 };
 
+constexpr int EMPTY_SLOT = -1;
+
 using ActorLists = Array<FastVector<Shared<HumanBase>>>;
 
 Shared<Property> NewGameSave() {
@@ -184,6 +186,11 @@ void ListSummary(AppData& app, int game, bool automatic, const SlotSummary& summ
   system.strs[(automatic ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME) + game] = summary.name;
 }
 
+// As Delete leaves it: the title shows the slot as empty, and ignores the name and money.
+void Unlist(AppData& app, int game, bool automatic) {
+  app.sysSave_->ints[(automatic ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + game] = EMPTY_SLOT;
+}
+
 ByteView BlockOf(const AppData& app, GameSaveBlock block) {
   return Deref(app.save_->bins[block]);
 }
@@ -307,29 +314,42 @@ void AppData::InitGameData() {
 void AppData::NewGame(int slot, const std::string& saveName, bool takeData, int startMode,
                       bool hardMode) {
   const int64_t start = JSystem::CurrentTimeMillis();
-  currentSaveSlot_ = slot;
-  save_ = NewGameSave();
-  // The game played before this one may have been left in another season.
-  if (loadedSeason_ != GetSeason()) LoadSeason(GetSeason());
-  InitGameData();
+  // A game that cannot begin leaves the system save as it found it, so that no later write of it
+  // stores a score or a count of that game, or drops what the slot lists.
+  const Property system = *sysSave_;
+  try {
+    currentSaveSlot_ = slot;
+    save_ = NewGameSave();
+    // The game played before this one may have been left in another season.
+    if (loadedSeason_ != GetSeason()) LoadSeason(GetSeason());
+    InitGameData();
 
-  player_ = MakeShared<Player>();
-  player_->NewGame();
-  player_->saveName_ = saveName.empty() ? LT(Player::defTeamName) : saveName;
+    player_ = MakeShared<Player>();
+    player_->NewGame();
+    player_->saveName_ = saveName.empty() ? LT(Player::defTeamName) : saveName;
 
-  if (player_->GetMoney() > GetMoneyHighScore()) {
-    sysSave_->strs[SYSSAVES_MONEY_HIGHSCORE_NAME] = player_->saveName_;
-    SetMoneyHighScore(player_->GetMoney());
+    if (player_->GetMoney() > GetMoneyHighScore()) {
+      sysSave_->strs[SYSSAVES_MONEY_HIGHSCORE_NAME] = player_->saveName_;
+      SetMoneyHighScore(player_->GetMoney());
+    }
+    sysSave_->ints[SYSSAVEI_NEW_GAME_COUNT]++;
+    sysSave_->ints[SYSSAVEI_GAME_MODE] = startMode;
+
+    const bool carriesOver = takeData && IsTakeData();
+    if (carriesOver) LoadNextGame();
+    if (hardMode) player_->EventFlagOn(FLAG_HARD);
+    OrvoBase::GetInstance().NewGame(carriesOver);
+
+    // The player was told that the slot's saves would be lost, and one of them loaded later would
+    // have its next save replace one of this game's. Their records stay until this game's own
+    // saves replace them. The slot stops listing them in the write that begins this game, so that
+    // a crash never leaves it listing part of each game, or nothing while the earlier one is kept.
+    for (const bool automatic : {false, true}) Unlist(*this, slot, automatic);
+    SaveSystem();
+  } catch (const std::exception&) {
+    *sysSave_ = system;
+    throw;
   }
-  sysSave_->ints[SYSSAVEI_NEW_GAME_COUNT]++;
-  sysSave_->ints[SYSSAVEI_GAME_MODE] = startMode;
-
-  const bool carriesOver = takeData && IsTakeData();
-  if (carriesOver) LoadNextGame();
-  if (hardMode) player_->EventFlagOn(FLAG_HARD);
-  OrvoBase::GetInstance().NewGame(carriesOver);
-
-  SaveSystem();
   Log::Info(fmt::format("[ new game time : {} ]", JSystem::CurrentTimeMillis() - start));
 }
 

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "framework/app/dialog.h"
+#include "framework/io/property.h"
 #include "framework/io/record_store.h"
+#include "framework/media/main_panel.h"
 #include "framework/platform/device/orvo_plugin.h"
 #include "game/menus/sub_form.h"
 #include "game/screens/startup/boot_form.h"
@@ -53,6 +57,73 @@ class AutosavedTitleTest : public support::GameTest {
     driver.GoToTitle();
     driver.Press(Keys::KEYID_SELECT);
   }
+};
+
+class TwiceSavedTitleTest : public TitleTest {
+ protected:
+  // Leaves the slot list open on the first slot, which holds a game's manual save and its
+  // autosave. After an ending, a new game can carry over what it left.
+  void HoldTwoSaves(bool ended) {
+    driver.Reset();
+    driver.StartNewGame();
+    Resort().saveName_ = "First";
+    App().SaveGame();
+    App().SaveGame(true);
+    if (ended) App().SaveNextGame();
+    layout_ = *App().save_;
+    driver.GoToTitle();
+    driver.Press(Keys::KEYID_SELECT);
+  }
+
+  // New game, Yes to the question, and after an ending carry-over and a normal game; the name is
+  // typed last.
+  void BeginOver(std::optional<std::string> name) {
+    driver.Device().typedTexts = {std::move(name)};
+    driver.Press(Keys::KEYID_SOFT1);
+    driver.Press(Keys::KEYID_SELECT);
+    driver.Press(Keys::KEYID_LEFT);
+    driver.Press(Keys::KEYID_SELECT);
+    if (!App().IsTakeData()) return;
+    EXPECT_THAT(static_cast<SubForm&>(*driver.Top()).text_, HasSubstr("周回存档"));
+    driver.Press(Keys::KEYID_SELECT);
+    EXPECT_TRUE(driver.IsMenu(SubForm::TYPE_START_GAME));  // the mode
+    driver.Press(Keys::KEYID_SELECT);
+  }
+
+  // What leaving does, the autosave, and then the title of the next start with its slots open.
+  void LeaveAndComeBack() {
+    App().SaveGame(true);
+    driver.GoToTitle();
+    driver.Press(Keys::KEYID_SELECT);
+  }
+
+  // What the slot shown lists, autosave first as the screen has it: the resort's name, or "none".
+  static std::string Listing() {
+    const auto name = [](const SaveSlot& slot) {
+      return slot.IsUsed() ? Typed(slot.Name()) : "none";
+    };
+    return name(AUTOMATIC) + " / " + name(MANUAL);
+  }
+
+  // The same of the records themselves.
+  std::string Held() const {
+    const auto name = [this](SystemRecord record) {
+      const Bytes stored = RecordStore::ReadRecord(RS_SYSTEM, record);
+      if (stored.empty()) return std::string("none");
+      Property save = layout_;
+      save.Load(stored);
+      return Typed(save.strs[SAVES_NAME]);
+    };
+    return name(RSSYS_AUTO1) + " / " + name(RSSYS_SAVE1);
+  }
+
+  // Without the mark that ends a name typed in the game.
+  static std::string Typed(std::string name) {
+    std::erase(name, MainPanel::END_MARK);
+    return name;
+  }
+
+  Property layout_;  // of a game save
 };
 
 TEST_F(TitleTest, AFirstStartLeavesASystemSaveAndFourEmptySlots) {
@@ -155,6 +226,79 @@ TEST_F(AutosavedTitleTest, BeginningOverAnAutosaveAsksFirst) {
   driver.Press(Keys::KEYID_SELECT);
   driver.SkipUntil("the map", [] { return App().resTitle_ == nullptr; });
   EXPECT_THAT(Resort().saveName_, HasSubstr("Second"));
+}
+
+// The question before the name says that the slot's saves will be lost, and that holds from the
+// moment the new game begins: the slot lists that game alone, on the screen and on the disk, so
+// that a save loaded from it afterwards cannot replace one of another game.
+TEST_F(TwiceSavedTitleTest, ANewGameIsAllThatItsSlotListsOnceItBegins) {
+  for (const bool ended : {false, true}) {
+    SCOPED_TRACE(ended ? "after an ending" : "a first game");
+    HoldTwoSaves(ended);
+    ASSERT_EQ(Listing(), "First / First");
+
+    BeginOver("Second");
+    driver.SkipUntil("the map", [&] { return driver.IsOnMap(); });
+    EXPECT_EQ(Listing(), "none / none");
+    App().LoadSystem();
+    EXPECT_EQ(Listing(), "none / none") << "on the disk";
+
+    LeaveAndComeBack();
+    EXPECT_EQ(Listing(), "Second / none");
+    driver.Press(Keys::KEYID_SELECT);  // the marked manual card no longer loads the first game
+    ASSERT_TRUE(driver.IsMenu(SubForm::TYPE_DIALOG));
+    EXPECT_THAT(static_cast<SubForm&>(*driver.Top()).text_, HasSubstr("将会消失"));
+    driver.Press(Keys::KEYID_SELECT);  // No
+
+    driver.Press(Keys::KEYID_UP);
+    driver.Press(Keys::KEYID_SELECT);
+    driver.SkipUntil("the map", [&] { return driver.IsOnMap(); });
+    EXPECT_EQ(Typed(Resort().saveName_), "Second");
+    LeaveAndComeBack();
+    EXPECT_EQ(Listing(), "Second / none");
+    EXPECT_EQ(Held(), "Second / First") << "until the new game's manual save replaces it";
+  }
+}
+
+// Until the new game has begun, the slot's saves stay listed: when the name box is left, and when
+// the start is cut short at any of its writes, as a full disk or a crash would end it. A later
+// write of the settings must not drop them either.
+TEST_F(TwiceSavedTitleTest, TheSlotKeepsItsSavesUntilTheNewGameBegins) {
+  HoldTwoSaves(false);
+  BeginOver(std::nullopt);
+  driver.Step(10);
+  EXPECT_EQ(driver.Describe(), "TitleForm:1");
+  EXPECT_EQ(Listing(), "First / First");
+
+  int cutsShort = 0;
+  for (int cut = 1;; cut++) {
+    SCOPED_TRACE(fmt::format("cut at write {}", cut));
+    HoldTwoSaves(false);
+    const int newGames = App().sysSave_->ints[SYSSAVEI_NEW_GAME_COUNT];
+    int writes = 0;
+    driver.Device().beforeWrite = [&] {
+      if (++writes == cut) throw DiskFullException("cut short");
+    };
+    driver.CollectErrors([&] {
+      BeginOver("Second");
+      driver.SkipUntil("the end of the start", [&] {
+        return driver.IsOnMap() || App().frmTitle_->state_ == TitleForm::STATE_MENU;
+      });
+    });
+    driver.Device().beforeWrite = nullptr;
+    if (driver.IsOnMap()) break;
+
+    cutsShort++;
+    ASSERT_TRUE(driver.IsMenu(SubForm::TYPE_DIALOG));
+    EXPECT_EQ(static_cast<SubForm&>(*driver.Top()).text_, "游戏开始失败");
+    EXPECT_EQ(Listing(), "First / First");
+    EXPECT_EQ(App().sysSave_->ints[SYSSAVEI_NEW_GAME_COUNT], newGames) << "no game began";
+    App().SaveSystem();
+    App().LoadSystem();
+    EXPECT_EQ(Listing(), "First / First") << "after a later write";
+    EXPECT_EQ(Held(), "First / First");
+  }
+  EXPECT_GE(cutsShort, 1);
 }
 
 TEST_F(SavedTitleTest, AnEmptyAutomaticSlotCannotBeSelected) {
