@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "framework/app/save_recorder.h"
@@ -162,6 +163,8 @@ class AppData : public SaveRecorder {
   };
 
   Array<SavedTable> GetDataList() const;
+  // The record of a game's manual or automatic slot.
+  static int RecordOf(int game, bool automatic);
   // Lists the four slots in the system save from their records. A slot that holds a game which
   // cannot be read is listed as used, so that nothing takes its place unasked.
   void ListSlotsFromRecords();
@@ -554,6 +557,8 @@ class AppData : public SaveRecorder {
   Shared<Property> sysSave_;
   Shared<Property> save_;  // null until a game is started or loaded
   int currentSaveSlot_ = 0;
+  // The game whose two slot records the next write of the system save empties with it.
+  std::optional<int> slotsToEmpty_;
   int saveLine_ = 0;     // steps that the current or last save has finished
   int saveErrLine_ = 0;  // the stage of the last failed save, or of the last load
   // Set when this start found the system save damaged: the title tells the player once, and until

@@ -74,10 +74,6 @@ Shared<Property> NewGameSave() {
   return save;
 }
 
-int RecordOf(int game, bool automatic) {
-  return game + (automatic ? RSSYS_AUTO1 : RSSYS_SAVE1);
-}
-
 template <class Row>
 AppData::SavedTable Saved(const Table<Row>& table, GameSaveBlock block) {
   return {{table.begin(), table.end()}, block};
@@ -341,10 +337,13 @@ void AppData::NewGame(int slot, const std::string& saveName, bool takeData, int 
     OrvoBase::GetInstance().NewGame(carriesOver);
 
     // The player was told that the slot's saves would be lost, and one of them loaded later would
-    // have its next save replace one of this game's. Their records stay until this game's own
-    // saves replace them. The slot stops listing them in the write that begins this game, so that
-    // a crash never leaves it listing part of each game, or nothing while the earlier one is kept.
+    // have its next save replace one of this game's. The write that begins this game empties the
+    // slot's records and stops listing them, so that a crash never leaves the slot holding part
+    // of each game, or nothing while the earlier one is kept, and no list rebuilt from the records
+    // brings the earlier game back.
     for (const bool automatic : {false, true}) Unlist(*this, slot, automatic);
+    slotsToEmpty_ = slot;
+    const ScopeExit emptied([this] { slotsToEmpty_.reset(); });
     SaveSystem();
   } catch (const std::exception&) {
     *sysSave_ = system;
@@ -441,6 +440,10 @@ int AppData::GetSaveTime(const Property& save) {
   const int second = save.ints[SAVEI_SEC];
   const int time = second / TIME_HOUR * 100 + second % TIME_HOUR / (10 * TIME_MINUTE) * 10;
   return save.ints[SAVEI_YEAR] * 1000000 + save.ints[SAVEI_MONTH] * 10000 + time;
+}
+
+int AppData::RecordOf(int game, bool automatic) {
+  return game + (automatic ? RSSYS_AUTO1 : RSSYS_SAVE1);
 }
 
 AppData::SaveTime AppData::SplitSaveTime(int packed) {

@@ -109,6 +109,11 @@ void AppData::OnSaveSystem() {
     Log::Info("the damaged system save is kept as " +
               store.KeepAside(RSSYS_SYSSAVE, "damaged-" + JCalendar::GetInstance().Stamp("-")));
   }
+  if (slotsToEmpty_) {
+    for (const bool automatic : {false, true}) {
+      store.WriteRecord(RecordOf(*slotsToEmpty_, automatic), {});
+    }
+  }
   store.WriteRecord(RSSYS_SYSSAVE, sysSave_->ToByteArray());
   transaction.Commit();
 }

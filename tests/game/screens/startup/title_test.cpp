@@ -256,7 +256,16 @@ TEST_F(TwiceSavedTitleTest, ANewGameIsAllThatItsSlotListsOnceItBegins) {
     EXPECT_EQ(Typed(Resort().saveName_), "Second");
     LeaveAndComeBack();
     EXPECT_EQ(Listing(), "Second / none");
-    EXPECT_EQ(Held(), "Second / First") << "until the new game's manual save replaces it";
+    EXPECT_EQ(Held(), "Second / none");
+
+    // A list rebuilt from the records has nothing of the earlier game to bring back.
+    Bytes system = Deref(OrvoPlugin::GetPreference("0000"));
+    system[system.Length() / 2] ^= 1;
+    OrvoPlugin::PutPreference("0000", system);
+    App().LoadSystem();
+    EXPECT_TRUE(App().systemSaveLost_);
+    EXPECT_EQ(Listing(), "Second / none") << "listed from the records";
+    App().systemSaveLost_ = false;
   }
 }
 
