@@ -1,4 +1,5 @@
 // Starting, writing and reading a game.
+#include "framework/app/application.h"
 #include "framework/base/config.h"
 #include "framework/base/jsystem.h"
 #include "framework/base/log.h"
@@ -187,6 +188,39 @@ void Unlist(AppData& app, int game, bool automatic) {
   app.sysSave_->ints[(automatic ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + game] = EMPTY_SLOT;
 }
 
+// What a new game changes in the system save changes here alone, on the UI thread where every
+// write of it runs: no other write can store part of it, or see it before it is undone.
+void BeginInSystemSave(AppData& app, int slot, int startMode, int64_t money) {
+  IApplication::GetCurrentApp()->RunOnUiThread(
+      [&] {
+        // A game that cannot begin leaves the system save as it found it, so that no later write
+        // of it stores a score or a count of that game, or drops what the slot lists.
+        const Property system = *app.sysSave_;
+        try {
+          if (money > app.GetMoneyHighScore()) {
+            app.sysSave_->strs[SYSSAVES_MONEY_HIGHSCORE_NAME] = app.player_->saveName_;
+            app.SetMoneyHighScore(money);
+          }
+          app.sysSave_->ints[SYSSAVEI_NEW_GAME_COUNT]++;
+          app.sysSave_->ints[SYSSAVEI_GAME_MODE] = startMode;
+
+          // The player was told that the slot's saves would be lost, and one of them loaded later
+          // would have its next save replace one of this game's. The write that begins this game
+          // empties the slot's records and stops listing them, so that a crash never leaves the
+          // slot holding part of each game, or nothing while the earlier one is kept, and no list
+          // rebuilt from the records brings the earlier game back.
+          for (const bool automatic : {false, true}) Unlist(app, slot, automatic);
+          app.slotsToEmpty_ = slot;
+          const ScopeExit emptied([&] { app.slotsToEmpty_.reset(); });
+          app.SaveSystem();
+        } catch (...) {
+          *app.sysSave_ = system;
+          throw;
+        }
+      },
+      true);
+}
+
 ByteView BlockOf(const AppData& app, GameSaveBlock block) {
   return Deref(app.save_->bins[block]);
 }
@@ -310,45 +344,23 @@ void AppData::InitGameData() {
 void AppData::NewGame(int slot, const std::string& saveName, bool takeData, int startMode,
                       bool hardMode) {
   const int64_t start = JSystem::CurrentTimeMillis();
-  // A game that cannot begin leaves the system save as it found it, so that no later write of it
-  // stores a score or a count of that game, or drops what the slot lists.
-  const Property system = *sysSave_;
-  try {
-    currentSaveSlot_ = slot;
-    save_ = NewGameSave();
-    // The game played before this one may have been left in another season.
-    if (loadedSeason_ != GetSeason()) LoadSeason(GetSeason());
-    InitGameData();
+  currentSaveSlot_ = slot;
+  save_ = NewGameSave();
+  // The game played before this one may have been left in another season.
+  if (loadedSeason_ != GetSeason()) LoadSeason(GetSeason());
+  InitGameData();
 
-    player_ = MakeShared<Player>();
-    player_->NewGame();
-    player_->saveName_ = saveName.empty() ? LT(Player::defTeamName) : saveName;
+  player_ = MakeShared<Player>();
+  player_->NewGame();
+  player_->saveName_ = saveName.empty() ? LT(Player::defTeamName) : saveName;
+  const int64_t money = player_->GetMoney();
 
-    if (player_->GetMoney() > GetMoneyHighScore()) {
-      sysSave_->strs[SYSSAVES_MONEY_HIGHSCORE_NAME] = player_->saveName_;
-      SetMoneyHighScore(player_->GetMoney());
-    }
-    sysSave_->ints[SYSSAVEI_NEW_GAME_COUNT]++;
-    sysSave_->ints[SYSSAVEI_GAME_MODE] = startMode;
+  const bool carriesOver = takeData && IsTakeData();
+  if (carriesOver) LoadNextGame();
+  if (hardMode) player_->EventFlagOn(FLAG_HARD);
+  OrvoBase::GetInstance().NewGame(carriesOver);
 
-    const bool carriesOver = takeData && IsTakeData();
-    if (carriesOver) LoadNextGame();
-    if (hardMode) player_->EventFlagOn(FLAG_HARD);
-    OrvoBase::GetInstance().NewGame(carriesOver);
-
-    // The player was told that the slot's saves would be lost, and one of them loaded later would
-    // have its next save replace one of this game's. The write that begins this game empties the
-    // slot's records and stops listing them, so that a crash never leaves the slot holding part
-    // of each game, or nothing while the earlier one is kept, and no list rebuilt from the records
-    // brings the earlier game back.
-    for (const bool automatic : {false, true}) Unlist(*this, slot, automatic);
-    slotsToEmpty_ = slot;
-    const ScopeExit emptied([this] { slotsToEmpty_.reset(); });
-    SaveSystem();
-  } catch (const std::exception&) {
-    *sysSave_ = system;
-    throw;
-  }
+  BeginInSystemSave(*this, slot, startMode, money);
   Log::Info(fmt::format("[ new game time : {} ]", JSystem::CurrentTimeMillis() - start));
 }
 

@@ -3,8 +3,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
+#include "framework/app/application.h"
 #include "framework/app/dialog.h"
 #include "framework/io/property.h"
 #include "framework/io/record_store.h"
@@ -308,6 +310,46 @@ TEST_F(TwiceSavedTitleTest, TheSlotKeepsItsSavesUntilTheNewGameBegins) {
     EXPECT_EQ(Held(), "First / First");
   }
   EXPECT_GE(cutsShort, 1);
+}
+
+// The new game's write fails, and before the worker has heard of it another thread has the system
+// save written, as the online service does: that write stores its own change and nothing of the
+// start, so the slot keeps its saves.
+TEST_F(TwiceSavedTitleTest, AWriteRightAfterAFailedStartKeepsTheSlotsSaves) {
+  HoldTwoSaves(false);
+  const int newGames = App().sysSave_->ints[SYSSAVEI_NEW_GAME_COUNT];
+  const int padMode = 1 - App().sysSave_->ints[SYSSAVEI_PADMODE];
+  bool cut = false;
+  driver.Device().beforeWrite = [&] {
+    if (std::exchange(cut, true)) return;
+    std::thread([padMode] {
+      IApplication::GetCurrentApp()->RunOnUiThread(
+          [padMode] {
+            App().sysSave_->ints[SYSSAVEI_PADMODE] = padMode;
+            App().SaveSystem();
+          },
+          false);
+    }).join();
+    throw DiskFullException("cut short");
+  };
+  driver.CollectErrors([&] {
+    BeginOver("Second");
+    driver.SkipUntil("the end of the start", [&] {
+      return driver.IsOnMap() || App().frmTitle_->state_ == TitleForm::STATE_MENU;
+    });
+  });
+  driver.Device().beforeWrite = nullptr;
+
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(static_cast<SubForm&>(*driver.Top()).text_, "游戏开始失败");
+  EXPECT_EQ(Held(), "First / First");
+  for (const char* where : {"in memory", "on the disk"}) {
+    SCOPED_TRACE(where);
+    EXPECT_EQ(Listing(), "First / First");
+    EXPECT_EQ(App().sysSave_->ints[SYSSAVEI_NEW_GAME_COUNT], newGames);
+    EXPECT_EQ(App().sysSave_->ints[SYSSAVEI_PADMODE], padMode);
+    App().LoadSystem();
+  }
 }
 
 TEST_F(SavedTitleTest, AnEmptyAutomaticSlotCannotBeSelected) {
