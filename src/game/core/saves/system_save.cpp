@@ -109,12 +109,15 @@ void AppData::OnSaveSystem() {
     Log::Info("the damaged system save is kept as " +
               store.KeepAside(RSSYS_SYSSAVE, "damaged-" + JCalendar::GetInstance().Stamp("-")));
   }
+  store.WriteRecord(RSSYS_SYSSAVE, sysSave_->ToByteArray());
+  // After the listing: where records are files, written one by one, a write cut short between
+  // them leaves the slot unlisted over its earlier game, as Delete does, and never lists a game
+  // that is gone.
   if (slotsToEmpty_) {
     for (const bool automatic : {false, true}) {
       store.WriteRecord(RecordOf(*slotsToEmpty_, automatic), {});
     }
   }
-  store.WriteRecord(RSSYS_SYSSAVE, sysSave_->ToByteArray());
   transaction.Commit();
 }
 
