@@ -30,15 +30,21 @@ struct Figure : MenuRow {
   int unit;
 };
 
+}  // namespace
+
 int ShownRank() {
+  // Each row is a rank after the first, so a resort that has reached them all stands one past the
+  // last.
   const Table<Rank>& ranks = App().rankList_;
-  if (!Resort().rank_) return ranks.Length();
+  if (!Resort().rank_) return ranks.Length() + 1;
 
   for (int row = 0; row < ranks.Length(); row++) {
     if (ranks[row].get() == Resort().rank_.get()) return row + 1;
   }
   return 1;
 }
+
+namespace {
 
 ItemList Figures() {
   const Player& resort = Resort();

@@ -7,6 +7,8 @@ namespace game {
 
 // `type` is the Ranking::Type to open at.
 Shared<SubForm> CreateRanking(int type);
+// The resort's rank as the Overview shows it, from 1 for a new resort.
+int ShownRank();
 
 // Windows that are also pages of another menu.
 

@@ -4,6 +4,7 @@
 #include "game/actors/human_customer.h"
 #include "game/data/people/customer.h"
 #include "game/data/progress/achieve.h"
+#include "game/data/progress/rank.h"
 #include "game/data/progress/ranking.h"
 #include "game/data/story/event_data.h"
 #include "game/ids/event_ids.h"
@@ -86,6 +87,19 @@ TEST_F(RecordsTest, AResortIsRankedOnlyAboveSomeRival) {
     driver.Open(menu, 2);
     EXPECT_EQ(menu->scrollList_->list_.Length(), rivals + lead);
     EXPECT_EQ(menu->scrollList_->select_, lead == 0 ? 0 : rivals - 1);
+  }
+}
+
+// The rows are the ranks after the first, so the rank shown rises with each one reached, the last
+// one included, and the final score's line counts one less.
+TEST_F(RecordsTest, TheRankShownRisesWithEveryRankReached) {
+  const int rows = App().rankList_.Length();
+  for (int reached = 0; reached <= rows; reached++) {
+    SCOPED_TRACE(fmt::format("{} reached", reached));
+    for (int row = 0; row < rows; row++) App().rankList_[row]->clear_ = row < reached ? 0 : 1;
+    driver.Step(1);
+    EXPECT_EQ(Resort().rankNum_, reached);
+    EXPECT_EQ(ShownRank(), reached + 1);
   }
 }
 
