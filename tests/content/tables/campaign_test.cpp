@@ -131,6 +131,25 @@ TEST_F(CampaignTest, NamesTheFileTheRowAndTheRuleOfAFaultyRow) {
   });
 }
 
+// A rule over a whole sheet names the file or folder that was read, without a line.
+TEST_F(CampaignTest, NamesTheSourceThatWasReadForARuleOverAWholeSheet) {
+  const std::string tables = folder_ + "/tables/";
+  ExpectComplaints({
+      {"tables/equipment.toml", "kind = \"ski\"\nat_start = true\n", "kind = \"ski\"\n",
+       tables + "equipment.toml: a man has no ski at the start"},
+      {"tables/guests.toml", "first_visitor = true", "first_visitor = false",
+       tables + "guests.toml: one kind that is there at the start must be the first visitor"},
+      {"tables/walls.toml", "kind = \"inner\", at_start = true", "kind = \"inner\"",
+       tables + "walls.toml: the first inner style must be there at the start"},
+      {"tables/events/story.toml", "\"ending\",", "",
+       tables + "events: a new game cannot reach feature/ending"},
+      {"tables/race_items.toml", "kind = \"aura\"", "kind = \"boost\"",
+       tables + "race_items.toml: no row is of the kind \"aura\""},
+      {"tables/facilities/services.toml", "kind = \"atm\"", "kind = \"shop\"",
+       tables + "facilities: no row is of the kind \"atm\""},
+  });
+}
+
 // Saves store row numbers, so a file must not count on into the next file's numbers.
 TEST_F(CampaignTest, KeepsTheRowsOfEachFileInItsOwnRange) {
   const std::string dining = "tables/facilities/dining.toml";

@@ -1,22 +1,11 @@
 #include "content/tables/coverage.h"
 
-#include <algorithm>
 #include <set>
 
 #include "content/tables/vocabulary.h"
 
 namespace content {
 namespace {
-
-// The file of a sheet's rows, or its folder when they come from several.
-Where PlaceOf(const Campaign& campaign, const std::string& sheet) {
-  const std::vector<Row>& rows = campaign.Rows(sheet);
-  const bool oneFile = !rows.empty() && std::ranges::all_of(rows, [&](const Row& row) {
-    return row.Place().file == rows.front().Place().file;
-  });
-  return {.file = oneFile ? rows.front().Place().file
-                          : campaign.GetBuild().SourcePath("tables/" + sheet)};
-}
 
 void CheckKinds(const Campaign& campaign, const std::string& sheet,
                 std::initializer_list<const Vocabulary*> vocabularies) {
@@ -26,7 +15,8 @@ void CheckKinds(const Campaign& campaign, const std::string& sheet,
   }
   for (const Vocabulary* words : vocabularies) {
     for (const std::string_view word : *words) {
-      Require(used.contains(word), PlaceOf(campaign, sheet), "no row is of the kind \"{}\"", word);
+      Require(used.contains(word), campaign.GetSheet(sheet).Place(), "no row is of the kind \"{}\"",
+              word);
     }
   }
 }

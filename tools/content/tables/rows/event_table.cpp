@@ -223,7 +223,7 @@ class EventCompiler {
 Table EventTable(Campaign& campaign, Story& story) {
   // Nothing but an event can open these.
   for (const char* feature : {"ranks", "development", "goods", "night", "ending"}) {
-    campaign.GetUnlocks().Expect(Feature(feature), {"content/tables/events"});
+    campaign.GetUnlocks().Expect(Feature(feature), campaign.GetSheet("events").Place());
   }
 
   Table table;

@@ -67,11 +67,12 @@ NumberTables YieldsBySeason(Campaign& campaign, const Row& site) {
   return seasons;
 }
 
-void CheckWallOrder(const std::vector<Row>& walls) {
+void CheckWallOrder(const Sheet& sheet) {
+  const std::vector<Row>& walls = sheet.Rows();
   for (const std::string_view kind : WALL_KINDS) {
     const auto first =
         std::ranges::find(walls, kind, [](const Row& row) { return row.Word("kind"); });
-    Require(first != walls.end() && first->Flag("at_start"), {"content/tables/walls.toml"},
+    Require(first != walls.end() && first->Flag("at_start"), sheet.Place(),
             "the first {} style must be there at the start", kind);
   }
   Require(walls.front().Word("kind") == "door", walls.front().Place(), "a door must come first");
@@ -121,7 +122,7 @@ Table WingTable(Campaign& campaign) {
 }
 
 Table WallTable(Campaign& campaign) {
-  CheckWallOrder(campaign.Rows("walls"));
+  CheckWallOrder(campaign.GetSheet("walls"));
 
   Table table;
   for (const Row& row : campaign.Rows("walls")) {

@@ -96,13 +96,13 @@ NumberTables PicturesBySeason(const Campaign& campaign, const Row& row) {
 }
 
 // Without these, the rental shop sends a guest home.
-void CheckEveryoneCanHire(const std::vector<Row>& equipment) {
+void CheckEveryoneCanHire(const Sheet& equipment) {
   for (const std::string_view kind : {"ski", "wear"}) {
     for (const std::string_view body : BODY_KINDS) {
-      const bool found = std::ranges::any_of(equipment, [&](const Row& row) {
+      const bool found = std::ranges::any_of(equipment.Rows(), [&](const Row& row) {
         return row.Flag("at_start") && row.Word("kind") == kind && Fits(row, body);
       });
-      Require(found, {"content/tables/equipment.toml"}, "a {} has no {} at the start", body, kind);
+      Require(found, equipment.Place(), "a {} has no {} at the start", body, kind);
     }
   }
 }
@@ -131,19 +131,20 @@ Numbers Outfit(const Campaign& campaign, const Row& row) {
 }
 
 Table GuestTable(Campaign& campaign) {
-  const std::vector<Row>& guests = campaign.Rows("guests");
-  const auto firstVisitors = std::ranges::count_if(
-      guests, [](const Row& row) { return row.Flag("first_visitor") && row.Flag("at_start"); });
-  Require(firstVisitors == 1, {"content/tables/guests.toml"},
+  const Sheet& guests = campaign.GetSheet("guests");
+  const auto firstVisitors = std::ranges::count_if(guests.Rows(), [](const Row& row) {
+    return row.Flag("first_visitor") && row.Flag("at_start");
+  });
+  Require(firstVisitors == 1, guests.Place(),
           "one kind that is there at the start must be the first visitor");
 
   Table table;
-  for (const Row& row : guests) table.push_back(GuestLine(campaign, row));
+  for (const Row& row : guests.Rows()) table.push_back(GuestLine(campaign, row));
   return table;
 }
 
 Table EquipmentTable(Campaign& campaign) {
-  CheckEveryoneCanHire(campaign.Rows("equipment"));
+  CheckEveryoneCanHire(campaign.GetSheet("equipment"));
 
   Table table;
   for (const Row& row : campaign.Rows("equipment")) {

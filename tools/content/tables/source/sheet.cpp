@@ -9,12 +9,6 @@ namespace {
 // Saves count rows in a short.
 constexpr int HIGHEST_ID = 32766;
 
-std::vector<std::string> SourcesOf(const Build& build, const std::string& name) {
-  std::vector<std::string> paths = build.SourceFiles("tables/" + name, ".toml");
-  if (paths.empty()) paths.push_back(build.SourcePath("tables/" + name + ".toml"));
-  return paths;
-}
-
 std::string FileName(const Row& file) {
   return std::filesystem::path(file.Place().file).filename().string();
 }
@@ -23,7 +17,11 @@ std::string FileName(const Row& file) {
 
 Sheet::Sheet(const Build& build, std::string name, std::string_view idPrefix)
     : name_(std::move(name)) {
-  for (const std::string& path : SourcesOf(build, name_)) {
+  std::vector<std::string> paths = build.SourceFiles("tables/" + name_, ".toml");
+  source_ = build.SourcePath(paths.empty() ? "tables/" + name_ + ".toml" : "tables/" + name_);
+  if (paths.empty()) paths.push_back(source_);
+
+  for (const std::string& path : paths) {
     const Row& file = files_.emplace_back("", documents_.emplace_back(ReadToml(path)), marks_);
     for (Row& row : file.Rows()) {
       Require(!Find(row.Key()), row.Place(), "{} already has a row of this name", name_);

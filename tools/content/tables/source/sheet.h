@@ -22,6 +22,10 @@ class Sheet {
   Sheet(const Sheet&) = delete;
   Sheet& operator=(const Sheet&) = delete;
 
+  // Where a rule about the whole sheet points: the folder "tables/NAME" when it holds tables, or
+  // else the file "tables/NAME.toml".
+  Where Place() const { return {source_}; }
+
   // In order of number.
   const std::vector<Row>& Rows() const { return rows_; }
   const Row* Find(std::string_view key) const;
@@ -38,6 +42,7 @@ class Sheet {
   void NumberTheRest();
 
   std::string name_;
+  std::string source_;
   std::list<toml::table> documents_;
   Row::ReadMarks marks_;
   std::vector<Row> files_;
