@@ -397,8 +397,9 @@ class AppData : public SaveRecorder {
 
   void DrawManageIcon(Graphics& g, float x, float y, int type, bool brand = false);
   void DrawStateIcon(Graphics& g, float x, float y, int type);
-  // A speech balloon that points down at (x, y); returns its body.
-  Rect DrawBalloon(Graphics& g, int x, int y, int w, int h);
+  // A speech balloon that points down at (x, y), its body moved as little as keeps it within
+  // `room`; returns its body.
+  Rect DrawBalloon(Graphics& g, int x, int y, int w, int h, const Rect& room);
   // The player's stock of each material of cost, sliding in from the right edge w.
   void DrawHarvestCostBar(Graphics& g, int w, int y, const Array<Array<int>>& cost, int frame);
   void DrawLight(Graphics& g, int x, int y, int strength, int sizeOff);

@@ -180,6 +180,14 @@ Circle OrvoMath::GetEscribedCircle(const Triangle& triangle, TriangleSide side) 
   return TangentCircle(triangle, weight);
 }
 
+Rect OrvoMath::MoveInto(const Rect& box, const Rect& area) {
+  const auto fit = [](int start, int size, int from, int room) {
+    return start + size > from + room ? std::max(from, from + room - size) : std::max(start, from);
+  };
+  return {fit(box.x, box.width, area.x, area.width), fit(box.y, box.height, area.y, area.height),
+          box.width, box.height};
+}
+
 int OrvoMath::Pow(int base, int exponent) {
   int power = 1;
   for (int i = 0; i < exponent; ++i) power *= base;

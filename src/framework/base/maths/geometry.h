@@ -91,6 +91,10 @@ struct OrvoMath {
   static Circle GetCircumscribedCircle(const Triangle& triangle);
   static Circle GetEscribedCircle(const Triangle& triangle, TriangleSide side);
 
+  // `box` moved as little as puts it inside `area`. One wider or taller than the area keeps its
+  // left or top edge on the area's.
+  static Rect MoveInto(const Rect& box, const Rect& area);
+
   static int Pow(int base, int exponent);
   // Rounds down, except that one below a square it gives that square's root.
   static int64_t Sqrt(int64_t value);

@@ -171,17 +171,24 @@ void AppData::DrawStateIcon(Graphics& g, float x, float y, int type) {
   resWindow_->DrawSeb(g, x, y, RESWINDOW_SEB_CHIP_TYPES, type);
 }
 
-Rect AppData::DrawBalloon(Graphics& g, int x, int y, int w, int h) {
-  const int capHeights = FirstSprite(*resCom_, RESCOM_SEB_BALLOON).h +
-                         FirstSprite(*resCom_, RESCOM_SEB_BALLOON, BALLOON_BOTTOM_FRAME).h;
+Rect AppData::DrawBalloon(Graphics& g, int x, int y, int w, int h, const Rect& room) {
+  const SpriteRecord corner = FirstSprite(*resCom_, RESCOM_SEB_BALLOON);
+  const int capHeights =
+      corner.h + FirstSprite(*resCom_, RESCOM_SEB_BALLOON, BALLOON_BOTTOM_FRAME).h;
   h = std::max(h, capHeights);
-  const Rect body{x - w / 2, y - h - 3, w, h};
+  // The tail reaches 3 pixels below the body, down to (x, y).
+  const Rect whole = OrvoMath::MoveInto({x - w / 2, y - h - 3, w, h + 3}, room);
+  const Rect body{whole.x, whole.y, w, h};
+  // A moved body still points at (x, y), as nearly as its straight edge allows.
+  const int tailReach =
+      corner.w + FirstSprite(*resCom_, RESCOM_SEB_BALLOON, BALLOON_TAIL_FRAME).w / 2;
+  const int tailX = std::clamp(x, body.x + tailReach, body.Right() - tailReach);
 
   // The pieces are translucent, and would show seams if they overlapped.
   Graphics::SetImageExpand(0);
   const ScopeExit restore([] { Graphics::SetImageExpand(Graphics::DEFAULT_IMAGE_EXPAND); });
   Lib::DrawRepeatBox(g, *resCom_, RESCOM_SEB_BALLOON, body.x, body.y, w, h, 1);
-  resCom_->DrawSeb(g, body.Center().x, body.Bottom() - 3, RESCOM_SEB_BALLOON, BALLOON_TAIL_FRAME);
+  resCom_->DrawSeb(g, tailX, body.Bottom() - 3, RESCOM_SEB_BALLOON, BALLOON_TAIL_FRAME);
   return body;
 }
 

@@ -753,6 +753,103 @@ TEST_F(MapScreenTest, TheLiftBarFollowsItsCellButStaysInTheViewAboveTheBottomBar
   }
 }
 
+// At each edge and corner of the view, in either shape of window, a balloon lies whole in the
+// view: above the buttons along the bottom, or with a plot's buttons under it. In the middle it
+// follows its object.
+TEST_F(MapScreenTest, ABalloonStaysInTheViewAtEveryEdge) {
+  constexpr int BEYOND = 200;  // painted round the view, so that what runs off it shows
+  constexpr int INSET = 4;
+  const ScopeExit shrink([&] { driver.Resize(support::GameOptions().size); });
+  Resort().EventFlagOn(FLAG_OPEN_DEVELOP);
+  const MapChip& plot = MapBuilder::FindSite();
+  const MapChip& station = *map().liftSet_[0]->GetParent();
+  using Draw = void (*)(BuildCommand&, Graphics&, Point);
+  const struct {
+    const char* name;
+    Point cell;
+    bool barAlongTheBottom;
+    Draw draw;
+  } subjects[]{
+      {"This Month", LOBBY, true,
+       [](BuildCommand& bar, Graphics& g, Point offset) {
+         bar.DrawLobbyInfo(g, offset.x, offset.y, GameForm::SCALE_NORMAL);
+       }},
+      {"clearing",
+       {plot.GetDevelopAx() + 1, plot.GetDevelopAy() + 1},
+       false,
+       [](BuildCommand& bar, Graphics& g, Point offset) {
+         bar.DrawDevelopAreaInfo(g, offset.x, offset.y, GameForm::SCALE_NORMAL);
+       }},
+      {"lift",
+       {station.ax_, station.ay_},
+       true,
+       [](BuildCommand& bar, Graphics& g, Point offset) {
+         bar.DrawLiftInfo(g, offset.x, offset.y, GameForm::SCALE_NORMAL);
+       }},
+  };
+
+  const GameView& view = GameView::GetInstance();
+  for (const Size window : {Size{426, 240}, Size{1270, 690}, Size{480, 852}, Size{420, 720}}) {
+    driver.Resize(window);
+    const Rect area{GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W,
+                    GameForm::VIEW_H - BOTTOM_BAND_HEIGHT};
+    const Point middle = area.Center();
+    const Point near[]{
+        {area.x + INSET, middle.y},       {area.Right() - INSET, middle.y},
+        {middle.x, area.y + INSET},       {middle.x, area.Bottom() - INSET},
+        {area.x + INSET, area.y + INSET}, {area.Right() - INSET, area.Bottom() - INSET}};
+
+    for (const auto& subject : subjects) {
+      SCOPED_TRACE(fmt::format("{}x{}, {}", window.width, window.height, subject.name));
+      // An event that comes up meanwhile may close the bar, so it is opened again after it.
+      const auto isOpen = [&] {
+        const Shared<BuildCommand> bar = screen().buildCommand_;
+        return driver.IsOnMap() && bar && bar->CheckObject(Cell(subject.cell)) && !bar->IsHide();
+      };
+      for (int tries = 0; tries < 3 && !isOpen(); tries++) {
+        builder.Settle();
+        PressSelectAt(subject.cell);
+        builder.Settle();
+        driver.Step(6);  // draws the buttons
+      }
+      ASSERT_TRUE(isOpen()) << driver.Describe();
+      const Shared<BuildCommand> bar = screen().buildCommand_;
+      int bottom = area.Bottom();
+      for (const BuildCommand::Command& command : bar->command_) {
+        if (!subject.barAlongTheBottom) break;
+        const Shared<TouchComponent> button =
+            view.GetComponent(GameView::ID_KEYCLICK, command.touch_);
+        ASSERT_TRUE(button) << command.touch_;
+        bottom = std::min(bottom, button->y);
+      }
+
+      // Where it is drawn with its cell's centre at that point of the view.
+      const auto drawnAt = [&](Point at) {
+        const Point offset = at - Cell(subject.cell).GetCellCenter();
+        const Rect ink = support::FindInk(support::PaintFrame(
+            view.GetGameWidth() + 2 * BEYOND, view.GetGameHeight() + 2 * BEYOND, [&](Graphics& g) {
+              const OriginScope beyond(g, BEYOND, BEYOND);
+              subject.draw(*bar, g, offset);
+            }));
+        return Rect{ink.x - BEYOND, ink.y - BEYOND, ink.width, ink.height};
+      };
+      for (const Point at : near) {
+        const Rect drawn = drawnAt(at);
+        SCOPED_TRACE(testing::PrintToString(at));
+        ASSERT_GT(drawn.width, 0);
+        EXPECT_GE(drawn.x, area.x);
+        EXPECT_GE(drawn.y, area.y);
+        EXPECT_LE(drawn.Right(), area.Right());
+        EXPECT_LE(drawn.Bottom(), bottom);
+      }
+
+      const Rect placed = drawnAt(middle);
+      EXPECT_EQ(drawnAt(middle + Point{7, 0}),
+                (Rect{placed.x + 7, placed.y, placed.width, placed.height}));
+    }
+  }
+}
+
 // The photo button has saved automatically; the manual slot is written only on a yes.
 TEST_F(MapScreenTest, APhotoOffersTheSaveAndOnlyAYesWritesIt) {
   App().save_->ints[SAVEI_QUALITY] = QUALITY_LOW;

@@ -29,7 +29,6 @@ constexpr int YEAR_MARK = 10;
 constexpr int MONTH_MARK = 11;
 constexpr int COLON = 10;
 
-constexpr int COMMAND_BAR_HEIGHT = 36;
 constexpr int WEATHER_ICON_SIZE = 22;
 constexpr int DRAG_HINT_FRAMES = 20;  // at full strength, and then fading
 
@@ -106,7 +105,7 @@ void DrawLayers(Graphics& g, GameForm& screen, Size view) {
   const bool capturing = screen.state_ == GameForm::STATE_CAPTURE;
   const bool hasCommandBar = HasBottomCommandBar(screen);
   if (!capturing) App().DrawPopup(g, 0, view.height - 28);
-  screen.DrawInfoPanel(g, hasCommandBar ? -COMMAND_BAR_HEIGHT : 0);
+  screen.DrawInfoPanel(g, hasCommandBar ? -BuildCommand::BOTTOM_BAR_HEIGHT : 0);
   if (hasCommandBar) screen.buildCommand_->Draw(g, view.width, view.height - 4);
 
   DrawWeather(g);
@@ -173,10 +172,7 @@ void DrawCommandOverlays(Graphics& g, const GameForm& screen, Ptr<MapChip> curso
     bar.DrawLiftInfo(g, offset.x, offset.y, screen.scale_);
   } else if (cursor) {
     // The buttons follow the cell, but stay clear of the view's edges and of the bar below.
-    const Rect room{GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W,
-                    GameForm::VIEW_H - BOTTOM_BAND_HEIGHT};
-    const Point at =
-        bar.FitCentered(ToScreen(screen, cursor->GetCellCenter()) + Point{0, 60}, room);
+    const Point at = bar.FitCentered(ToScreen(screen, cursor->GetCellCenter()) + Point{0, 60});
     bar.Draw(g, at.x, at.y);
   }
 }

@@ -11,6 +11,7 @@
 #include "game/map/map.h"
 #include "game/menus/sub_form.h"
 #include "game/screens/map/game_form.h"
+#include "game/screens/map/input/view_edges.h"
 #include "game/screens/map/palette/develop_terms.h"
 #include "game/state/player.h"
 #include "game/util/lib/lib.h"
@@ -32,6 +33,8 @@ constexpr FixedArray HOP{1, 5, 6, 5, 1};
 constexpr int BUTTON_STEP = 40;
 constexpr int BUTTON_RISE = 40;
 constexpr int DIGIT_WIDTH = 8;
+constexpr int CREW_COUNT_DROP = 16;  // below the face's point
+constexpr int CREW_MARK_DROP = 18;
 
 // "Idle crews / all crews", at full strength even on a dimmed button.
 void DrawCrewCount(Graphics& g, int x, int y) {
@@ -44,11 +47,12 @@ void DrawCrewCount(Graphics& g, int x, int y) {
 
   AppData& app = App();
   const RenderModeScope plain(g, Graphics::OP_REPL, 255, 0);
-  app.DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, idle, left, y + 16, 0, ANCHOR_LEFT);
-  app.resCom_->DrawSeb(g, slashX, y + 16, RESCOM_SEB_NUM_YELLOW_2, GLYPH_SLASH);
-  app.DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, total, slashX + DIGIT_WIDTH, y + 16, 0, ANCHOR_LEFT);
-  app.resCom_->DrawSeb(g, slashX + DIGIT_WIDTH + totalWidth + 1, y + 18, RESCOM_SEB_NUM_YELLOW_2,
-                       GLYPH_PERSONS);
+  const int countY = y + CREW_COUNT_DROP;
+  app.DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, idle, left, countY, 0, ANCHOR_LEFT);
+  app.resCom_->DrawSeb(g, slashX, countY, RESCOM_SEB_NUM_YELLOW_2, GLYPH_SLASH);
+  app.DrawNumImage(g, RESCOM_SEB_NUM_YELLOW_2, total, slashX + DIGIT_WIDTH, countY, 0, ANCHOR_LEFT);
+  app.resCom_->DrawSeb(g, slashX + DIGIT_WIDTH + totalWidth + 1, y + CREW_MARK_DROP,
+                       RESCOM_SEB_NUM_YELLOW_2, GLYPH_PERSONS);
 }
 
 }  // namespace
@@ -150,8 +154,7 @@ bool BuildCommand::IsActive(int type) const {
 void BuildCommand::Draw(Graphics& g, int width, int height) {
   if (hide_) return;
 
-  const Ptr<MapChip> chip = GetChip();
-  const bool centered = (chip && chip->develop_) || std::holds_alternative<LiftPhase>(obj_);
+  const bool centered = IsCentered();
   const int barWidth = BUTTON_STEP * command_.Length();
   const int firstX = (centered ? width - barWidth / 2 : (width - barWidth) / 2) + BUTTON_STEP / 2;
   const int restY = centered ? height : height - 34;
@@ -167,12 +170,31 @@ void BuildCommand::Draw(Graphics& g, int width, int height) {
   }
 }
 
-Point BuildCommand::FitCentered(Point at, const Rect& area) const {
-  const Rect face = App().resCom_->seb[RESCOM_SEB_SHORTCUT_ICON]->GetBoundingRect();
+bool BuildCommand::IsCentered() const {
+  const Ptr<MapChip> chip = GetChip();
+  return (chip && chip->develop_) || std::holds_alternative<LiftPhase>(obj_);
+}
+
+Rect BuildCommand::GetRoom() const {
+  const int reserved = BOTTOM_BAND_HEIGHT + (IsCentered() ? 0 : BOTTOM_BAR_HEIGHT);
+  return {GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W, GameForm::VIEW_H - reserved};
+}
+
+Rect BuildCommand::GetCenteredArea(Point at) const {
+  const ResourceManager& sprites = *App().resCom_;
+  const Rect face = sprites.seb[RESCOM_SEB_SHORTCUT_ICON]->GetBoundingRect();
+  const bool counts = std::ranges::find(command_, TYPE_DEVELOP, &Command::type_) != command_.end();
+  const int countBottom =
+      CREW_MARK_DROP + sprites.seb[RESCOM_SEB_NUM_YELLOW_2]->GetBoundingRect().Bottom();
+  const int bottom = counts ? std::max(face.Bottom(), countBottom) : face.Bottom();
   const int half = BUTTON_STEP * command_.Length() / 2;
-  const int x = std::max(std::min(at.x, area.Right() - half), area.x + half);
-  const int y = std::max(std::min(at.y, area.Bottom() - face.Bottom()), area.y - face.y);
-  return {x, y};
+  return {at.x - half, at.y + face.y, 2 * half, bottom - face.y};
+}
+
+Point BuildCommand::FitCentered(Point at) const {
+  const Rect area = GetCenteredArea(at);
+  const Rect fitted = OrvoMath::MoveInto(area, GetRoom());
+  return at + Point{fitted.x - area.x, fitted.y - area.y};
 }
 
 void BuildCommand::DrawButtonFace(Graphics& g, int x, int y, int type) const {

@@ -39,6 +39,9 @@ class BuildCommand {
     UNIT_KO,       // pieces out of a maximum
   };
 
+  // How far the buttons along the bottom reach above the bottom band.
+  static constexpr int BOTTOM_BAR_HEIGHT = 36;
+
   // How a digit hops after its number has changed.
   static constexpr FixedArray<int, 6> NUM_ANIME_TABLE{0, -2, -4, -2, 0, 0};
 
@@ -100,8 +103,13 @@ class BuildCommand {
   bool IsHide() const;
   // Along the bottom of a view of that size or, for land and lifts, centred on that point.
   void Draw(Graphics& g, int width, int height);
-  // The nearest point to `at` on which the centred buttons lie wholly within `area`.
-  Point FitCentered(Point at, const Rect& area) const;
+  // Where the balloons and the centred buttons must lie: the map's view above its bottom band and
+  // above any buttons along the bottom.
+  Rect GetRoom() const;
+  // What the centred buttons cover when drawn at `at`: their faces, and the crew count of Clear.
+  Rect GetCenteredArea(Point at) const;
+  // The nearest point to `at` on which the centred buttons lie wholly within the room.
+  Point FitCentered(Point at) const;
 
   // The balloons (info_balloons.cpp); each draws only for its own kind of subject.
   void DrawDevelopAreaInfo(Graphics& g, int ofsX, int ofsY, int scale);
@@ -119,6 +127,8 @@ class BuildCommand {
 
  private:
   bool IsActive(int type) const;
+  // Centred on a point that follows the object, rather than along the bottom.
+  bool IsCentered() const;
   void DrawButtonFace(Graphics& g, int x, int y, int type) const;
 
   MyFormBase::Button button_;

@@ -21,6 +21,7 @@ constexpr int TIGHT_ROW_STEP = 13;
 constexpr int PAGE_FRAMES = 40;
 constexpr int BALLOON_OPACITY = 200;
 constexpr int RULE_COLOR = OpaqueColor(200, 200, 200);
+constexpr int BUTTONS_DROP = 30;  // from the bottom of the clearing balloon to its buttons
 
 // A header, rows that are shown a page at a time, and perhaps a footer.
 struct BigBalloon {
@@ -49,8 +50,9 @@ void DrawPageMark(Graphics& g, Point corner, int page, int pages, int frame) {
   }
 }
 
-// Answers the balloon's body. The pages turn by themselves as `frame` runs on.
-Rect DrawBigBalloon(Graphics& g, const BigBalloon& balloon, int frame) {
+// Answers the balloon's body, which lies within `room`. The pages turn by themselves as `frame`
+// runs on.
+Rect DrawBigBalloon(Graphics& g, const BigBalloon& balloon, const Rect& room, int frame) {
   const int pageSize = DevelopArea::ShowMax();
   const int shownRows = std::min(pageSize, balloon.rowCount);
   const int height = balloon.step * (shownRows + 1) + 8 + (balloon.footer ? balloon.step : 4);
@@ -61,7 +63,7 @@ Rect DrawBigBalloon(Graphics& g, const BigBalloon& balloon, int frame) {
 
   const Rect body = [&] {
     const AlphaScope translucent(g, BALLOON_OPACITY);
-    return App().DrawBalloon(g, balloon.tip.x, tipY, balloon.width, height);
+    return App().DrawBalloon(g, balloon.tip.x, tipY, balloon.width, height, room);
   }();
 
   g.SetColor(COLOR_FONT_BLACK);
@@ -187,6 +189,9 @@ void BuildCommand::DrawDevelopAreaInfo(Graphics& g, int ofsX, int ofsY, int scal
                   ANCHOR_CENTER);
   };
 
+  // The buttons hang under the balloon, which leaves room for them.
+  Rect room = GetRoom();
+  room.height -= BUTTONS_DROP + GetCenteredArea({0, 0}).Bottom();
   const Rect body =
       DrawBigBalloon(g,
                      {.tip = GetTip(middle, 1, {ofsX, ofsY}, scale) + Point{0, GetZoomLift(scale)},
@@ -195,8 +200,8 @@ void BuildCommand::DrawDevelopAreaInfo(Graphics& g, int ofsX, int ofsY, int scal
                       .header = CenteredTitle(g, LT("开拓获得")),
                       .row = drawGoods,
                       .footer = drawTerms},
-                     parent_->loopCounter_);
-  Draw(g, body.Center().x, body.Bottom() + 30);
+                     room, parent_->loopCounter_);
+  Draw(g, body.Center().x, body.Bottom() + BUTTONS_DROP);
 }
 
 void BuildCommand::DrawHarvestInfo(Graphics& g, int ofsX, int ofsY, int scale) const {
@@ -219,7 +224,7 @@ void BuildCommand::DrawHarvestInfo(Graphics& g, int ofsX, int ofsY, int scale) c
     g.DrawString2(LT("第二个月自动回收"), body.Center().x, body.Bottom() - 17, ANCHOR_CENTER);
   };
   DrawBigBalloon(g, {tip, 160, farm.harvestTime_.Length(), ROW_STEP, drawTitle, drawRow, drawNote},
-                 parent_->loopCounter_);
+                 GetRoom(), parent_->loopCounter_);
 }
 
 void BuildCommand::DrawLobbyInfo(Graphics& g, int ofsX, int ofsY, int scale) const {
@@ -237,7 +242,7 @@ void BuildCommand::DrawLobbyInfo(Graphics& g, int ofsX, int ofsY, int scale) con
                   .step = buildInfo_.Length() < 3 ? ROW_STEP : TIGHT_ROW_STEP,
                   .header = CenteredTitle(g, LT("月间情报")),
                   .row = drawRow},
-                 parent_->loopCounter_);
+                 GetRoom(), parent_->loopCounter_);
 }
 
 void BuildCommand::DrawLiftInfo(Graphics& g, int ofsX, int ofsY, int scale) const {
@@ -259,7 +264,7 @@ void BuildCommand::DrawLiftInfo(Graphics& g, int ofsX, int ofsY, int scale) cons
                   .rowCount = rows.Length(),
                   .header = CenteredTitle(g, LT("缆车情报")),
                   .row = drawRow},
-                 parent_->loopCounter_);
+                 GetRoom(), parent_->loopCounter_);
 }
 
 }  // namespace game
