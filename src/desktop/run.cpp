@@ -46,7 +46,7 @@ void ShowIcon(engine::Window& window) {
 }
 
 // False when the game could not start, ended in an error, was left without its automatic save,
-// which failed, or was ended at the time limit for a close before it was done.
+// which failed, was ended at the time limit for a close before it was done, or lost its display.
 bool Play(const Options& options) {
   if (options.settingsFile) LoadSettingsFile(*options.settingsFile);
   // A folder that is there but lacks a file is no missing folder: reading the file names it.
@@ -68,7 +68,8 @@ bool Play(const Options& options) {
   game::Main application;
   engine::MainLoop::Run(application);
   return !application.LeftUnsaved() && !application.CouldNotStart() &&
-         !application.EndedInError() && !engine::MainLoop::EndedAtTimeLimit();
+         !application.EndedInError() && !engine::MainLoop::EndedAtTimeLimit() &&
+         !engine::MainLoop::DisplayLost();
 }
 
 }  // namespace

@@ -29,4 +29,8 @@ void LoseTestWindow() {
   engine::WindowLoss::Suppose();
 }
 
+void LoseTestDisplay() {
+  engine::WindowLoss::SupposeDisplayGone();
+}
+
 }  // namespace support

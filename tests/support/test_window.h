@@ -16,4 +16,7 @@ void CloseTestWindow();
 // of a close, and nothing more is shown. For the rest of the process.
 void LoseTestWindow();
 
+// As when the X server ends under the game: the window goes with it, as above.
+void LoseTestDisplay();
+
 }  // namespace support

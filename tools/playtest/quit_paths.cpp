@@ -227,6 +227,10 @@ void LoseWindow(GameDriver& /*driver*/) {
   support::LoseTestWindow();
 }
 
+void LoseDisplay(GameDriver& /*driver*/) {
+  support::LoseTestDisplay();
+}
+
 // Nobody answers, and nothing may wait for an answer: the game ends at once.
 template <void (*END)(GameDriver&)>
 void EndWithoutRoom(GameDriver& driver) {
@@ -282,6 +286,11 @@ void CloseWindowDuringRace(GameDriver& driver) {
   CloseWindow(driver);
 }
 
+void LoseDisplayDuringRace(GameDriver& driver) {
+  StartRace(driver);
+  LoseDisplay(driver);
+}
+
 void QuitWithEscapeDuringRace(GameDriver& driver) {
   StartRace(driver);
   driver.QuitWithEscape();
@@ -319,6 +328,7 @@ struct Way {
   bool unsaved = false;  // it ends without the save, which fails, as the player or the system asks
   std::optional<int> signal;  // that the process is sent, and that must be named when it fails
   bool lost = false;          // the window is destroyed, which must be named when it fails
+  bool displayLost = false;   // the X server ends, which must be named, and the game fails
 };
 
 constexpr std::array WAYS{
@@ -342,6 +352,10 @@ constexpr std::array WAYS{
     Way{"sighup-full-disk", EndWithoutRoom<SendSignal<SIGHUP>>, false, true, SIGHUP},
     Way{"window-lost", LoseWindow},
     Way{"window-lost-full-disk", EndWithoutRoom<LoseWindow>, false, true, std::nullopt, true},
+    Way{"display-lost", LoseDisplay, false, false, std::nullopt, false, true},
+    Way{"race-display-lost", LoseDisplayDuringRace, true, false, std::nullopt, false, true},
+    Way{"display-lost-full-disk", EndWithoutRoom<LoseDisplay>, false, true, std::nullopt, true,
+        true},
 };
 
 // What a start printed: the last value after each first word.
@@ -355,26 +369,34 @@ struct Run {
 };
 
 // Why a start did not end as it should: killed, failing, or with errors in its report. One that
-// ended without its save must fail, as the game's own process does, with no other error.
-std::optional<std::string> Trouble(const Run& run, bool unsaved = false) {
+// ended without its save, or without its display, must fail, as the game's own process does, with
+// no other error.
+std::optional<std::string> Trouble(const Run& run, bool fails = false) {
   if (WIFSIGNALED(run.status)) return fmt::format("died of signal {}", WTERMSIG(run.status));
   if (!run.errors) {
     return fmt::format("ended with status {} and no report", WEXITSTATUS(run.status));
   }
-  const int expected = unsaved ? EXIT_FAILURE : EXIT_SUCCESS;
+  const int expected = fails ? EXIT_FAILURE : EXIT_SUCCESS;
   if (*run.errors > 0 || WEXITSTATUS(run.status) != expected) {
     return fmt::format("ended with status {} and {} errors", WEXITSTATUS(run.status), *run.errors);
   }
   return std::nullopt;
 }
 
-// Whoever sent the signal or destroyed the window must learn that the game could not be saved,
-// and why it ended, in words of the game and the system, never in a name from the code such as an
-// exception's.
+// Whoever sent the signal, destroyed the window or ended the X server must learn that the game
+// could not be saved, and why it ended, in words of the game and the system, never in a name from
+// the code such as an exception's. An X server's end is told whether the save failed or not, as
+// the game fails either way.
 std::optional<std::string> UntoldFailure(const Way& way, const Run& leave) {
+  static constexpr std::string_view DISPLAY_LOST = "The game's display went away, so it ends.";
+  if (way.displayLost && leave.errorOutput.find(DISPLAY_LOST) == std::string::npos) {
+    return fmt::format("standard error does not say that the display went away: {}",
+                       leave.errorOutput);
+  }
   if (!way.signal && !way.lost) return std::nullopt;
-  const std::string name =
-      way.signal ? engine::QuitSignals::NameOf(*way.signal) : "window was destroyed";
+  const std::string name = way.signal        ? engine::QuitSignals::NameOf(*way.signal)
+                           : way.displayLost ? "display went away"
+                                             : "window was destroyed";
   if (leave.errorOutput.find(name) != std::string::npos &&
       leave.errorOutput.find("could not be saved") != std::string::npos &&
       leave.errorOutput.find("Exception") == std::string::npos) {
@@ -564,7 +586,8 @@ Report QuitPaths(const std::string& size) {
         report.Error(fmt::format("{}: the save by hand was not stored", way.name));
         continue;
       }
-      if (const std::optional<std::string> trouble = Trouble(leave, way.unsaved)) {
+      if (const std::optional<std::string> trouble =
+              Trouble(leave, way.unsaved || way.displayLost)) {
         report.Error(fmt::format("{}: the start that left {}", way.name, *trouble));
       }
       if (const std::optional<std::string> untold = UntoldFailure(way, leave)) {
@@ -627,6 +650,7 @@ Report LeaveOnce(GameDriver& driver, const std::string& wayName) {
       Say(UNSAVED, "1");
       report.Fail();
     }
+    if (engine::MainLoop::DisplayLost()) report.Fail();
   } catch (const std::exception& error) {
     report.Error(orvo::MessageOf(error));
   }

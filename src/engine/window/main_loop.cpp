@@ -47,6 +47,7 @@ struct Loop {
   bool resized = false;
   bool closed = false;                   // the window was closed or lost, or a quit signal came
   bool windowLost = false;               // destroyed from outside: nothing more can be shown
+  bool displayLost = false;              // the X server went, and the window with it
   int closingSignal = 0;                 // the signal that asked, or 0
   bool closeHeard = false;               // the behaviour has been told
   std::optional<int64_t> closeDeadline;  // while the behaviour deals with the close
@@ -90,6 +91,10 @@ void PollEvents() {
   }
   // Heard as a close, so that the game saves before it goes, as it does when its window is closed.
   if (WindowLoss::HasHappened() && !std::exchange(loop.windowLost, true)) loop.closed = true;
+  // Said in place of Xlib's own line about the broken connection.
+  if (WindowLoss::DisplayWentAway() && !std::exchange(loop.displayLost, true)) {
+    WriteDebugLog("The game's display went away, so it ends.");
+  }
   if (Window::Current()->RefreshSize()) loop.resized = true;
 }
 
@@ -117,8 +122,9 @@ bool CloseTookTooLong() {
 
   const std::string asked = loop.closingSignal != 0
                                 ? QuitSignals::NameOf(loop.closingSignal) + " asked it to end"
-                            : loop.windowLost ? "its window was destroyed"
-                                              : "its window was closed";
+                            : loop.displayLost ? "its display went away"
+                            : loop.windowLost  ? "its window was destroyed"
+                                               : "its window was closed";
   WriteDebugLog("The game did not end in time after " + asked +
                 ", so it ends now, perhaps without its save.");
   loop.closeDeadline.reset();
@@ -253,6 +259,10 @@ bool MainLoop::IsClosing() {
 
 bool MainLoop::WindowLost() {
   return loop.windowLost;
+}
+
+bool MainLoop::DisplayLost() {
+  return loop.displayLost;
 }
 
 int MainLoop::ClosingSignal() {

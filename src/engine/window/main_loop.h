@@ -30,8 +30,8 @@ class Behaviour {
   virtual void ScreenResized() = 0;
   virtual void PauseChanged(bool paused) = 0;
   virtual void FocusChanged(bool focused) = 0;
-  // The window was closed or destroyed from outside (WindowLoss), or a signal asked the process to
-  // end (QuitSignals); heard once. True
+  // The window was closed or destroyed from outside, or lost with its display (WindowLoss), or a
+  // signal asked the process to end (QuitSignals); heard once. True
   // when the behaviour ends the loop itself, with RequestQuit, after what it must do first; the
   // loop waits a few seconds for that at most. False ends the loop at once.
   virtual bool CloseRequested() = 0;
@@ -74,6 +74,9 @@ class MainLoop {
   // True once the window has been destroyed from outside. From then on nothing is drawn or shown,
   // nobody can answer a question, and the behaviour's way out runs unseen.
   static bool WindowLost();
+  // True once the X server has gone from under the game, which counts as the window's loss too.
+  // The run then ends in failure, whatever its way out did.
+  static bool DisplayLost();
   // Whether the time limit after a close ended the last run while its behaviour was still on its
   // way out, which may not have finished (a save among them).
   static bool EndedAtTimeLimit();

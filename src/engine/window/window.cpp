@@ -116,6 +116,14 @@ void Window::Swap() {
 
 void Window::Close() {
   if (current == this) current = nullptr;
+  // On a display that has gone, closing the video subsystem would end the process: SDL keeps a
+  // second connection to the X server, which is not watched, and Xlib's own answer to its break
+  // prints a line and exits. The window, its context and the video subsystem are left to the end
+  // of the process, which comes next.
+  if (WindowLoss::DisplayWentAway()) {
+    WindowLoss::Unwatch();
+    return;
+  }
   if (offscreen_ && context_) gpu::StopDrawingWindowOffscreen();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);

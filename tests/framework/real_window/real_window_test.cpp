@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+
+#include <SDL.h>
 
 #include "framework/app/host_test.h"
 
@@ -28,9 +31,13 @@ class VirtualDisplay {
     setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
   }
 
-  ~VirtualDisplay() {
-    kill(process_, SIGTERM);
-    pclose(output_);
+  ~VirtualDisplay() { End(); }
+
+  // As the X server's own end does: its clients' connections break.
+  void End() {
+    if (!output_) return;
+    kill(process_, SIGKILL);
+    pclose(std::exchange(output_, nullptr));
   }
 
  private:
@@ -64,9 +71,9 @@ class RealWindow : public HostTest {
   }
 
   NotingSurface& surface = surfaces.surface;
+  VirtualDisplay display_;
 
  private:
-  VirtualDisplay display_;
   std::optional<engine::Window> window_;
 };
 
@@ -113,6 +120,7 @@ TEST_F(RealWindow, AWindowDestroyedFromOutsideIsClosedAndShownNothingMore) {
   FramesUntil([] { return MainLoop::IsQuitRequested(); });
 
   EXPECT_TRUE(MainLoop::WindowLost());
+  EXPECT_FALSE(MainLoop::DisplayLost()) << "the X server is still there";
   EXPECT_TRUE(MainLoop::IsClosing()) << "so that a dialog that blocks gives up";
   EXPECT_EQ(MainLoop::ClosingSignal(), 0);
   EXPECT_EQ(updatesOnTheWayOut, 3) << "its way out ran to its end";
@@ -121,6 +129,43 @@ TEST_F(RealWindow, AWindowDestroyedFromOutsideIsClosedAndShownNothingMore) {
 
   MainLoop::CancelClose();
   EXPECT_TRUE(MainLoop::IsClosing()) << "without a window, nobody can play on";
+}
+
+// Xlib's answer to a broken connection with the X server would end the process at once, before
+// anything could be saved. The window is lost with its display instead, and the application leaves
+// as it does when its window is destroyed. Nothing after the loss may end the process or wait on
+// the dead display: the loop's frames, the clipboard, nor closing the window at the test's end.
+// The video subsystem then stays on the dead display, so no later window opens in this process.
+TEST_F(RealWindow, AnXServerThatEndsTakesTheWindowAndTheWayOutRunsToItsEnd) {
+  int asked = 0;
+  int updatesOnTheWayOut = 0;
+  host.onQuitRequest = [&] { return ++asked > 0; };
+  base->onUpdate = [&] {
+    if (asked > 0 && ++updatesOnTheWayOut == 3) forms.RemoveAllForms();
+    return true;
+  };
+  int shown = 0;
+  MainLoop::WatchPresents([&] { ++shown; });
+  const ScopeExit unwatch([] { MainLoop::WatchPresents(nullptr); });
+  Frames(2);
+  ASSERT_GT(shown, 0);
+
+  display_.End();
+  FramesUntil([&] { return asked > 0; });
+  ASSERT_EQ(asked, 1);
+  shown = 0;
+  FramesUntil([] { return MainLoop::IsQuitRequested(); });
+
+  EXPECT_TRUE(MainLoop::DisplayLost());
+  EXPECT_TRUE(MainLoop::WindowLost());
+  EXPECT_EQ(MainLoop::ClosingSignal(), 0);
+  EXPECT_EQ(updatesOnTheWayOut, 3) << "its way out ran to its end";
+  EXPECT_FALSE(MainLoop::EndedAtTimeLimit());
+  EXPECT_EQ(shown, 0);
+
+  SDL_SetClipboardText("after the display");
+  SDL_free(SDL_GetClipboardText());
+  Frames(3);
 }
 
 }  // namespace

@@ -134,8 +134,9 @@ void LeaveUnsaved(SubForm& window) {
 // there to answer: whoever ended it learns why the play since the last save is gone.
 void LeaveUnasked(SubForm& window, int signal, const SaveOutcome& failure) {
   const std::string ended =
-      signal == 0 ? std::string("The game's window was destroyed")
-                  : fmt::format("{} asked the game to end", engine::QuitSignals::NameOf(signal));
+      signal != 0 ? fmt::format("{} asked the game to end", engine::QuitSignals::NameOf(signal))
+      : engine::MainLoop::DisplayLost() ? std::string("The game's display went away")
+                                        : std::string("The game's window was destroyed");
   engine::WriteDebugLog(ended +
                         ", but the game could not be saved, so it ends without its autosave.");
   engine::WriteDebugLog("vantorra: " + failure.message);
