@@ -266,6 +266,20 @@ bool Input::HasQueuedChanges() {
   return !queue.empty();
 }
 
+void Input::DropWaitingPresses(KeyCode spared) {
+  const Effect kept = EffectOf(KeyChange{spared, true});
+  std::vector<Effect> dropped;
+  std::erase_if(queue, [&](const Change& change) {
+    const Effect effect = EffectOf(change);
+    const auto same = [&](const Effect& source) { return source.SameSource(effect); };
+    if (effect.kind == Effect::None || effect.SameSource(kept)) return false;
+    if (std::ranges::any_of(dropped, same)) return true;
+    if (effect.press) dropped.push_back(effect);
+    return effect.press;
+  });
+  MergeMoves();
+}
+
 void Input::NextFrame(float deltaTime) {
   state.BeginFrame(deltaTime);
   const auto apply = [](const auto& change) { return state.Apply(change); };

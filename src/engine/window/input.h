@@ -83,6 +83,10 @@ class Input {
   static void QueueWheel(float notches);
   static void QueueTouch(int fingerId, TouchPhase phase, ScreenPoint position);
   static bool HasQueuedChanges();
+  // Forgets the presses still waiting, each with what comes after it from the same key, button or
+  // finger, but those of the spared key. The releases of what is down now stay, so that nothing is
+  // left held.
+  static void DropWaitingPresses(KeyCode spared = KeyCode::None);
 
   static void NextFrame(float deltaTime);
 };

@@ -245,6 +245,25 @@ void GameDriver::Resize(Size size) {
   Step(SETTLE_FRAMES);
 }
 
+void GameDriver::TapRapidly(Point point, int taps, int framesApart) {
+  MoveMouse(GameView::GetInstance(), point);
+  for (int tap = 0; tap < taps; ++tap) {
+    Input::QueueMouseButton(MouseButton::Left, true);
+    Input::QueueMouseButton(MouseButton::Left, false);
+    Step(framesApart);
+  }
+  Step(1 + MOUSE_LATENCY + SETTLE_FRAMES);
+}
+
+void GameDriver::PressRapidly(int keyId, int presses, int framesApart) {
+  for (int press = 0; press < presses; ++press) {
+    Input::QueueKey(DeviceKeyFor(keyId), true);
+    Input::QueueKey(DeviceKeyFor(keyId), false);
+    Step(framesApart);
+  }
+  Step(1 + SETTLE_FRAMES);
+}
+
 void GameDriver::Burst(Point point, int clicks, int heldKeyId) {
   MoveMouse(GameView::GetInstance(), point);
   for (int click = 0; click < clicks; ++click) {

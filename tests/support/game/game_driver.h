@@ -108,6 +108,11 @@ class GameDriver : private orvo::LogListener {
   // A notch a frame, positive away from the player: zooms the map in, scrolls a list up.
   void Wheel(Point point, int notches);
   void Resize(orvo::Size size);
+  // As a quick hand: so many clicks at a point, or presses of a key, one every `framesApart`
+  // frames, or all at once with 0. The last comes in after that, and the driver waits until the
+  // game has taken it as Tap and Press do.
+  void TapRapidly(Point point, int taps, int framesApart);
+  void PressRapidly(int keyId, int presses, int framesApart);
   // As a hand too fast for the game: so many clicks at a point arrive at once, a key is pressed
   // and held, and then comes Esc; the key goes up at the end. Throws when Esc waits behind the
   // clicks for more than a moment, or a click lands after it.

@@ -1,5 +1,6 @@
 // The update half of a frame of the screen manager.
 
+#include "engine/window/input.h"
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
 #include "framework/app/save_recorder.h"
@@ -30,8 +31,11 @@ bool IsSlowMotion() {
   return Config::DEBUG_SLOW && Canvas::GetInstance().CheckKeyState(Canvas::KEY_ASTERISK);
 }
 
-// What was touched or pressed for one screen must not reach the next.
+// What was touched or pressed for one screen must not reach the next: nor must the presses that
+// still wait to be let in, which were made while that screen was showing. Only Esc, the way out,
+// is never lost behind them.
 void DiscardInput() {
+  engine::Input::DropWaitingPresses(engine::KeyCode::Escape);
   Canvas& canvas = Canvas::GetInstance();
   if (const Ptr<SurfaceManagerBase> surfaces = canvas.GetSurfaceManager()) {
     for (const Ptr<SurfaceBase> surface : surfaces->GetSurfaceList()) {

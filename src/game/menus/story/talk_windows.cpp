@@ -1,4 +1,6 @@
 // Somebody speaks, page by page: one speech, or a run of them with pauses between.
+#include <algorithm>
+
 #include "framework/media/resource_manager.h"
 #include "framework/media/text_layout.h"
 #include "game/ids/interface/com.h"
@@ -11,7 +13,11 @@
 namespace game {
 namespace {
 
-enum NewTalkStep { STEP_SPEAKING, STEP_PAUSING };
+enum TalkStep { STEP_SPEAKING, STEP_PAUSING };
+
+// Once read, a talk stays on top for a moment, unseen, before it closes: the presses and clicks
+// with which a hand reads on land there, and not on what the talk leaves in view.
+constexpr int CLOSING_PAUSE = 5;
 
 struct Conversation {
   int current = 0;  // indexes talkList_
@@ -48,12 +54,21 @@ void DrawSpeech(Graphics& g, const Talk::Obj& speech) {
 }
 
 bool ProTalk(SubForm& window) {
-  if ((Config::DEBUG && MyConfig::noTalk_) || ReadOn(*window.talkList_[0])) window.Pop();
-  return true;
+  if (Config::DEBUG && MyConfig::noTalk_) return window.Pop();
+
+  Conversation& talk = window.State<Conversation>();
+  if (window.processStep_ == STEP_SPEAKING) {
+    if (ReadOn(*window.talkList_[0])) {
+      talk.pause = CLOSING_PAUSE;
+      window.processStep_ = STEP_PAUSING;
+    }
+    return true;
+  }
+  return talk.pause-- > 0 ? true : window.Pop();
 }
 
 void DrawTalk(SubForm& window, Graphics& g) {
-  DrawSpeech(g, *window.talkList_[0]);
+  if (window.processStep_ == STEP_SPEAKING) DrawSpeech(g, *window.talkList_[0]);
 }
 
 bool ProNewTalk(SubForm& window) {
@@ -63,7 +78,8 @@ bool ProNewTalk(SubForm& window) {
     Talk::Obj& speech = *window.talkList_[talk.current];
     if (!ReadOn(speech)) return true;
 
-    talk = {talk.current + 1, speech.wait_};
+    const bool last = !window.talkList_.HasIndex(talk.current + 1);
+    talk = {talk.current + 1, last ? std::max(speech.wait_, CLOSING_PAUSE) : speech.wait_};
     window.processStep_ = STEP_PAUSING;
     return false;
   }

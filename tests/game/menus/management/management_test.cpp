@@ -64,6 +64,19 @@ TEST_F(ManagementTest, AnAdvertIsPaidForAndWinsFans) {
   EXPECT_GE(Resort().GetFanNum() - fans, 8 * advert.effect_ * 80 / 100);
 }
 
+// Enter hammered faster than the game takes it in, as on a slow machine, reads the advert's talk
+// and goes no further than its chart: the presses made while the talk was up buy nothing more.
+TEST_F(ManagementTest, EnterHammeredThroughAnAdvertsTalkPaysForItOnce) {
+  const Advert& advert = *App().advertList_[0];
+  Open(SubForm::TYPE_ADVERT);
+  const int64_t money = Resort().money_;
+
+  driver.PressRapidly(Keys::KEYID_SELECT, 12, 1);
+  driver.Step(40);
+  EXPECT_EQ(advert.exeNum_, 1);
+  EXPECT_EQ(Resort().money_, money - advert.cost_);
+}
+
 TEST_F(ManagementTest, AnAdvertAddsAlmostNothingPastItsReach) {
   Advert& advert = *App().advertList_[0];
   const int reach = advert.effectMax_;

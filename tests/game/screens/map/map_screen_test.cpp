@@ -201,6 +201,38 @@ TEST_F(MapScreenTest, EscapeAfterAFloodOfClicksAsksAtOnce) {
   EXPECT_TRUE(driver.IsOnMap());
 }
 
+// A talk over the map closes on the click or Enter that reads its last page. Those that a quick
+// hand makes straight after it, and those that the game has not yet taken in by then, are the
+// talk's too: none of them selects the facility under it or opens its page.
+TEST_F(MapScreenTest, WhatReadsATalkDoesNotReachTheMapUnderIt) {
+  struct Hand {
+    const char* what;
+    bool clicks;
+    int framesApart;
+  };
+  for (const Hand& hand :
+       {Hand{"clicks in quick succession", true, 2}, Hand{"Enter in quick succession", false, 2},
+        Hand{"clicks before the game takes them", true, 0},
+        Hand{"Enter before the game takes it", false, 0}}) {
+    SCOPED_TRACE(hand.what);
+    builder.PointAt(DRINKS_MACHINE);
+    driver.Open(SubForm::MakeTalkForm("Welcome!", "", Talk::TYPE_OPERATOR, 1));
+    ASSERT_TRUE(driver.IsMenu(SubForm::TYPE_TALK));
+
+    if (hand.clicks) {
+      driver.TapRapidly(builder.ToView(DRINKS_MACHINE), 3, hand.framesApart);
+    } else {
+      driver.PressRapidly(Keys::KEYID_SELECT, 3, hand.framesApart);
+    }
+    driver.Step(20);
+    EXPECT_TRUE(driver.IsOnMap()) << driver.Describe();
+    EXPECT_FALSE(screen().buildCommand_);
+  }
+
+  builder.Tap(DRINKS_MACHINE);
+  EXPECT_TRUE(screen().buildCommand_) << "a click of its own still selects it";
+}
+
 TEST_F(MapScreenTest, ARoomIsPlacedByMouseAndPaidForAndGetsFinished) {
   builder.StartPlacing("咖啡馆");
   builder.PointAt({38, 52});
