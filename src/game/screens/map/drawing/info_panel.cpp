@@ -198,7 +198,63 @@ void DrawScoreChange(Graphics& g, int left, int y, const GameForm::PisteScoreEff
   }
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.width <= 0 || a.height <= 0) return b;
+  if (b.width <= 0 || b.height <= 0) return a;
+  const int x = std::min(a.x, b.x);
+  const int y = std::min(a.y, b.y);
+  return {x, y, std::max(a.Right(), b.Right()) - x, std::max(a.Bottom(), b.Bottom()) - y};
+}
+
+Rect GetWarningTagsArea(int viewRight, int top) {
+  const Player& resort = Resort();
+  const int tags = (resort.IsLockerWarning() ? 1 : 0) + (resort.IsRoomWarning() ? 1 : 0) +
+                   (resort.CheckRankUp() ? 1 : 0);
+  if (tags == 0) return {};
+  const SpriteRecord tag = GetFirstSprite(RESGAME_SEB_WARNING_TAG);
+  const int left = viewRight - WARNING_TAG_INSET - tag.w;
+  return {left, top, viewRight - left, tags * tag.h};
+}
+
+// The rows as DrawStatus lays them out, from the research points down to the last crew at work.
+Rect GetStatusArea(int right, int top) {
+  const Player& resort = Resort();
+  const int reach = resort.IsFever() ? FEVER_REACH : RESEARCH_REACH;
+  Rect area{right - reach, top, reach, STATUS_ROW};
+  const int idleCrews = resort.GetWorkerNum();
+  if (idleCrews > 0 && resort.CheckEventFlag(FLAG_OPEN_DEVELOP)) {
+    area = Union(area, {right - CREW_REACH, top + 22, CREW_REACH, CREW_ROW});
+  }
+  int y = top + 34 + (idleCrews > 0 ? CREW_ROW : 0);
+  for (const auto& crew : resort.workers_) {
+    if (!crew->workers_.empty())
+      area = Union(area, {right - CREW_REACH, y - 15, CREW_REACH, CREW_ROW});
+    y += CREW_ROW;
+  }
+  return area;
+}
+
 }  // namespace
+
+Rect GameForm::GetInfoPanelArea(int raise) const {
+  if (!IsMainState() || !App().IsTopForm(this)) return {};
+
+  const Player& resort = Resort();
+  const int width = view_->GetGameWidth();
+  if (const Rect notice = resort.GetNoticeArea(width, VIEW_Y); notice.width > 0) return notice;
+  if (pisteScoreEffect_) {
+    const int left = width + GetFirstSprite(RESGAME_SEB_CAUTION_PANEL).transX;
+    return {left, VIEW_Y, width - left, 3 * SCORE_ROW + 4};
+  }
+  if (resort.monthlyReport_) return resort.GetMonthlyReportArea(width, VIEW_Y);
+  if (!resort.achievePopup_.empty()) {
+    const int boardWidth = App().resCom_->seb[RESCOM_SEB_TEXTBOARD]->GetBoundingRect().width;
+    return {width - boardWidth, view_->GetGameHeight() + raise - 91, boardWidth, 2 * BANNER_ROW};
+  }
+  if (const Rect got = App().GetGetPopupArea(width, VIEW_Y); got.width > 0) return got;
+  if (const Rect tags = GetWarningTagsArea(width, VIEW_Y); tags.width > 0) return tags;
+  return GetStatusArea(width, VIEW_Y);
+}
 
 void GameForm::DrawInfoPanel(Graphics& g, int raise) {
   if (!IsMainState()) {
