@@ -882,8 +882,8 @@ TEST_F(MapScreenTest, ABalloonStaysInTheViewAtEveryEdge) {
                 (Rect{placed.x + 7, placed.y, placed.width, placed.height}));
 
       // Nor does it run under what the panel at the top right shows, drawn after it: the counters
-      // of research and crews, the banner of an achievement at the bottom right, or the monthly
-      // report.
+      // of research and crews, a warning, the banner of an achievement at the bottom right, or the
+      // monthly report.
       const int raise = subject.barAlongTheBottom ? -BuildCommand::BOTTOM_BAR_HEIGHT : 0;
       const auto panelInk = [&] {
         return support::FindInk(
@@ -898,9 +898,16 @@ TEST_F(MapScreenTest, ABalloonStaysInTheViewAtEveryEdge) {
       Resort().state_[Player::STATE_WORKER_NUM] = 2;  // idle, and shown under the research
       const auto achievements = Resort().achievePopup_;
       const ScopeExit award([&] { Resort().achievePopup_ = achievements; });
-      for (const char* shown : {"counters", "achievement", "monthly report"}) {
+      const int lodgers = Resort().reserveHumanNum_;
+      const ScopeExit lodge([&] { Resort().reserveHumanNum_ = lodgers; });
+      for (const char* shown : {"counters", "warning", "achievement", "monthly report"}) {
         SCOPED_TRACE(shown);
         Resort().achievePopup_.clear();
+        Resort().reserveHumanNum_ = lodgers;
+        if (shown == std::string("warning")) {
+          Resort().reserveHumanNum_ += Resort().guestRoomMax_ + 1;  // "Rooms full"
+          ASSERT_TRUE(Resort().IsRoomWarning());
+        }
         if (shown == std::string("achievement"))
           Resort().achievePopup_.push_back({.id = 0, .step = 1, .frame = 10});
         if (shown == std::string("monthly report")) {
