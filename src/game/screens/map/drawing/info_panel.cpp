@@ -1,5 +1,7 @@
 // The top right of the map screen, where one notice at a time, or else the resort's status, shows.
 
+#include <optional>
+
 #include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/locale/translate.h"
@@ -151,9 +153,43 @@ void DrawCrewRow(Graphics& g, const WorkerManager& crew, int right, int y) {
   g.DrawString(caption, right - 30, y - 13, ANCHOR_RIGHT);
 }
 
+// Where the status block's rows stand: the research points' shade, the idle crews' count when it
+// shows, and for each crew the line of its row, with a shade while it is at work.
+struct StatusLayout {
+  struct Crew {
+    int line = 0;
+    std::optional<Rect> shade;
+  };
+  Rect research;
+  std::optional<Rect> idleCrews;
+  Array<Crew> crews;
+};
+
+StatusLayout LayOutStatus(int right, int top) {
+  const Player& resort = Resort();
+  const int reach = resort.IsFever() ? FEVER_REACH : RESEARCH_REACH;
+  StatusLayout layout{.research = {right - reach, top, reach, STATUS_ROW}};
+  const bool idle = resort.GetWorkerNum() > 0;
+  if (idle && resort.CheckEventFlag(FLAG_OPEN_DEVELOP)) {
+    layout.idleCrews = Rect{right - CREW_REACH, top + 22, CREW_REACH, CREW_ROW};
+  }
+  int y = top + 34 + (idle ? CREW_ROW : 0);
+  for (const auto& crew : resort.workers_) {
+    StatusLayout::Crew& row = layout.crews.emplace_back(StatusLayout::Crew{.line = y});
+    if (!crew->workers_.empty()) row.shade = Rect{right - CREW_REACH, y - 15, CREW_REACH, CREW_ROW};
+    y += CREW_ROW;
+  }
+  return layout;
+}
+
+void ShieldRow(Graphics& g, const Rect& row) {
+  ShieldRow(g, row.x, row.Right(), row.y, row.height);
+}
+
 void DrawStatus(Graphics& g, int right, int top) {
   const Player& resort = Resort();
-  ShieldRow(g, right - (resort.IsFever() ? FEVER_REACH : RESEARCH_REACH), right, top, STATUS_ROW);
+  const StatusLayout layout = LayOutStatus(right, top);
+  ShieldRow(g, layout.research);
   Lib::DrawNumAnime(g, resort.GetResearchPoint(), right - 3, top + 4, ANCHOR_RIGHT,
                     RESCOM_SEB_NUM_GREEN, -1, BuildCommand::NUM_ANIME_TABLE,
                     resort.researchPointAnimeFrame_[Player::POINT_RESOURCES], 1);
@@ -161,18 +197,15 @@ void DrawStatus(Graphics& g, int right, int top) {
   if (resort.IsFever()) DrawFever(g, right, top);
 
   const int crewRight = right - CREW_COLUMN_INSET;
-  const int idleCrews = resort.GetWorkerNum();
-  if (idleCrews > 0 && resort.CheckEventFlag(FLAG_OPEN_DEVELOP)) {
-    ShieldRow(g, right - CREW_REACH, right, top + 22, CREW_ROW);
-    App().resGame_->DrawSeb(g, crewRight - 40, top + 36, RESGAME_SEB_WORKER_HEAD);
-    DrawFraction(g, idleCrews, resort.state_[Player::STATE_WORKER_NUM], crewRight, top + 22);
+  if (const std::optional<Rect>& idle = layout.idleCrews) {
+    ShieldRow(g, *idle);
+    App().resGame_->DrawSeb(g, crewRight - 40, idle->y + 14, RESGAME_SEB_WORKER_HEAD);
+    DrawFraction(g, resort.GetWorkerNum(), resort.state_[Player::STATE_WORKER_NUM], crewRight,
+                 idle->y);
   }
-
-  int y = top + 34 + (idleCrews > 0 ? CREW_ROW : 0);
-  for (const auto& crew : resort.workers_) {
-    if (!crew->workers_.empty()) ShieldRow(g, right - CREW_REACH, right, y - 15, CREW_ROW);
-    DrawCrewRow(g, *crew, crewRight, y);
-    y += CREW_ROW;
+  for (int i = 0; i < layout.crews.Length(); i++) {
+    if (layout.crews[i].shade) ShieldRow(g, *layout.crews[i].shade);
+    DrawCrewRow(g, *resort.workers_[i], crewRight, layout.crews[i].line);
   }
 }
 
@@ -216,20 +249,12 @@ Rect GetWarningTagsArea(int viewRight, int top) {
   return {left, top, viewRight - left, tags * tag.h};
 }
 
-// The rows as DrawStatus lays them out, from the research points down to the last crew at work.
+// From the research points down to the last crew at work.
 Rect GetStatusArea(int right, int top) {
-  const Player& resort = Resort();
-  const int reach = resort.IsFever() ? FEVER_REACH : RESEARCH_REACH;
-  Rect area{right - reach, top, reach, STATUS_ROW};
-  const int idleCrews = resort.GetWorkerNum();
-  if (idleCrews > 0 && resort.CheckEventFlag(FLAG_OPEN_DEVELOP)) {
-    area = Union(area, {right - CREW_REACH, top + 22, CREW_REACH, CREW_ROW});
-  }
-  int y = top + 34 + (idleCrews > 0 ? CREW_ROW : 0);
-  for (const auto& crew : resort.workers_) {
-    if (!crew->workers_.empty())
-      area = Union(area, {right - CREW_REACH, y - 15, CREW_REACH, CREW_ROW});
-    y += CREW_ROW;
+  const StatusLayout layout = LayOutStatus(right, top);
+  Rect area = Union(layout.research, layout.idleCrews.value_or(Rect{}));
+  for (const StatusLayout::Crew& crew : layout.crews) {
+    area = Union(area, crew.shade.value_or(Rect{}));
   }
   return area;
 }
