@@ -1,5 +1,7 @@
 // The top right of the map screen, where one notice at a time, or else the resort's status, shows.
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "framework/base/maths/geometry.h"
@@ -73,14 +75,19 @@ void DrawAchievement(Graphics& g, const Notice& banner, int right, int bottom) {
   drawLine(1, app.achieveList_[banner.id]->GetName(), 19);
 }
 
+// Whether each warning tag shows, with its caption, in their order down the view.
+std::array<std::pair<bool, const char*>, 3> GetWarnings() {
+  const Player& resort = Resort();
+  return {{{resort.IsLockerWarning(), "衣柜不足"},
+           {resort.IsRoomWarning(), "客房不足"},
+           {resort.CheckRankUp(), "可以升级"}}};
+}
+
 // False when there is nothing to warn of. Each tag is a whole box that stands a little in from
 // the view's edge, so that none reads as running on past it.
 bool DrawWarningTags(Graphics& g, int viewRight, int top) {
   const int right = viewRight - WARNING_TAG_INSET;
-  const Player& resort = Resort();
-  const std::pair<bool, const char*> tags[] = {{resort.IsLockerWarning(), "衣柜不足"},
-                                               {resort.IsRoomWarning(), "客房不足"},
-                                               {resort.CheckRankUp(), "可以升级"}};
+  const auto tags = GetWarnings();
   const SpriteRecord tag = GetFirstSprite(RESGAME_SEB_WARNING_TAG);
   const FontScope font(g, SMALL_FONT);
 
@@ -240,9 +247,8 @@ Rect Union(const Rect& a, const Rect& b) {
 }
 
 Rect GetWarningTagsArea(int viewRight, int top) {
-  const Player& resort = Resort();
-  const int tags = (resort.IsLockerWarning() ? 1 : 0) + (resort.IsRoomWarning() ? 1 : 0) +
-                   (resort.CheckRankUp() ? 1 : 0);
+  const int tags = static_cast<int>(
+      std::ranges::count_if(GetWarnings(), [](const auto& tag) { return tag.first; }));
   if (tags == 0) return {};
   const SpriteRecord tag = GetFirstSprite(RESGAME_SEB_WARNING_TAG);
   const int left = viewRight - WARNING_TAG_INSET - tag.w;
