@@ -292,6 +292,8 @@ class AppData : public SaveRecorder {
   void AddDevelopEndPopup(const Array<Array<int>>& get);
   void UpdateGetPopup();
   bool DrawGetPopup(Graphics& g, int width, int viewY);
+  // What the resource-get popup covers; empty when none shows.
+  Rect GetGetPopupArea(int width, int viewY) const;
   void AddPopupScriptBuffer(Array<int> script, int popId, std::string popMsg);
 
   // ---- Windows, boxes and bars (window_drawing.cpp, gauge_drawing.cpp)
@@ -398,8 +400,9 @@ class AppData : public SaveRecorder {
   void DrawManageIcon(Graphics& g, float x, float y, int type, bool brand = false);
   void DrawStateIcon(Graphics& g, float x, float y, int type);
   // A speech balloon that points down at (x, y), its body moved as little as keeps it within
-  // `room`; returns its body.
-  Rect DrawBalloon(Graphics& g, int x, int y, int w, int h, const Rect& room);
+  // `room` and off `keepClear`; returns its body.
+  Rect DrawBalloon(Graphics& g, int x, int y, int w, int h, const Rect& room,
+                   const Rect& keepClear = {});
   // The player's stock of each material of cost, sliding in from the right edge w.
   void DrawHarvestCostBar(Graphics& g, int w, int y, const Array<Array<int>>& cost, int frame);
   void DrawLight(Graphics& g, int x, int y, int strength, int sizeOff);

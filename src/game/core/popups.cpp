@@ -21,6 +21,7 @@ constexpr int PANEL_WIDTH = 120;
 constexpr int HEADER_HEIGHT = 20;
 constexpr int HEADER_STEPS = 20;
 constexpr int ROW_HEIGHT = 18;
+constexpr int GET_MARK_REACH = 29;
 constexpr int ROW_STEPS = 10;
 constexpr int LIST_HOLD_STEPS = 40;
 constexpr int GET_ROW_NAME_WIDTH = 68;
@@ -71,7 +72,7 @@ void DrawGetList(Graphics& g, const GetPopup& popup, int left, int top) {
     if (age < 0) return;
 
     const int y = top + 24 + ROW_HEIGHT * i;
-    if (age > ROW_STEPS) App().resCom_->DrawSeb(g, left - 29, y - 2, RESCOM_SEB_GET);
+    if (age > ROW_STEPS) App().resCom_->DrawSeb(g, left - GET_MARK_REACH, y - 2, RESCOM_SEB_GET);
     const ClipScope clip(g, left + 1, top + 1, PANEL_WIDTH - 1, height - 1);
     DrawGetRow(g, popup.rows[i], left + 2 + Graph::Easing(PANEL_WIDTH, 0, ROW_STEPS, age, 80), y);
   }
@@ -181,6 +182,26 @@ bool AppData::DrawGetPopup(Graphics& g, int width, int viewY) {
     case GetPopup::LISTING: DrawGetList(g, popup, left, viewY); break;
   }
   return true;
+}
+
+Rect AppData::GetGetPopupArea(int width, int viewY) const {
+  if (getPopup_.empty()) return {};
+
+  const GetPopup& popup = getPopup_.FirstElement();
+  const int left = width - PANEL_WIDTH;
+  switch (popup.phase) {
+    case GetPopup::SLIDING_IN: {
+      const int x = Graph::Easing(width, left, HEADER_STEPS, popup.counter, 80);
+      return {x, viewY, width - x, HEADER_HEIGHT};
+    }
+    case GetPopup::WAITING: return {left, viewY, PANEL_WIDTH, HEADER_HEIGHT};
+    case GetPopup::LISTING: break;
+  }
+  // Each row's mark stands out beyond the panel's left edge.
+  const int rowCount = popup.rows.Length();
+  const int height = Graph::Easing(HEADER_HEIGHT, HEADER_HEIGHT + ROW_HEIGHT * rowCount,
+                                   3 * rowCount, popup.counter, 80);
+  return {left - GET_MARK_REACH, viewY, PANEL_WIDTH + GET_MARK_REACH, height};
 }
 
 void AppData::AddPopupScriptBuffer(Array<int> script, int popId, std::string popMsg) {

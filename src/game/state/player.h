@@ -222,6 +222,12 @@ class Player {
   void CreateMonthlyReport(int64_t money, int oldGuest, int guest, int cost);
   void ProMonthlyReport();
   void DrawMonthlyReport(Graphics& g, int width, int viewY) const;
+  // What the menu-open or sponsor notice that shows covers, and what the monthly report covers;
+  // empty when there is none.
+  Rect GetNoticeArea(int width, int viewY) const;
+  Rect GetMonthlyReportArea(int width, int viewY) const;
+  // Where a notice box of that many lines lies at that point of its showing.
+  static Rect GetReportBox(int itemNum, int step, int frame, int width, int viewY);
   // Without `chara` the secretary speaks.
   static void DrawReport(Graphics& g, const std::string& title, int itemNum, int step, int frame,
                          int width, int viewY, int rectColor, const DrawReportMain& main,

@@ -171,13 +171,34 @@ void AppData::DrawStateIcon(Graphics& g, float x, float y, int type) {
   resWindow_->DrawSeb(g, x, y, RESWINDOW_SEB_CHIP_TYPES, type);
 }
 
-Rect AppData::DrawBalloon(Graphics& g, int x, int y, int w, int h, const Rect& room) {
+Rect AppData::DrawBalloon(Graphics& g, int x, int y, int w, int h, const Rect& room,
+                          const Rect& keepClear) {
   const SpriteRecord corner = FirstSprite(*resCom_, RESCOM_SEB_BALLOON);
   const int capHeights =
       corner.h + FirstSprite(*resCom_, RESCOM_SEB_BALLOON, BALLOON_BOTTOM_FRAME).h;
   h = std::max(h, capHeights);
   // The tail reaches 3 pixels below the body, down to (x, y).
-  const Rect whole = OrvoMath::MoveInto({x - w / 2, y - h - 3, w, h + 3}, room);
+  const Rect wanted{x - w / 2, y - h - 3, w, h + 3};
+  Rect whole = OrvoMath::MoveInto(wanted, room);
+  const auto overlaps = [&](const Rect& box) {
+    return keepClear.width > 0 && keepClear.height > 0 && box.x < keepClear.Right() &&
+           keepClear.x < box.Right() && box.y < keepClear.Bottom() && keepClear.y < box.Bottom();
+  };
+  if (overlaps(whole)) {
+    // What is kept clear stands at the right edge: left of it if there is room, else below or
+    // above it.
+    const Rect sides[]{{room.x, room.y, keepClear.x - room.x, room.height},
+                       {room.x, keepClear.Bottom(), room.width, room.Bottom() - keepClear.Bottom()},
+                       {room.x, room.y, room.width, keepClear.y - room.y}};
+    for (const Rect& side : sides) {
+      const Rect moved = OrvoMath::MoveInto(wanted, side);
+      if (moved.x >= side.x && moved.Right() <= side.Right() && moved.y >= side.y &&
+          moved.Bottom() <= side.Bottom()) {
+        whole = moved;
+        break;
+      }
+    }
+  }
   const Rect body{whole.x, whole.y, w, h};
   // A moved body still points at (x, y), as nearly as its straight edge allows.
   const int tailReach =

@@ -260,6 +260,9 @@ class GameForm : public MapFormBase {
   void Draw(Graphics& g) override;
   void UpdateOffscreenTopBar(Graphics& g);
   void DrawInfoPanel(Graphics& g, int raise);
+  // What the panel at the top right covers in this frame, with the same raise; empty when it
+  // shows nothing.
+  Rect GetInfoPanelArea(int raise) const;
   void DrawMainArea(Graphics& g);
   void DrawBottomPanel(Graphics& g, Ptr<MapChip> chip);
   void DrawBuildCaution(Graphics& g);

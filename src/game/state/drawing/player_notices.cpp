@@ -146,14 +146,38 @@ void Player::DrawMonthlyReport(Graphics& g, int width, int viewY) const {
              SECRETARY_OUTLINE, drawRows, nullptr);
 }
 
-void Player::DrawReport(Graphics& g, const std::string& title, int itemNum, int step, int frame,
-                        int width, int viewY, int rectColor, const DrawReportMain& main,
-                        const DrawReportMain& chara) {
+Rect Player::GetReportBox(int itemNum, int step, int frame, int width, int viewY) {
   const int fullHeight = TITLE_HEIGHT + itemNum * LINE_HEIGHT;
   int x = width - BOX_WIDTH;
   int height = step < STEP_OPEN ? TITLE_HEIGHT : fullHeight;
   if (step == STEP_SLIDE_IN) x += Graph::Easing(BOX_WIDTH, 0, INTRO_FRAMES, frame, 80);
   if (step == STEP_OPEN) height = Graph::Easing(TITLE_HEIGHT, fullHeight, itemNum * 3, frame, 80);
+  return {x, viewY, BOX_WIDTH, height};
+}
+
+Rect Player::GetNoticeArea(int width, int viewY) const {
+  if (!menuOpenInfo_.empty()) {
+    const Notice& notice = menuOpenInfo_.front();
+    return GetReportBox(2, notice.step, notice.frame, width, viewY);
+  }
+  if (!sponsorSupport_.empty()) {
+    const Notice& notice = sponsorSupport_.front().notice;
+    return GetReportBox(3, notice.step, notice.frame, width, viewY);
+  }
+  return {};
+}
+
+Rect Player::GetMonthlyReportArea(int width, int viewY) const {
+  if (!monthlyReport_) return {};
+  return GetReportBox(3, monthlyReport_->notice.step, monthlyReport_->notice.frame, width, viewY);
+}
+
+void Player::DrawReport(Graphics& g, const std::string& title, int itemNum, int step, int frame,
+                        int width, int viewY, int rectColor, const DrawReportMain& main,
+                        const DrawReportMain& chara) {
+  const Rect box = GetReportBox(itemNum, step, frame, width, viewY);
+  const int x = box.x;
+  const int height = box.height;
 
   // A notice is read, not used: a click on it must not reach the map below. While it slides in,
   // only the part already in the view can be clicked.

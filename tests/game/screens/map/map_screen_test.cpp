@@ -875,9 +875,60 @@ TEST_F(MapScreenTest, ABalloonStaysInTheViewAtEveryEdge) {
         EXPECT_LE(drawn.Bottom(), bottom);
       }
 
-      const Rect placed = drawnAt(middle);
-      EXPECT_EQ(drawnAt(middle + Point{7, 0}),
+      // Away from the edges, and from the counters at the top right, it follows its object.
+      const Point free{area.x + area.width / 3, middle.y};
+      const Rect placed = drawnAt(free);
+      EXPECT_EQ(drawnAt(free + Point{7, 0}),
                 (Rect{placed.x + 7, placed.y, placed.width, placed.height}));
+
+      // Nor does it run under what the panel at the top right shows, drawn after it: the counters
+      // of research and crews, a warning, the banner of an achievement at the bottom right, or the
+      // monthly report.
+      const int raise = subject.barAlongTheBottom ? -BuildCommand::BOTTOM_BAR_HEIGHT : 0;
+      const auto panelInk = [&] {
+        return support::FindInk(
+            support::PaintFrame(view.GetGameWidth(), view.GetGameHeight(),
+                                [&](Graphics& g) { screen().DrawInfoPanel(g, raise); }));
+      };
+      const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+      };
+      const int crews = Resort().state_[Player::STATE_WORKER_NUM];
+      const ScopeExit dismiss([&] { Resort().state_[Player::STATE_WORKER_NUM] = crews; });
+      Resort().state_[Player::STATE_WORKER_NUM] = 2;  // idle, and shown under the research
+      const auto achievements = Resort().achievePopup_;
+      const ScopeExit award([&] { Resort().achievePopup_ = achievements; });
+      const int lodgers = Resort().reserveHumanNum_;
+      const ScopeExit lodge([&] { Resort().reserveHumanNum_ = lodgers; });
+      for (const char* shown : {"counters", "warning", "achievement", "monthly report"}) {
+        SCOPED_TRACE(shown);
+        Resort().achievePopup_.clear();
+        Resort().reserveHumanNum_ = lodgers;
+        if (shown == std::string("warning")) {
+          Resort().reserveHumanNum_ += Resort().guestRoomMax_ + 1;  // "Rooms full"
+          ASSERT_TRUE(Resort().IsRoomWarning());
+        }
+        if (shown == std::string("achievement"))
+          Resort().achievePopup_.push_back({.id = 0, .step = 1, .frame = 10});
+        if (shown == std::string("monthly report")) {
+          Resort().CreateMonthlyReport(6445, 5, 7, 300);
+          Resort().monthlyReport_->notice = {.step = 2, .frame = 9};  // open in full
+        }
+        const Rect panel = panelInk();
+        ASSERT_GT(panel.width, 0);
+        const int right = area.Right() - INSET;
+        for (const Point at : {Point{right, area.y + INSET}, Point{right, panel.Center().y},
+                               Point{right, std::min(panel.Bottom() + INSET, area.Bottom())},
+                               Point{right, middle.y}}) {
+          const Rect drawn = drawnAt(at);
+          EXPECT_FALSE(overlap(drawn, panel))
+              << testing::PrintToString(at) << " balloon " << testing::PrintToString(drawn)
+              << " panel " << testing::PrintToString(panel);
+          EXPECT_GE(drawn.x, area.x);
+          EXPECT_LE(drawn.Bottom(), bottom);
+        }
+        Resort().monthlyReport_.reset();
+      }
     }
   }
 }

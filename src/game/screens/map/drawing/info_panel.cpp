@@ -1,5 +1,9 @@
 // The top right of the map screen, where one notice at a time, or else the resort's status, shows.
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 #include "framework/base/maths/geometry.h"
 #include "framework/graphics/graphics.h"
 #include "framework/locale/translate.h"
@@ -71,14 +75,19 @@ void DrawAchievement(Graphics& g, const Notice& banner, int right, int bottom) {
   drawLine(1, app.achieveList_[banner.id]->GetName(), 19);
 }
 
+// Whether each warning tag shows, with its caption, in their order down the view.
+std::array<std::pair<bool, const char*>, 3> GetWarnings() {
+  const Player& resort = Resort();
+  return {{{resort.IsLockerWarning(), "衣柜不足"},
+           {resort.IsRoomWarning(), "客房不足"},
+           {resort.CheckRankUp(), "可以升级"}}};
+}
+
 // False when there is nothing to warn of. Each tag is a whole box that stands a little in from
 // the view's edge, so that none reads as running on past it.
 bool DrawWarningTags(Graphics& g, int viewRight, int top) {
   const int right = viewRight - WARNING_TAG_INSET;
-  const Player& resort = Resort();
-  const std::pair<bool, const char*> tags[] = {{resort.IsLockerWarning(), "衣柜不足"},
-                                               {resort.IsRoomWarning(), "客房不足"},
-                                               {resort.CheckRankUp(), "可以升级"}};
+  const auto tags = GetWarnings();
   const SpriteRecord tag = GetFirstSprite(RESGAME_SEB_WARNING_TAG);
   const FontScope font(g, SMALL_FONT);
 
@@ -151,9 +160,43 @@ void DrawCrewRow(Graphics& g, const WorkerManager& crew, int right, int y) {
   g.DrawString(caption, right - 30, y - 13, ANCHOR_RIGHT);
 }
 
+// Where the status block's rows stand: the research points' shade, the idle crews' count when it
+// shows, and for each crew the line of its row, with a shade while it is at work.
+struct StatusLayout {
+  struct Crew {
+    int line = 0;
+    std::optional<Rect> shade;
+  };
+  Rect research;
+  std::optional<Rect> idleCrews;
+  Array<Crew> crews;
+};
+
+StatusLayout LayOutStatus(int right, int top) {
+  const Player& resort = Resort();
+  const int reach = resort.IsFever() ? FEVER_REACH : RESEARCH_REACH;
+  StatusLayout layout{.research = {right - reach, top, reach, STATUS_ROW}};
+  const bool idle = resort.GetWorkerNum() > 0;
+  if (idle && resort.CheckEventFlag(FLAG_OPEN_DEVELOP)) {
+    layout.idleCrews = Rect{right - CREW_REACH, top + 22, CREW_REACH, CREW_ROW};
+  }
+  int y = top + 34 + (idle ? CREW_ROW : 0);
+  for (const auto& crew : resort.workers_) {
+    StatusLayout::Crew& row = layout.crews.emplace_back(StatusLayout::Crew{.line = y});
+    if (!crew->workers_.empty()) row.shade = Rect{right - CREW_REACH, y - 15, CREW_REACH, CREW_ROW};
+    y += CREW_ROW;
+  }
+  return layout;
+}
+
+void ShieldRow(Graphics& g, const Rect& row) {
+  ShieldRow(g, row.x, row.Right(), row.y, row.height);
+}
+
 void DrawStatus(Graphics& g, int right, int top) {
   const Player& resort = Resort();
-  ShieldRow(g, right - (resort.IsFever() ? FEVER_REACH : RESEARCH_REACH), right, top, STATUS_ROW);
+  const StatusLayout layout = LayOutStatus(right, top);
+  ShieldRow(g, layout.research);
   Lib::DrawNumAnime(g, resort.GetResearchPoint(), right - 3, top + 4, ANCHOR_RIGHT,
                     RESCOM_SEB_NUM_GREEN, -1, BuildCommand::NUM_ANIME_TABLE,
                     resort.researchPointAnimeFrame_[Player::POINT_RESOURCES], 1);
@@ -161,18 +204,15 @@ void DrawStatus(Graphics& g, int right, int top) {
   if (resort.IsFever()) DrawFever(g, right, top);
 
   const int crewRight = right - CREW_COLUMN_INSET;
-  const int idleCrews = resort.GetWorkerNum();
-  if (idleCrews > 0 && resort.CheckEventFlag(FLAG_OPEN_DEVELOP)) {
-    ShieldRow(g, right - CREW_REACH, right, top + 22, CREW_ROW);
-    App().resGame_->DrawSeb(g, crewRight - 40, top + 36, RESGAME_SEB_WORKER_HEAD);
-    DrawFraction(g, idleCrews, resort.state_[Player::STATE_WORKER_NUM], crewRight, top + 22);
+  if (const std::optional<Rect>& idle = layout.idleCrews) {
+    ShieldRow(g, *idle);
+    App().resGame_->DrawSeb(g, crewRight - 40, idle->y + 14, RESGAME_SEB_WORKER_HEAD);
+    DrawFraction(g, resort.GetWorkerNum(), resort.state_[Player::STATE_WORKER_NUM], crewRight,
+                 idle->y);
   }
-
-  int y = top + 34 + (idleCrews > 0 ? CREW_ROW : 0);
-  for (const auto& crew : resort.workers_) {
-    if (!crew->workers_.empty()) ShieldRow(g, right - CREW_REACH, right, y - 15, CREW_ROW);
-    DrawCrewRow(g, *crew, crewRight, y);
-    y += CREW_ROW;
+  for (int i = 0; i < layout.crews.Length(); i++) {
+    if (layout.crews[i].shade) ShieldRow(g, *layout.crews[i].shade);
+    DrawCrewRow(g, *resort.workers_[i], crewRight, layout.crews[i].line);
   }
 }
 
@@ -198,7 +238,54 @@ void DrawScoreChange(Graphics& g, int left, int y, const GameForm::PisteScoreEff
   }
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.width <= 0 || a.height <= 0) return b;
+  if (b.width <= 0 || b.height <= 0) return a;
+  const int x = std::min(a.x, b.x);
+  const int y = std::min(a.y, b.y);
+  return {x, y, std::max(a.Right(), b.Right()) - x, std::max(a.Bottom(), b.Bottom()) - y};
+}
+
+Rect GetWarningTagsArea(int viewRight, int top) {
+  const int tags = static_cast<int>(
+      std::ranges::count_if(GetWarnings(), [](const auto& tag) { return tag.first; }));
+  if (tags == 0) return {};
+  const SpriteRecord tag = GetFirstSprite(RESGAME_SEB_WARNING_TAG);
+  const int left = viewRight - WARNING_TAG_INSET - tag.w;
+  return {left, top, viewRight - left, tags * tag.h};
+}
+
+// From the research points down to the last crew at work.
+Rect GetStatusArea(int right, int top) {
+  const StatusLayout layout = LayOutStatus(right, top);
+  Rect area = Union(layout.research, layout.idleCrews.value_or(Rect{}));
+  for (const StatusLayout::Crew& crew : layout.crews) {
+    area = Union(area, crew.shade.value_or(Rect{}));
+  }
+  return area;
+}
+
 }  // namespace
+
+Rect GameForm::GetInfoPanelArea(int raise) const {
+  if (!IsMainState() || !App().IsTopForm(this)) return {};
+
+  const Player& resort = Resort();
+  const int width = view_->GetGameWidth();
+  if (const Rect notice = resort.GetNoticeArea(width, VIEW_Y); notice.width > 0) return notice;
+  if (pisteScoreEffect_) {
+    const int left = width + GetFirstSprite(RESGAME_SEB_CAUTION_PANEL).transX;
+    return {left, VIEW_Y, width - left, 3 * SCORE_ROW + 4};
+  }
+  if (resort.monthlyReport_) return resort.GetMonthlyReportArea(width, VIEW_Y);
+  if (!resort.achievePopup_.empty()) {
+    const int boardWidth = App().resCom_->seb[RESCOM_SEB_TEXTBOARD]->GetBoundingRect().width;
+    return {width - boardWidth, view_->GetGameHeight() + raise - 91, boardWidth, 2 * BANNER_ROW};
+  }
+  if (const Rect got = App().GetGetPopupArea(width, VIEW_Y); got.width > 0) return got;
+  if (const Rect tags = GetWarningTagsArea(width, VIEW_Y); tags.width > 0) return tags;
+  return GetStatusArea(width, VIEW_Y);
+}
 
 void GameForm::DrawInfoPanel(Graphics& g, int raise) {
   if (!IsMainState()) {

@@ -180,6 +180,10 @@ Rect BuildCommand::GetRoom() const {
   return {GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_W, GameForm::VIEW_H - reserved};
 }
 
+Rect BuildCommand::GetPanelArea() const {
+  return parent_->GetInfoPanelArea(IsCentered() ? 0 : -BOTTOM_BAR_HEIGHT);
+}
+
 Rect BuildCommand::GetCenteredArea(Point at) const {
   const ResourceManager& sprites = *App().resCom_;
   const Rect face = sprites.seb[RESCOM_SEB_SHORTCUT_ICON]->GetBoundingRect();

@@ -106,6 +106,8 @@ class BuildCommand {
   // Where the balloons and the centred buttons must lie: the map's view above its bottom band and
   // above any buttons along the bottom.
   Rect GetRoom() const;
+  // What the panel at the top right covers, which a balloon keeps clear of.
+  Rect GetPanelArea() const;
   // What the centred buttons cover when drawn at `at`: their faces, and the crew count of Clear.
   Rect GetCenteredArea(Point at) const;
   // The nearest point to `at` on which the centred buttons lie wholly within the room.

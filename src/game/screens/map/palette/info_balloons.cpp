@@ -50,9 +50,10 @@ void DrawPageMark(Graphics& g, Point corner, int page, int pages, int frame) {
   }
 }
 
-// Answers the balloon's body, which lies within `room`. The pages turn by themselves as `frame`
-// runs on.
-Rect DrawBigBalloon(Graphics& g, const BigBalloon& balloon, const Rect& room, int frame) {
+// Answers the balloon's body, which lies within `room` and off `keepClear`. The pages turn by
+// themselves as `frame` runs on.
+Rect DrawBigBalloon(Graphics& g, const BigBalloon& balloon, const Rect& room, const Rect& keepClear,
+                    int frame) {
   const int pageSize = DevelopArea::ShowMax();
   const int shownRows = std::min(pageSize, balloon.rowCount);
   const int height = balloon.step * (shownRows + 1) + 8 + (balloon.footer ? balloon.step : 4);
@@ -63,7 +64,7 @@ Rect DrawBigBalloon(Graphics& g, const BigBalloon& balloon, const Rect& room, in
 
   const Rect body = [&] {
     const AlphaScope translucent(g, BALLOON_OPACITY);
-    return App().DrawBalloon(g, balloon.tip.x, tipY, balloon.width, height, room);
+    return App().DrawBalloon(g, balloon.tip.x, tipY, balloon.width, height, room, keepClear);
   }();
 
   g.SetColor(COLOR_FONT_BLACK);
@@ -189,9 +190,14 @@ void BuildCommand::DrawDevelopAreaInfo(Graphics& g, int ofsX, int ofsY, int scal
                   ANCHOR_CENTER);
   };
 
-  // The buttons hang under the balloon, which leaves room for them.
+  // The buttons hang under the balloon, which leaves room for them, and keeps them too off the
+  // panel at the top right.
+  const int buttonsHeight = BUTTONS_DROP + GetCenteredArea({0, 0}).Bottom();
   Rect room = GetRoom();
-  room.height -= BUTTONS_DROP + GetCenteredArea({0, 0}).Bottom();
+  room.height -= buttonsHeight;
+  Rect keepClear = GetPanelArea();
+  keepClear.y -= buttonsHeight;
+  keepClear.height += buttonsHeight;
   const Rect body =
       DrawBigBalloon(g,
                      {.tip = GetTip(middle, 1, {ofsX, ofsY}, scale) + Point{0, GetZoomLift(scale)},
@@ -200,7 +206,7 @@ void BuildCommand::DrawDevelopAreaInfo(Graphics& g, int ofsX, int ofsY, int scal
                       .header = CenteredTitle(g, LT("开拓获得")),
                       .row = drawGoods,
                       .footer = drawTerms},
-                     room, parent_->loopCounter_);
+                     room, keepClear, parent_->loopCounter_);
   Draw(g, body.Center().x, body.Bottom() + BUTTONS_DROP);
 }
 
@@ -224,7 +230,7 @@ void BuildCommand::DrawHarvestInfo(Graphics& g, int ofsX, int ofsY, int scale) c
     g.DrawString2(LT("第二个月自动回收"), body.Center().x, body.Bottom() - 17, ANCHOR_CENTER);
   };
   DrawBigBalloon(g, {tip, 160, farm.harvestTime_.Length(), ROW_STEP, drawTitle, drawRow, drawNote},
-                 GetRoom(), parent_->loopCounter_);
+                 GetRoom(), GetPanelArea(), parent_->loopCounter_);
 }
 
 void BuildCommand::DrawLobbyInfo(Graphics& g, int ofsX, int ofsY, int scale) const {
@@ -242,7 +248,7 @@ void BuildCommand::DrawLobbyInfo(Graphics& g, int ofsX, int ofsY, int scale) con
                   .step = buildInfo_.Length() < 3 ? ROW_STEP : TIGHT_ROW_STEP,
                   .header = CenteredTitle(g, LT("月间情报")),
                   .row = drawRow},
-                 GetRoom(), parent_->loopCounter_);
+                 GetRoom(), GetPanelArea(), parent_->loopCounter_);
 }
 
 void BuildCommand::DrawLiftInfo(Graphics& g, int ofsX, int ofsY, int scale) const {
@@ -264,7 +270,7 @@ void BuildCommand::DrawLiftInfo(Graphics& g, int ofsX, int ofsY, int scale) cons
                   .rowCount = rows.Length(),
                   .header = CenteredTitle(g, LT("缆车情报")),
                   .row = drawRow},
-                 GetRoom(), parent_->loopCounter_);
+                 GetRoom(), GetPanelArea(), parent_->loopCounter_);
 }
 
 }  // namespace game
