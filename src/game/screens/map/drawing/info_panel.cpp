@@ -211,8 +211,9 @@ void DrawStatus(Graphics& g, int right, int top) {
                  idle->y);
   }
   for (int i = 0; i < layout.crews.Length(); i++) {
-    if (layout.crews[i].shade) ShieldRow(g, *layout.crews[i].shade);
-    DrawCrewRow(g, *resort.workers_[i], crewRight, layout.crews[i].line);
+    const StatusLayout::Crew& row = layout.crews[i];
+    if (row.shade) ShieldRow(g, *row.shade);
+    DrawCrewRow(g, *resort.workers_[i], crewRight, row.line);
   }
 }
 
