@@ -15,8 +15,9 @@ namespace {
 
 enum TalkStep { STEP_SPEAKING, STEP_PAUSING };
 
-// Once read, a talk stays on top for a moment, unseen, before it closes: the presses and clicks
-// with which a hand reads on land there, and not on what the talk leaves in view.
+// Once read, a talk stays on top for a moment before it closes: the presses and clicks with which
+// a hand reads on land there, and not on what the talk leaves in view. A single talk stays in sight
+// meanwhile, so that nothing unseen takes them; a run of speeches ends with its usual pause.
 constexpr int CLOSING_PAUSE = 5;
 
 struct Conversation {
@@ -68,7 +69,7 @@ bool ProTalk(SubForm& window) {
 }
 
 void DrawTalk(SubForm& window, Graphics& g) {
-  if (window.processStep_ == STEP_SPEAKING) DrawSpeech(g, *window.talkList_[0]);
+  DrawSpeech(g, *window.talkList_[0]);
 }
 
 bool ProNewTalk(SubForm& window) {
