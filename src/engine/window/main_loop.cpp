@@ -75,6 +75,13 @@ bool IsRelease(const SDL_Event& event) {
   return event.type == SDL_KEYUP || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP;
 }
 
+// Said in place of Xlib's own line about the broken connection, once.
+void NoteDisplayLoss() {
+  if (WindowLoss::DisplayWentAway() && !std::exchange(loop.displayLost, true)) {
+    WriteDebugLog("The game's display went away, so it ends.");
+  }
+}
+
 void PollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
@@ -91,10 +98,7 @@ void PollEvents() {
   }
   // Heard as a close, so that the game saves before it goes, as it does when its window is closed.
   if (WindowLoss::HasHappened() && !std::exchange(loop.windowLost, true)) loop.closed = true;
-  // Said in place of Xlib's own line about the broken connection.
-  if (WindowLoss::DisplayWentAway() && !std::exchange(loop.displayLost, true)) {
-    WriteDebugLog("The game's display went away, so it ends.");
-  }
+  NoteDisplayLoss();
   if (Window::Current()->RefreshSize()) loop.resized = true;
 }
 
@@ -232,6 +236,8 @@ void MainLoop::RunUnseenFrame() {
 }
 
 void MainLoop::Stop() {
+  // The connection may also break after the last poll, while the last frame was drawn.
+  NoteDisplayLoss();
   Clock::StopWorkers();
   if (loop.closed && !loop.delivered.minimised) loop.behaviour->PauseChanged(true);
   loop.behaviour->QuitNotice();
