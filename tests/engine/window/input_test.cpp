@@ -100,6 +100,33 @@ TEST(Input, NoPressOfAHumanHandIsLost) {
   }
 }
 
+// What a change of screen drops: each press still waiting, with what follows it from the same key.
+// The key held meanwhile keeps its release and the spared key its press, so that afterwards
+// nothing is held and Esc still comes.
+TEST(Input, DroppingTheWaitingPressesLeavesNothingHeldAndSparesEsc) {
+  Input::QueueKey(KeyCode::Return, true);
+  NextFrame();
+  ASSERT_TRUE(Input::GetKey(KeyCode::Return));
+  for (const bool down : {false, true, false}) Input::QueueKey(KeyCode::Return, down);
+  Input::QueueKey(KeyCode::Space, true);
+  Input::QueueKey(KeyCode::Escape, true);
+  Input::QueueKey(KeyCode::Escape, false);
+
+  Input::DropWaitingPresses(KeyCode::Escape);
+  bool escaped = false;
+  for (int frame = 0; frame < FRAMES_PER_SECOND && Input::HasQueuedChanges(); frame++) {
+    NextFrame();
+    escaped = escaped || Input::GetKey(KeyCode::Escape);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Return)) << "in frame " << frame;
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space)) << "in frame " << frame;
+  }
+  NextFrame();
+
+  EXPECT_TRUE(escaped);
+  EXPECT_FALSE(Input::HasQueuedChanges());
+  EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}
+
 TEST(Input, EveryQuickPressAndReleaseLastsOneFrame) {
   for (const bool down : {true, false, true, false}) Input::QueueKey(KeyCode::Space, down);
 
