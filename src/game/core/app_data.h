@@ -400,7 +400,8 @@ class AppData : public SaveRecorder {
   void DrawManageIcon(Graphics& g, float x, float y, int type, bool brand = false);
   void DrawStateIcon(Graphics& g, float x, float y, int type);
   // A speech balloon that points down at (x, y), its body moved as little as keeps it within
-  // `room` and off `keepClear`; returns its body.
+  // `room`; where it then overlaps `keepClear`, it goes left of that, or else below or above it,
+  // whichever fits first. Returns its body.
   Rect DrawBalloon(Graphics& g, int x, int y, int w, int h, const Rect& room,
                    const Rect& keepClear = {});
   // The player's stock of each material of cost, sliding in from the right edge w.

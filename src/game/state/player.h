@@ -226,8 +226,6 @@ class Player {
   // empty when there is none.
   Rect GetNoticeArea(int width, int viewY) const;
   Rect GetMonthlyReportArea(int width, int viewY) const;
-  // Where a notice box of that many lines lies at that point of its showing.
-  static Rect GetReportBox(int itemNum, int step, int frame, int width, int viewY);
   // Without `chara` the secretary speaks.
   static void DrawReport(Graphics& g, const std::string& title, int itemNum, int step, int frame,
                          int width, int viewY, int rectColor, const DrawReportMain& main,

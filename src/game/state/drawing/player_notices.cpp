@@ -26,6 +26,10 @@ constexpr int REPORT_FRAMES = 100;
 constexpr int BOX_WIDTH = 120;
 constexpr int TITLE_HEIGHT = 20;
 constexpr int LINE_HEIGHT = 18;
+// The lines under each notice's title.
+constexpr int MENU_OPEN_LINES = 2;
+constexpr int SPONSOR_LINES = 3;
+constexpr int REPORT_LINES = 3;
 constexpr int SPONSOR_OUTLINE = OpaqueColor(111, 159, 63);
 constexpr int SECRETARY_OUTLINE = OpaqueColor(255, 168, 168);
 
@@ -50,6 +54,16 @@ Player::DrawReportMain CenteredLines(Graphics& g, Array<std::string> lines) {
 
 std::string InColor(const std::string& text, bool bad) {
   return fmt::format("<co={}>{}</co>", bad ? "255,0,0" : "20,20,255", text);
+}
+
+// Where a notice box of that many lines lies at that point of its showing.
+Rect GetReportBox(int itemNum, int step, int frame, int width, int viewY) {
+  const int fullHeight = TITLE_HEIGHT + itemNum * LINE_HEIGHT;
+  int x = width - BOX_WIDTH;
+  int height = step < STEP_OPEN ? TITLE_HEIGHT : fullHeight;
+  if (step == STEP_SLIDE_IN) x += Graph::Easing(BOX_WIDTH, 0, INTRO_FRAMES, frame, 80);
+  if (step == STEP_OPEN) height = Graph::Easing(TITLE_HEIGHT, fullHeight, itemNum * 3, frame, 80);
+  return {x, viewY, BOX_WIDTH, height};
 }
 
 }  // namespace
@@ -89,8 +103,8 @@ bool Player::DrawSponsorSupport(Graphics& g, int width, int viewY) const {
   const auto drawSpeaker = [&](int boxX, int boxY, int /*boxW*/, int /*boxH*/) {
     App().eventCharList_[sponsor.eventChar_]->DrawHead(g, boxX + 10, boxY + 18, false);
   };
-  DrawReport(g, LT("赞助商支援"), 3, notice.step, notice.frame, width, viewY, SPONSOR_OUTLINE,
-             drawBody, drawSpeaker);
+  DrawReport(g, LT("赞助商支援"), SPONSOR_LINES, notice.step, notice.frame, width, viewY,
+             SPONSOR_OUTLINE, drawBody, drawSpeaker);
   return true;
 }
 
@@ -109,8 +123,9 @@ bool Player::DrawMenuOpen(Graphics& g, int width, int viewY) const {
   if (menuOpenInfo_.empty()) return false;
 
   const Notice& notice = menuOpenInfo_.front();
-  DrawReport(g, LT("通知"), 2, notice.step, notice.frame, width, viewY, SECRETARY_OUTLINE,
-             CenteredLines(g, {LT(MENU_OPEN_LIST[notice.id]), LT("追加")}), nullptr);
+  DrawReport(g, LT("通知"), MENU_OPEN_LINES, notice.step, notice.frame, width, viewY,
+             SECRETARY_OUTLINE, CenteredLines(g, {LT(MENU_OPEN_LIST[notice.id]), LT("追加")}),
+             nullptr);
   return true;
 }
 
@@ -142,34 +157,27 @@ void Player::DrawMonthlyReport(Graphics& g, int width, int viewY) const {
       y += LINE_HEIGHT;
     }
   };
-  DrawReport(g, LT("月间报告"), Count(rows), report.notice.step, report.notice.frame, width, viewY,
+  static_assert(Count(rows) == REPORT_LINES);
+  DrawReport(g, LT("月间报告"), REPORT_LINES, report.notice.step, report.notice.frame, width, viewY,
              SECRETARY_OUTLINE, drawRows, nullptr);
-}
-
-Rect Player::GetReportBox(int itemNum, int step, int frame, int width, int viewY) {
-  const int fullHeight = TITLE_HEIGHT + itemNum * LINE_HEIGHT;
-  int x = width - BOX_WIDTH;
-  int height = step < STEP_OPEN ? TITLE_HEIGHT : fullHeight;
-  if (step == STEP_SLIDE_IN) x += Graph::Easing(BOX_WIDTH, 0, INTRO_FRAMES, frame, 80);
-  if (step == STEP_OPEN) height = Graph::Easing(TITLE_HEIGHT, fullHeight, itemNum * 3, frame, 80);
-  return {x, viewY, BOX_WIDTH, height};
 }
 
 Rect Player::GetNoticeArea(int width, int viewY) const {
   if (!menuOpenInfo_.empty()) {
     const Notice& notice = menuOpenInfo_.front();
-    return GetReportBox(2, notice.step, notice.frame, width, viewY);
+    return GetReportBox(MENU_OPEN_LINES, notice.step, notice.frame, width, viewY);
   }
   if (!sponsorSupport_.empty()) {
     const Notice& notice = sponsorSupport_.front().notice;
-    return GetReportBox(3, notice.step, notice.frame, width, viewY);
+    return GetReportBox(SPONSOR_LINES, notice.step, notice.frame, width, viewY);
   }
   return {};
 }
 
 Rect Player::GetMonthlyReportArea(int width, int viewY) const {
   if (!monthlyReport_) return {};
-  return GetReportBox(3, monthlyReport_->notice.step, monthlyReport_->notice.frame, width, viewY);
+  return GetReportBox(REPORT_LINES, monthlyReport_->notice.step, monthlyReport_->notice.frame,
+                      width, viewY);
 }
 
 void Player::DrawReport(Graphics& g, const std::string& title, int itemNum, int step, int frame,

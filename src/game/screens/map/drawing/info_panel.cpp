@@ -269,7 +269,7 @@ Rect GetStatusArea(int right, int top) {
 }  // namespace
 
 Rect GameForm::GetInfoPanelArea(int raise) const {
-  if (!IsMainState() || !App().IsTopForm(this)) return {};
+  if (!IsMainState()) return {};
 
   const Player& resort = Resort();
   const int width = view_->GetGameWidth();
