@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #include <SDL.h>
@@ -70,6 +71,36 @@ class RealWindow : public HostTest {
     FramesUntil([&] { return surface.events.Contains(event); });
   }
 
+  // How an application that leaves three updates after it is asked to went, once `lose` had
+  // taken its window away.
+  struct Leaving {
+    int asked = 0;
+    int updatesOnTheWayOut = 0;
+    int shownAfterTheLoss = 0;
+  };
+  Leaving LoseTheWindow(const std::function<void()>& lose) {
+    Leaving leaving;
+    host.onQuitRequest = [&] { return ++leaving.asked > 0; };
+    base->onUpdate = [&] {
+      if (leaving.asked > 0 && ++leaving.updatesOnTheWayOut == 3) forms.RemoveAllForms();
+      return true;
+    };
+    int shown = 0;
+    MainLoop::WatchPresents([&] { ++shown; });
+    const ScopeExit unwatch([] { MainLoop::WatchPresents(nullptr); });
+    Frames(2);
+    EXPECT_GT(shown, 0) << "the window showed frames before its loss";
+
+    lose();
+    FramesUntil([&] { return leaving.asked > 0; });
+    shown = 0;
+    FramesUntil([] { return MainLoop::IsQuitRequested(); });
+    leaving.shownAfterTheLoss = shown;
+    host.onQuitRequest = nullptr;
+    base->onUpdate = nullptr;
+    return leaving;
+  }
+
   NotingSurface& surface = surfaces.surface;
   VirtualDisplay display_;
 
@@ -100,32 +131,17 @@ TEST_F(RealWindow, AStackOfScreensAnswersClicksDragsAndKeys) {
 // every request that still names it fails. The application leaves as it does when its window is
 // closed, with what it does first, and nothing more is shown in the window.
 TEST_F(RealWindow, AWindowDestroyedFromOutsideIsClosedAndShownNothingMore) {
-  int asked = 0;
-  int updatesOnTheWayOut = 0;
-  host.onQuitRequest = [&] { return ++asked > 0; };
-  base->onUpdate = [&] {
-    if (asked > 0 && ++updatesOnTheWayOut == 3) forms.RemoveAllForms();
-    return true;
-  };
-  int shown = 0;
-  MainLoop::WatchPresents([&] { ++shown; });
-  const ScopeExit unwatch([] { MainLoop::WatchPresents(nullptr); });
-  Frames(2);
-  ASSERT_GT(shown, 0);
+  const Leaving leaving =
+      LoseTheWindow([] { Xdotool(fmt::format("windowclose {}", OwnWindow())); });
 
-  Xdotool(fmt::format("windowclose {}", OwnWindow()));
-  FramesUntil([&] { return asked > 0; });
-  ASSERT_EQ(asked, 1);
-  shown = 0;
-  FramesUntil([] { return MainLoop::IsQuitRequested(); });
-
+  EXPECT_EQ(leaving.asked, 1);
+  EXPECT_EQ(leaving.updatesOnTheWayOut, 3) << "its way out ran to its end";
+  EXPECT_EQ(leaving.shownAfterTheLoss, 0);
   EXPECT_TRUE(MainLoop::WindowLost());
   EXPECT_FALSE(MainLoop::DisplayLost()) << "the X server is still there";
   EXPECT_TRUE(MainLoop::IsClosing()) << "so that a dialog that blocks gives up";
   EXPECT_EQ(MainLoop::ClosingSignal(), 0);
-  EXPECT_EQ(updatesOnTheWayOut, 3) << "its way out ran to its end";
   EXPECT_FALSE(MainLoop::EndedAtTimeLimit());
-  EXPECT_EQ(shown, 0);
 
   MainLoop::CancelClose();
   EXPECT_TRUE(MainLoop::IsClosing()) << "without a window, nobody can play on";
@@ -137,31 +153,15 @@ TEST_F(RealWindow, AWindowDestroyedFromOutsideIsClosedAndShownNothingMore) {
 // the dead display: the loop's frames, the clipboard, nor closing the window at the test's end.
 // The video subsystem then stays on the dead display, so no later window opens in this process.
 TEST_F(RealWindow, AnXServerThatEndsTakesTheWindowAndTheWayOutRunsToItsEnd) {
-  int asked = 0;
-  int updatesOnTheWayOut = 0;
-  host.onQuitRequest = [&] { return ++asked > 0; };
-  base->onUpdate = [&] {
-    if (asked > 0 && ++updatesOnTheWayOut == 3) forms.RemoveAllForms();
-    return true;
-  };
-  int shown = 0;
-  MainLoop::WatchPresents([&] { ++shown; });
-  const ScopeExit unwatch([] { MainLoop::WatchPresents(nullptr); });
-  Frames(2);
-  ASSERT_GT(shown, 0);
+  const Leaving leaving = LoseTheWindow([&] { display_.End(); });
 
-  display_.End();
-  FramesUntil([&] { return asked > 0; });
-  ASSERT_EQ(asked, 1);
-  shown = 0;
-  FramesUntil([] { return MainLoop::IsQuitRequested(); });
-
+  EXPECT_EQ(leaving.asked, 1);
+  EXPECT_EQ(leaving.updatesOnTheWayOut, 3) << "its way out ran to its end";
+  EXPECT_EQ(leaving.shownAfterTheLoss, 0);
   EXPECT_TRUE(MainLoop::DisplayLost());
   EXPECT_TRUE(MainLoop::WindowLost());
   EXPECT_EQ(MainLoop::ClosingSignal(), 0);
-  EXPECT_EQ(updatesOnTheWayOut, 3) << "its way out ran to its end";
   EXPECT_FALSE(MainLoop::EndedAtTimeLimit());
-  EXPECT_EQ(shown, 0);
 
   SDL_SetClipboardText("after the display");
   SDL_free(SDL_GetClipboardText());
